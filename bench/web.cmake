@@ -1,0 +1,1 @@
+orb_bench(bench_web bench_web.cpp)

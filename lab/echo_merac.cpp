@@ -1,0 +1,17 @@
+#include "meranie.h"
+
+namespace lab {
+namespace {
+class EchoMerac : public Merac {
+ public:
+  Hodnoty zmeraj(const std::vector<Umiestnenie>&, const Zelania& zelania) override {
+    Hodnoty h{};
+    for (int i = 0; i < 6; ++i) h[i] = zelania[i];
+    return h;
+  }
+};
+}  // namespace
+
+std::unique_ptr<Merac> vytvorEchoMerac() { return std::make_unique<EchoMerac>(); }
+
+}  // namespace lab

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the client in its run folder (build/run).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup-deps.sh --run
+scripts/build.sh
+cd build/run
+echo "No laboratory answers on 127.0.0.1:8080 yet: the client starts alone."
+exec ../orbeta

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, testing and running need.
+# Does nothing when all of them are there already.
+#   scripts/setup-deps.sh          packages for building and testing
+#   scripts/setup-deps.sh --run    also the web view of the instruments window (Qt WebEngine)
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config git ccache
+  qt6-base-dev qt6-base-dev-tools
+  libcurl4-openssl-dev libjpeg-dev libssl-dev
+  libcpp-httplib-dev libsodium-dev libngspice0-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-dejavu-core
+)
+if [[ "${1:-}" == "--run" ]]; then
+  packages+=(qt6-webengine-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "Missing packages: ${missing[*]}" >&2
+  echo "Run this script as root (or install them with apt-get)." >&2
+  exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,27 @@
+#pragma once
+// The six windows, created once at start in the order TForm1 ... TForm6.
+namespace orb {
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+
+struct Okna {
+  TForm1* Form1 = nullptr;
+  TForm2* Form2 = nullptr;
+  TForm3* Form3 = nullptr;
+  TForm4* Form4 = nullptr;
+  TForm5* Form5 = nullptr;
+  TForm6* Form6 = nullptr;
+};
+Okna& okna();
+
+// Creates the six windows in order (TForm1's creation runs the start-up sequence).
+void vytvorOkna();
+// Destroys them (tests; the program keeps them until it ends).
+void zrusOkna();
+
+}  // namespace orb

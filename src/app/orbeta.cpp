@@ -1,0 +1,206 @@
+#include "app/orbeta.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/okna.h"
+#include "app/texty.h"
+#include "app/uAbout.h"
+#include "app/uError.h"
+#include "app/uSettings.h"
+#include "config/nastavenia.h"
+#include "measuring/uMeasuring.h"
+#include "schema/katalog.h"
+#include "session/uLogin.h"
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+#include "web/phpcomm.h"
+
+namespace orb {
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("TForm1"));
+  setWindowTitle(QStringLiteral("ORBETA - CLIENT :: MERIDIA"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+  klientskaPlocha = new QWidget(this);
+  klientskaPlocha->setObjectName(QStringLiteral("klientskaPlocha"));
+  klientskaPlocha->setFixedSize(1129, 652);
+  klientskaPlocha->setAutoFillBackground(true);
+  QPalette pal = klientskaPlocha->palette();
+  pal.setColor(QPalette::Window, QColor(187, 230, 250));
+  klientskaPlocha->setPalette(pal);
+  setCentralWidget(klientskaPlocha);
+
+  // Menu with the design captions; labelsINI writes the final ones.
+  fgh1 = menuBar()->addMenu(QStringLiteral("&Program"));
+  Retartspojenia1 = fgh1->addAction(QStringLiteral("Reštart spojenia"));
+  N1 = fgh1->addAction(QStringLiteral("Nastavenia"));
+  fgh1->addSeparator();
+  Zavrieprogram1 = fgh1->addAction(QStringLiteral("Zavrieť program"));
+  Schma1 = menuBar()->addMenu(QStringLiteral("&Schéma"));
+  Novschma1 = Schma1->addAction(QStringLiteral("Nová schéma"));
+  Nataschmu1 = Schma1->addAction(QStringLiteral("Načítať schému"));
+  Uloischmu1 = Schma1->addAction(QStringLiteral("Uložiť schému"));
+  Oprogame1 = menuBar()->addAction(QStringLiteral("&O programe"));
+  connect(Retartspojenia1, &QAction::triggered, this, [this] { Retartspojenia1Click(); });
+  connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+  connect(Zavrieprogram1, &QAction::triggered, this, [this] { Zavrieprogram1Click(); });
+  connect(Novschma1, &QAction::triggered, this, [this] { Novschma1Click(); });
+  connect(Nataschmu1, &QAction::triggered, this, [this] { Nataschmu1Click(); });
+  connect(Uloischmu1, &QAction::triggered, this, [this] { Uloischmu1Click(); });
+  connect(Oprogame1, &QAction::triggered, this, [this] { Oprogame1Click(); });
+
+  oddelovac = new QFrame(klientskaPlocha);
+  oddelovac->setFrameShape(QFrame::VLine);
+  oddelovac->setGeometry(198, 30, 1, 643);
+
+  vytvorPanel();
+  vytvorPlochu();
+  vytvorHornuListu();
+  vytvorZdroje();
+
+  // Log panes, over the right part of the canvas when shown.
+  Memo1 = new QPlainTextEdit(klientskaPlocha);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(872, 48, 145, 89);
+  Memo1->setPlainText(QStringLiteral("Client A - testovanie servera"));
+  Memo2 = new QPlainTextEdit(klientskaPlocha);
+  Memo2->setObjectName(QStringLiteral("Memo2"));
+  Memo2->setGeometry(864, 152, 169, 89);
+  Memo2->setPlainText(QStringLiteral("ORBETA CLIENT (ja)"));
+
+  auto casovac = [this](int interval, bool zapnuty, void (TForm1::*handler)()) {
+    auto* t = new QTimer(this);
+    t->setInterval(interval);
+    connect(t, &QTimer::timeout, this, handler);
+    if (zapnuty) t->start();
+    return t;
+  };
+  Timer3stavServera = casovac(3000, false, &TForm1::Timer3stavServeraTimer);
+  phpTimer = casovac(1000, true, &TForm1::phpTimerTimer);
+  Timer1 = casovac(1000, false, &TForm1::Timer1Timer);
+  Timer4 = casovac(1000, true, &TForm1::Timer4Timer);
+  PrekresliTimer = casovac(20, false, &TForm1::PrekresliTimerTimer);
+  PrekresliTimer->setSingleShot(true);
+
+  qApp->installEventFilter(this);
+  setFixedSize(sizeHint());
+
+  try {
+    FormCreate();
+  } catch (const std::exception& e) {
+    // The window is created all the same; the failure is shown once the message loop runs.
+    ohlasPrerusenyStart(e);
+  }
+}
+
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
+
+void TForm1::FormCreate() {
+  // 1. Centre on the screen.
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect r = s->geometry();
+    move((r.width() - width()) / 2, (r.height() - height()) / 2);
+  }
+  nacitajNastavenia();        // 2.
+  labelsINI();                // 3.
+  inicializujTexty();         // 4.
+  nacitajKatalogAPripojene(); // 5. a failed request leaves the sequence here
+  prekresliCanvas();          // 6.
+  Memo1->hide();              // 7.
+  Memo2->hide();
+  Timer3stavServera->start(); // 8.
+  updateButtons();            // 9.
+  updateGUI();                // 10.
+  PageControl1->setCurrentIndex(0);  // 11.
+  // 12. The report's template is pracovnyAdresar + "/template.html" (read at every report).
+  updateTypPrvkuComboB();     // 13.
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  FormClose();
+  e->accept();
+}
+
+void TForm1::FormClose() {
+  if (cv().stavServera == 3) {
+    try {
+      OdpojKlienta();
+    } catch (const ChybaSpojenia&) {
+      // The laboratory does not answer: close all the same, nothing is lost by it.
+    }
+  }
+  QString chyba;
+  if (!ulozNastavenia(&chyba))
+    QMessageBox::warning(this, QStringLiteral("orbeta.ini"), chyba);
+  auto& o = okna();
+  if (o.Form3) o.Form3->close();
+  if (o.Form2) o.Form2->close();
+  if (o.Form4) o.Form4->close();
+  if (o.Form5) o.Form5->close();
+  if (o.Form6) o.Form6->close();
+}
+
+void TForm1::ohlasPrerusenyStart(const std::exception& e) {
+  // Placeholder: the start-up failure becomes the pending web error.
+  nastavChybu(QStringLiteral("Chyba spojenia"), QString::fromStdString(e.what()));
+}
+
+void TForm1::Zavrieprogram1Click() { close(); }
+
+void TForm1::N1Click() {
+  if (auto* f = okna().Form4) f->show();
+}
+
+void TForm1::Oprogame1Click() {
+  if (auto* f = okna().Form5) f->show();
+}
+
+void TForm1::phpTimerTimer() {
+  auto& c = cv();
+  if (c.webChybaCaka) {
+    zobrazChybu(c.webChybaTitulok, c.webChybaText);
+    zrusChybu();
+  }
+}
+
+void TForm1::log(const QString& riadok) { Memo1->appendPlainText(riadok); }
+
+void TForm1::FormKeyPress(QKeyEvent* e) {
+  const QString t = e->text();
+  if (t.size() != 1) return;
+  const char16_t kod = t.at(0).unicode();
+  if (kod == 4) {  // Ctrl+D
+    Memo1->show();
+    Memo2->show();
+  } else if (kod == 8) {  // Backspace, Ctrl+H
+    Memo1->hide();
+    Memo2->hide();
+  }
+}
+
+bool TForm1::eventFilter(QObject* o, QEvent* e) {
+  // Key preview: the window sees a key before the focused control; the key then goes on.
+  if (e->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w->window() == this && (w == QApplication::focusWidget() || (!QApplication::focusWidget() && w == this))) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      FormKeyPress(k);
+      FormKeyDown(k);
+    }
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+}  // namespace orb

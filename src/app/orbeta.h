@@ -1,0 +1,184 @@
+#pragma once
+// The main window: schema canvas, element panel, source inputs, server state, menu, timers.
+// Its methods live in the files of their area:
+//   app/orbeta.cpp          frame, start-up sequence, menu, key preview, log panes, close
+//   app/texty.cpp           labelsINI
+//   app/schemaprikazy.cpp   "&Nová schéma", "&Načítať schému", "&Uložiť schému"
+//   editor/panel.cpp        element panel
+//   editor/canvas.cpp       canvas rendering
+//   editor/editor.cpp       mouse, buttons and keys of the editor
+//   session/relacia.cpp     top bar, session state, polling, countdown
+//   session/zdroje.cpp      source inputs
+//   measuring/meranie_form1.cpp   shown values, saved readings, report
+#include <QMainWindow>
+#include <QString>
+
+#include <exception>
+
+class QAction;
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class QTimer;
+class QFrame;
+
+namespace orb {
+
+class TObrazok;
+class TPopis;
+class TPlocha;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // ---- frame (app/orbeta.cpp) ----
+  QWidget* klientskaPlocha = nullptr;  // client area 1129 x 652
+  QMenu* fgh1 = nullptr;                // "&Možnosti"
+  QAction* Retartspojenia1 = nullptr;   // "Reštart spojenia"
+  QAction* N1 = nullptr;                // "&Nastavenia"
+  QAction* Zavrieprogram1 = nullptr;    // "&Zavrieť program"
+  QMenu* Schma1 = nullptr;              // "&Schéma"
+  QAction* Novschma1 = nullptr;
+  QAction* Nataschmu1 = nullptr;
+  QAction* Uloischmu1 = nullptr;
+  QAction* Oprogame1 = nullptr;         // "&O programe"
+  QFrame* oddelovac = nullptr;          // vertical line at x 198
+  QPlainTextEdit* Memo1 = nullptr;      // session log
+  QPlainTextEdit* Memo2 = nullptr;
+  QTimer* Timer3stavServera = nullptr;
+  QTimer* phpTimer = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer4 = nullptr;
+  QTimer* PrekresliTimer = nullptr;
+
+  void FormCreate();   // the start-up sequence
+  void FormClose();    // the close handler
+  void FormKeyPress(QKeyEvent* e);  // Ctrl+D / Backspace
+  void phpTimerTimer();
+  void N1Click();
+  void Oprogame1Click();
+  void Zavrieprogram1Click();
+  // A start-up sequence cut short by a failure: show it once the message loop runs.
+  void ohlasPrerusenyStart(const std::exception& e);
+  // Appends one line to the session log.
+  void log(const QString& riadok);
+
+  // ---- interface texts (app/texty.cpp) ----
+  void labelsINI();
+
+  // ---- schema commands (app/schemaprikazy.cpp) ----
+  void Novschma1Click();
+  void Nataschmu1Click();
+  void Uloischmu1Click();
+
+  // ---- element panel (editor/panel.cpp) ----
+  TObrazok* Image1 = nullptr;  // header picture 199 x 31 at (0, 0)
+  QLabel* Label1 = nullptr;    // "Prvky schémy"
+  QLabel* Label2 = nullptr;    // "Typ prvku"
+  QComboBox* TypPrvkuComboB = nullptr;
+  QLabel* Label34 = nullptr;   // "Prvok"
+  QListWidget* PrvkyListBox = nullptr;
+  QLabel* Label3 = nullptr;    // "Typ:"
+  QLabel* Label32 = nullptr;   // "Označenie:"
+  QLabel* Label33 = nullptr;   // "Rozsah:"
+  QLabel* typL = nullptr;      // value labels of the info box
+  QLabel* oznacenieL = nullptr;
+  QLabel* rozsahL = nullptr;
+  QPlainTextEdit* PoznMemo = nullptr;
+  TObrazok* Image2 = nullptr;  // remove picture, caption Label4 "odobrať"
+  TObrazok* Image3 = nullptr;  // add picture, caption Label5 "pridať"
+  TObrazok* Image4 = nullptr;  // rotate picture, caption Label11 "otočiť prvok"
+  TPopis* Label4 = nullptr;
+  TPopis* Label5 = nullptr;
+  TPopis* Label11 = nullptr;
+  void vytvorPanel();
+  void updateTypPrvkuComboB();
+  void TypPrvkuComboBChange();
+  void TypPrvkuComboBClick();
+  void PrvkyListBoxClick();
+  void updateInfoBox();
+  void updateButtons();
+
+  // ---- canvas (editor/canvas.cpp) ----
+  TPlocha* Plocha = nullptr;  // 930 x 620 at (201, 28)
+  void vytvorPlochu();
+  void prekresliCanvas();
+  void PrekresliTimerTimer();
+
+  // ---- editor (editor/editor.cpp) ----
+  int bunkaStlacenia = 0;
+  void PlochaMouseDown(Qt::MouseButton tlacidlo, int x, int y);
+  void PlochaMouseUp(Qt::MouseButton tlacidlo, int x, int y);
+  void PlochaClick();
+  void pridatClick();    // "pridať" and the list's double click
+  void odobratClick();   // "odobrať"
+  void otocitClick();    // "otočiť prvok"
+  void FormKeyDown(QKeyEvent* e);  // R I L T P O Delete Escape
+
+  // ---- session (session/relacia.cpp) ----
+  TObrazok* Image10 = nullptr;  // connect picture (202, 0)
+  TPopis* Label31 = nullptr;    // connect label (522, 8)
+  QLabel* Label7 = nullptr;     // "Stav servera:" (258, 8)
+  QLabel* Label8 = nullptr;     // server state
+  QLabel* Label10 = nullptr;    // "Zostavajúci čas"
+  QLabel* Label45 = nullptr;    // remaining time
+  void vytvorHornuListu();
+  void updateGUI();
+  void povolZdroje(bool zapnut);
+  void connectionClick();
+  void OdpojKlienta();
+  void RestartSpojenia();
+  void vymazZobrazene();
+  void Timer3stavServeraTimer();
+  void Timer1Timer();
+  void Timer4Timer();
+  void Retartspojenia1Click();
+
+  // ---- source inputs (session/zdroje.cpp) ----
+  QLabel* Label6 = nullptr;  // "Nastavenie U zdrojov"
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;  // "jednosmerné"
+  QWidget* TabSheet2 = nullptr;  // "striedavé"
+  QLineEdit* Edit1 = nullptr;    // U1 wished
+  QLineEdit* Edit2 = nullptr;    // U1 actual
+  QLineEdit* Edit3 = nullptr;    // U3 wished
+  QLineEdit* Edit4 = nullptr;    // U3 actual
+  QLineEdit* Edit5 = nullptr;    // U2 actual
+  QLineEdit* Edit6 = nullptr;    // U2 wished
+  QLineEdit* Edit7 = nullptr;    // Us1 wished
+  QLineEdit* Edit8 = nullptr;    // Us1 actual
+  QLineEdit* Edit9 = nullptr;    // Us2 actual
+  QLineEdit* Edit10 = nullptr;   // Us2 wished
+  QLineEdit* Edit11 = nullptr;   // Us3 actual
+  QLineEdit* Edit12 = nullptr;   // Us3 wished
+  QLabel* Label15 = nullptr;     // "zadané" (DC)
+  QLabel* Label16 = nullptr;     // "skutočné" (DC)
+  QLabel* Label22 = nullptr;     // "zadané" (AC)
+  QLabel* Label23 = nullptr;     // "skutočné" (AC)
+  TObrazok* Image15 = nullptr;   // DC send picture
+  TPopis* Label17 = nullptr;     // "odoslať vstupy" (DC)
+  TObrazok* Image17 = nullptr;   // AC send picture
+  TPopis* Label21 = nullptr;     // "odoslať vstupy" (AC)
+  void vytvorZdroje();
+  void Label17Click();  // send
+  void nastavUW();
+
+  // ---- measuring (measuring/meranie_form1.cpp) ----
+  void zobrazenieNameranychUdajov();
+  void generujReport();
+  QString pp1HTMLTag(const QString& tag);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+}  // namespace orb

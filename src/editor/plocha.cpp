@@ -1,0 +1,37 @@
+#include "editor/plocha.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "shared/cvars.h"
+
+namespace orb {
+
+TPlocha::TPlocha(QWidget* parent)
+    : QWidget(parent), obraz_(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32) {
+  setObjectName(QStringLiteral("Plocha"));
+  obraz_.fill(Qt::white);
+  setFixedSize(kSirkaPlochy, kVyskaPlochy);
+}
+
+void TPlocha::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, obraz_);
+}
+
+void TPlocha::mousePressEvent(QMouseEvent* e) {
+  const QPoint b = e->position().toPoint();
+  if (e->button() == Qt::LeftButton) lavyStlaceny_ = true;
+  if (naStlacenie) naStlacenie(e->button(), b.x(), b.y());
+}
+
+void TPlocha::mouseReleaseEvent(QMouseEvent* e) {
+  // The widget holds the mouse while a button is down, so the release arrives even outside it.
+  const QPoint b = e->position().toPoint();
+  const bool klik = lavyStlaceny_ && e->button() == Qt::LeftButton && rect().contains(b);
+  if (e->button() == Qt::LeftButton) lavyStlaceny_ = false;
+  if (naUvolnenie) naUvolnenie(e->button(), b.x(), b.y());
+  if (klik && naKlik) naKlik();
+}
+
+}  // namespace orb

@@ -1,0 +1,29 @@
+#pragma once
+// The canvas control: an image control with a persistent 930 x 620 picture.
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace orb {
+
+class TPlocha : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TPlocha(QWidget* parent = nullptr);
+  QImage& obraz() { return obraz_; }  // the persistent picture; call update() after drawing
+  std::function<void(Qt::MouseButton, int, int)> naStlacenie;
+  std::function<void(Qt::MouseButton, int, int)> naUvolnenie;
+  std::function<void()> naKlik;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  QImage obraz_;
+  bool lavyStlaceny_ = false;
+};
+
+}  // namespace orb

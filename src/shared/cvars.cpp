@@ -1,0 +1,48 @@
+#include "shared/cvars.h"
+
+#ifndef ORB_ADRESA_SERVERA
+#define ORB_ADRESA_SERVERA "http://127.0.0.1:8080"
+#endif
+#ifndef ORB_ADRESA_URL
+#define ORB_ADRESA_URL "http://127.0.0.1:8080/orb/soft/watta/uploaded/"
+#endif
+
+namespace orb {
+
+QString skratText(const QString& s, int n) {
+  if (n <= 0) return {};
+  if (s.size() <= n) return s;
+  // Count characters (code points), so that a surrogate pair is one character and never split.
+  int i = 0;
+  for (int znakov = 0; znakov < n && i < s.size(); ++znakov)
+    i += (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) ? 2 : 1;
+  return s.left(i);
+}
+
+void MeraneHodnoty::vymaz() { *this = MeraneHodnoty{}; }
+
+int indexTypu(const QString& typ) {
+  for (int i = 0; i < static_cast<int>(kKodyTypov.size()); ++i)
+    if (typ == QLatin1String(kKodyTypov[i])) return i;
+  return -1;
+}
+
+QString vstavanaAdresaServera() { return QStringLiteral(ORB_ADRESA_SERVERA); }
+QString vstavanaAdresaURL() { return QStringLiteral(ORB_ADRESA_URL); }
+
+void Cvars::reset() {
+  *this = Cvars{};
+  adresaURL = vstavanaAdresaURL();
+  adresaServera = vstavanaAdresaServera();
+}
+
+Cvars& cv() {
+  static Cvars* instancia = [] {
+    auto* c = new Cvars;
+    c->reset();
+    return c;
+  }();
+  return *instancia;
+}
+
+}  // namespace orb

@@ -1,0 +1,142 @@
+#pragma once
+// Program-wide state: the catalogue, the schema, the settings, the text table, the web
+// client's pending error, the session and the saved readings. One object, so that a test
+// can start from a clean state with cv().reset().
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace orb {
+
+inline constexpr int kMaxPrvkov = 199;   // catalogue ids 1..199
+inline constexpr int kStlpcov = 30;
+inline constexpr int kRiadkov = 20;
+inline constexpr int kPocetBuniek = kStlpcov * kRiadkov;  // cells 1..600
+inline constexpr int kBunkaPx = 31;
+inline constexpr int kSirkaPlochy = kStlpcov * kBunkaPx;  // 930
+inline constexpr int kVyskaPlochy = kRiadkov * kBunkaPx;  // 620
+inline constexpr int kMaxHodnot = 10;                     // saved readings
+inline constexpr int kIdKonektorPrvy = 201;               // "I"
+inline constexpr int kIdKonektorPosledny = 205;           // "O"
+
+// Widths of the short texts (in characters).
+inline constexpr int kSirkaTyp = 10;
+inline constexpr int kSirkaOznacenie = 5;
+inline constexpr int kSirkaHodnota = 8;
+inline constexpr int kSirkaJednotka = 5;
+inline constexpr int kSirkaPoznamka = 120;
+inline constexpr int kSirkaHodnoty = 15;  // measured and wished values
+
+// Cuts a text to at most n characters (code points; a surrogate pair is one character).
+QString skratText(const QString& s, int n);
+
+// One catalogue entry.
+struct prvok {
+  QString typ;
+  int32_t cislo = 0;
+  int32_t id = 0;
+  QString oznacenie;
+  QString hodnota;
+  QString jednotka;
+  int32_t svorka1 = 0;
+  int32_t svorka2 = 0;
+  int32_t svorka3 = 0;
+  int32_t svorka4 = 0;
+  QString poznamka;
+  bool operator==(const prvok&) const = default;
+};
+
+// One placement on the grid.
+struct umiestnenie {
+  int32_t bunka = 0;
+  int32_t idPrvku = 0;
+  int32_t orientacia = 0;
+  bool operator==(const umiestnenie&) const = default;
+};
+
+// All tables keep the 1-based numbering of the laboratory's ids, cells and slots: index 0 is unused.
+using Katalog = std::array<prvok, kMaxPrvkov + 1>;
+using PriznakyPrvkov = std::array<int32_t, kMaxPrvkov + 1>;
+using Schema = std::array<umiestnenie, kPocetBuniek + 1>;
+using Raster = std::array<int32_t, kPocetBuniek + 1>;
+
+// The 38 measured values in the order the laboratory sends them.
+struct MeraneHodnoty {
+  std::array<QString, 7> zdroje;                    // 1..6: U1 U2 U3 Us1 Us2 Us3
+  std::array<QString, 11> voltmetre;                // 1..10
+  std::array<QString, 11> ampermetre;               // 1..10
+  std::array<std::array<QString, 5>, 4> watmetre;   // [1..3][1..4]: cos, P, U, I
+  void vymaz();
+  bool operator==(const MeraneHodnoty&) const = default;
+};
+
+// The 18 element type codes the client knows, in the order the element panel tests them.
+inline constexpr std::array<const char*, 18> kKodyTypov = {
+    "Ujs", "Ust", "Vjs", "Vst", "Ajs", "Ast", "R", "L", "C",
+    "D", "TranNPN", "TranPNP", "Tyr", "Triak", "Pot", "Watt", "Watt4", "Z"};
+
+// Index into kKodyTypov / nazvyTypov of an exact type code, -1 when unknown.
+int indexTypu(const QString& typ);
+
+struct Cvars {
+  // Catalogue and flags.
+  Katalog katalogPrvkov{};
+  PriznakyPrvkov pripojenePrvky{};
+  PriznakyPrvkov pouzitePrvky{};
+
+  // Schema, raster, selection.
+  Schema schema{};
+  int32_t pocetUmiestneni = 0;
+  Raster raster{};
+  int32_t vybranyPrvok = 0;
+  int32_t vybraneUmiestnenie = 0;
+
+  // Settings (orbeta.ini) and the working directory.
+  QString pracovnyAdresar;
+  QString ipAdresa;
+  int32_t port1 = 9950;
+  int32_t port2 = 9955;
+  QString suborPrvkov = QStringLiteral("prvky.csv");
+  bool zobrazMriezku = false;
+  bool zobrazOznacenie = false;
+  QString adresaURL;  // built-in default set by reset()
+
+  // Text table.
+  QString textPripojit;
+  QString textOdpojit;
+  QString textServerObsadeny;
+  QString textPrepojovaciePrvky;
+  std::array<QString, 18> nazvyTypov;
+
+  // Web client.
+  QString adresaServera;  // built-in default set by reset()
+  bool webChybaCaka = false;
+  QString webChybaTitulok;
+  QString webChybaText;
+  bool webOk = false;
+  QString pristupovyKod;
+
+  // Session.
+  int32_t stavServera = 0;
+  int32_t zostavajuciCas = 0;
+  MeraneHodnoty realneHodnoty;
+  MeraneHodnoty zobrazeneHodnoty;
+  std::array<QString, 7> zelaneHodnoty;  // 1..6
+
+  // Saved readings: [element id 1..199][reading 1..10].
+  int32_t pocetHodnot = 0;
+  std::array<std::array<QString, kMaxHodnot + 1>, kMaxPrvkov + 1> ulozeneHodnoty;
+
+  // Back to the state at program start.
+  void reset();
+};
+
+// The one program-wide instance.
+Cvars& cv();
+
+// Built-in addresses (build settings).
+QString vstavanaAdresaServera();
+QString vstavanaAdresaURL();
+
+}  // namespace orb

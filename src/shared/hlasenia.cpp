@@ -1,0 +1,23 @@
+#include "shared/hlasenia.h"
+
+namespace orb {
+
+Hooks& hooks() {
+  static Hooks h;
+  return h;
+}
+
+void resetHooks() { hooks() = Hooks{}; }
+
+void zobrazChybu(const QString& titulok, const QString& text) {
+  auto& h = hooks();
+  h.zaznam.push_back({titulok, text});
+  if (h.zobrazChybu) h.zobrazChybu(titulok, text);
+}
+
+void zobrazPrekryvanie() {
+  zobrazChybu(QStringLiteral("Prekrývanie prvkov"),
+              QStringLiteral("Prvky v schéme sa nemôžu vzájomne prekrvať !"));
+}
+
+}  // namespace orb

@@ -1,0 +1,199 @@
+#include "web/phpcomm.h"
+
+#include <QCryptographicHash>
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+#include "shared/cvars.h"
+
+namespace orb {
+
+ChybaSpojenia::ChybaSpojenia(const QString& dovod)
+    : std::runtime_error(dovod.toStdString()), dovod_(dovod) {}
+
+QString cestaSkriptu(Skript s) {
+  return s == Skript::Sluzba ? QStringLiteral("/orb/app/delphi.php")
+                             : QStringLiteral("/orb/app/measuring.php");
+}
+
+QString zakodujHodnotu(const QString& text) {
+  return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+namespace {
+int hodnotaBase64(char16_t c) {
+  if (c >= u'A' && c <= u'Z') return c - u'A';
+  if (c >= u'a' && c <= u'z') return c - u'a' + 26;
+  if (c >= u'0' && c <= u'9') return c - u'0' + 52;
+  if (c == u'+') return 62;
+  if (c == u'/') return 63;
+  return -1;
+}
+}  // namespace
+
+QString odkodujOdpoved(const QString& odpoved) {
+  // Keep only the alphabet and "=": line breaks, blanks and anything else do no harm.
+  QString znaky;
+  znaky.reserve(odpoved.size());
+  for (QChar c : odpoved)
+    if (c == u'=' || hodnotaBase64(c.unicode()) >= 0) znaky.append(c);
+
+  QByteArray bajty;
+  bajty.reserve(znaky.size() / 4 * 3 + 3);
+  for (qsizetype i = 0; i < znaky.size(); i += 4) {
+    const qsizetype zostava = znaky.size() - i;
+    if (zostava < 2) break;  // a single character carries no whole byte
+    auto znak = [&](qsizetype k) -> char16_t { return k < zostava ? znaky.at(i + k).unicode() : u'='; };
+    auto hodnota = [&](qsizetype k) { int h = hodnotaBase64(znak(k)); return h < 0 ? 0 : h; };
+    const uint32_t skupina = (hodnota(0) << 18) | (hodnota(1) << 12) | (hodnota(2) << 6) | hodnota(3);
+    bajty.append(static_cast<char>((skupina >> 16) & 0xFF));
+    if (znak(2) == u'=') continue;
+    bajty.append(static_cast<char>((skupina >> 8) & 0xFF));
+    if (znak(3) == u'=') continue;
+    bajty.append(static_cast<char>(skupina & 0xFF));
+  }
+  return QString::fromUtf8(bajty);
+}
+
+QByteArray formKoduj(const QString& text) {
+  static const char* hex = "0123456789ABCDEF";
+  QByteArray von;
+  for (char ch : text.toUtf8()) {
+    const auto b = static_cast<unsigned char>(ch);
+    if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '*' ||
+        b == '-' || b == '.' || b == '_') {
+      von.append(static_cast<char>(b));
+    } else if (b == ' ') {
+      von.append('+');
+    } else {
+      von.append('%');
+      von.append(hex[b >> 4]);
+      von.append(hex[b & 0x0F]);
+    }
+  }
+  return von;
+}
+
+QByteArray vytvorTelo(const Polia& polia) {
+  QByteArray telo;
+  for (const auto& [meno, hodnota] : polia) {
+    if (!telo.isEmpty()) telo.append('&');
+    telo.append(formKoduj(meno));
+    telo.append('=');
+    telo.append(formKoduj(zakodujHodnotu(hodnota)));
+  }
+  return telo;
+}
+
+QString md5Hex(const QString& text) {
+  QByteArray ascii;
+  ascii.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c.unicode() < 0x80) {
+      ascii.append(static_cast<char>(c.unicode()));
+    } else {
+      ascii.append('?');
+      // A surrogate pair is one character and becomes one "?".
+      if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
+    }
+  }
+  return QString::fromLatin1(QCryptographicHash::hash(ascii, QCryptographicHash::Md5).toHex().toUpper());
+}
+
+QString dekodujEntity(const QString& vstup) {
+  static const QString chyba = QStringLiteral("*** unicode string error ***");
+  QString text = vstup;
+  qsizetype p = text.indexOf(QLatin1String("&#"));
+  while (p >= 0) {
+    const qsizetype q = text.indexOf(u';', p);
+    if (q < 0) return chyba;
+    const QString cislo = text.mid(p + 2, q - p - 2);
+    bool ok = !cislo.isEmpty();
+    for (QChar c : cislo) ok = ok && c >= u'0' && c <= u'9';
+    const int n = ok ? cislo.toInt(&ok) : 0;
+    if (!ok) return chyba;
+    const QString entita = text.mid(p, q - p + 1);
+    text.replace(entita, QString(QChar(static_cast<char16_t>(n % 65536))));
+    p = text.indexOf(QLatin1String("&#"));
+  }
+  return text;
+}
+
+CasoveLimity& casoveLimity() {
+  static CasoveLimity l;
+  return l;
+}
+
+namespace {
+size_t zapisOdpovede(char* data, size_t velkost, size_t pocet, void* ciel) {
+  static_cast<QByteArray*>(ciel)->append(data, static_cast<qsizetype>(velkost * pocet));
+  return velkost * pocet;
+}
+
+struct CurlHandle {
+  CURL* h;
+  CurlHandle() : h(curl_easy_init()) {}
+  ~CurlHandle() { curl_easy_cleanup(h); }
+  CurlHandle(const CurlHandle&) = delete;
+  CurlHandle& operator=(const CurlHandle&) = delete;
+};
+}  // namespace
+
+QString posliPoziadavku(Skript skript, const Polia& polia) {
+  static std::once_flag init;
+  std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+  const QByteArray url = (cv().adresaServera + cestaSkriptu(skript)).toUtf8();
+  const QByteArray telo = vytvorTelo(polia);
+
+  // A fresh handle for every request: nothing is carried from one request to the next.
+  CurlHandle curl;
+  if (!curl.h) throw ChybaSpojenia(QStringLiteral("HTTP klient sa nepodarilo vytvoriť"));
+  char chyba[CURL_ERROR_SIZE] = {};
+  QByteArray odpoved;
+  curl_easy_setopt(curl.h, CURLOPT_URL, url.constData());
+  curl_easy_setopt(curl.h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl.h, CURLOPT_POST, 1L);
+  curl_easy_setopt(curl.h, CURLOPT_POSTFIELDS, telo.constData());
+  curl_easy_setopt(curl.h, CURLOPT_POSTFIELDSIZE, static_cast<long>(telo.size()));
+  curl_easy_setopt(curl.h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(curl.h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl.h, CURLOPT_CONNECTTIMEOUT_MS, casoveLimity().pripojenieMs);
+  curl_easy_setopt(curl.h, CURLOPT_TIMEOUT_MS, casoveLimity().celkomMs);
+  curl_easy_setopt(curl.h, CURLOPT_ERRORBUFFER, chyba);
+  curl_easy_setopt(curl.h, CURLOPT_WRITEFUNCTION, zapisOdpovede);
+  curl_easy_setopt(curl.h, CURLOPT_WRITEDATA, &odpoved);
+  curl_easy_setopt(curl.h, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl.h, CURLOPT_SSL_VERIFYHOST, 2L);
+
+  const CURLcode vysledok = curl_easy_perform(curl.h);
+  if (vysledok != CURLE_OK) {
+    const QString text = chyba[0] ? QString::fromUtf8(chyba) : QString::fromUtf8(curl_easy_strerror(vysledok));
+    throw ChybaSpojenia(text);
+  }
+  long status = 0;
+  curl_easy_getinfo(curl.h, CURLINFO_RESPONSE_CODE, &status);
+  if (status < 200 || status > 299)
+    throw ChybaSpojenia(QStringLiteral("HTTP stav %1").arg(status));
+
+  char* typ = nullptr;
+  curl_easy_getinfo(curl.h, CURLINFO_CONTENT_TYPE, &typ);
+  const QString typObsahu = typ ? QString::fromLatin1(typ).toLower() : QString();
+  if (typObsahu.contains(QLatin1String("charset=utf-8"))) return QString::fromUtf8(odpoved);
+  return QString::fromLatin1(odpoved);
+}
+
+void nastavChybu(const QString& titulok, const QString& text) {
+  auto& c = cv();
+  c.webChybaTitulok = titulok;
+  c.webChybaText = text;
+  c.webChybaCaka = true;
+  c.webOk = false;
+}
+
+void zrusChybu() { cv().webChybaCaka = false; }
+
+}  // namespace orb

@@ -1,0 +1,59 @@
+#pragma once
+// The web client's transport: request framing, value encoding, reply decoding, the MD5
+// digest, character references and the pending error.
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace orb {
+
+enum class Skript { Sluzba, Meranie };  // "/orb/app/delphi.php", "/orb/app/measuring.php"
+
+using Polia = std::vector<std::pair<QString, QString>>;  // (name, plain value), "CMD" first
+
+// A request that could not be carried out: no connection, time-out, HTTP status other than
+// success. It leaves the command and the handler that sent it.
+class ChybaSpojenia : public std::runtime_error {
+ public:
+  explicit ChybaSpojenia(const QString& dovod);
+  const QString& dovod() const { return dovod_; }
+
+ private:
+  QString dovod_;
+};
+
+QString cestaSkriptu(Skript s);
+
+// Base64 of the UTF-8 bytes, standard alphabet, padded, no line breaks.
+QString zakodujHodnotu(const QString& text);
+// Reply as 8-bit characters → Base64 decoding that skips foreign characters → UTF-8 text.
+QString odkodujOdpoved(const QString& odpoved);
+// HTML-form encoding of one name or value (UTF-8, letters digits * - . _ kept, space → +).
+QByteArray formKoduj(const QString& text);
+// The body: name=formKoduj(zakodujHodnotu(value)) joined by "&".
+QByteArray vytvorTelo(const Polia& polia);
+// MD5 of the characters as 7-bit bytes (each character ≥ U+0080 becomes "?"), 32 uppercase hex digits.
+QString md5Hex(const QString& text);
+// Replaces decimal character references; a malformed one gives "*** unicode string error ***".
+QString dekodujEntity(const QString& text);
+
+// Posts one request to cv().adresaServera + the script's path and returns the raw reply body.
+// Throws ChybaSpojenia when the transport fails. Changes no shared variable.
+QString posliPoziadavku(Skript skript, const Polia& polia);
+
+// Connect and whole-request time-outs (milliseconds); a test may shorten them.
+struct CasoveLimity {
+  long pripojenieMs = 5000;
+  long celkomMs = 15000;
+};
+CasoveLimity& casoveLimity();
+
+// Pending error: title and text, webChybaCaka := true, webOk := false.
+void nastavChybu(const QString& titulok, const QString& text);
+// webChybaCaka := false.
+void zrusChybu();
+
+}  // namespace orb

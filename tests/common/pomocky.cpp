@@ -1,0 +1,33 @@
+#include "common/pomocky.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+
+namespace orbtest {
+
+DocasnyAdresar::DocasnyAdresar() : povodny_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+
+DocasnyAdresar::~DocasnyAdresar() { QDir::setCurrent(povodny_); }
+
+void DocasnyAdresar::zapis(const QString& relativnaCesta, const QByteArray& obsah) const {
+  const QString plna = dir_.filePath(relativnaCesta);
+  QDir().mkpath(QFileInfo(plna).path());
+  QFile f(plna);
+  if (f.open(QIODevice::WriteOnly)) f.write(obsah);
+}
+
+QByteArray DocasnyAdresar::citaj(const QString& relativnaCesta) const {
+  QFile f(dir_.filePath(relativnaCesta));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void resetStavu() {
+  orb::cv().reset();
+  orb::resetHooks();
+}
+
+}  // namespace orbtest

@@ -1,0 +1,26 @@
+#pragma once
+// Small test helpers.
+#include <QString>
+#include <QTemporaryDir>
+
+namespace orbtest {
+
+// Makes a fresh temporary directory the current one for the test's life, and restores the old one.
+class DocasnyAdresar {
+ public:
+  DocasnyAdresar();
+  ~DocasnyAdresar();
+  QString cesta() const { return dir_.path(); }
+  // Writes a file below the directory (folders created).
+  void zapis(const QString& relativnaCesta, const QByteArray& obsah) const;
+  QByteArray citaj(const QString& relativnaCesta) const;
+
+ private:
+  QTemporaryDir dir_;
+  QString povodny_;
+};
+
+// Back to a clean program state: cv().reset() and resetHooks().
+void resetStavu();
+
+}  // namespace orbtest
