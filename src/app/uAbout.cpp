@@ -41,8 +41,8 @@ TForm5::TForm5(QWidget* parent)
   f.setBold(true);
   f.setPointSizeF(f.pointSizeF() * 1.6);
   Label2->setFont(f);
-  Label4 = riadok(this, QStringLiteral("Projekt Orbeta"), 118, 16);
-  Label6 = riadok(this, QStringLiteral("Vzdialené laboratórium elektrických obvodov"), 134, 16);
+  Label4 = riadok(this, QStringLiteral("Vzdialené meracie laboratórium"), 118, 16);
+  Label6 = riadok(this, QStringLiteral("elektrických obvodov"), 134, 16);
   Label1 = riadok(this, QStringLiteral("verzia: 3.0 (2015)"), 154, 16);
   Label5 = riadok(this, QStringLiteral("www.orbeta.example"), 170, 16);
   Label5->setTextFormat(Qt::PlainText);
