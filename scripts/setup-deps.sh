@@ -3,6 +3,7 @@
 # Does nothing when all of them are there already.
 #   scripts/setup-deps.sh          packages for building and testing
 #   scripts/setup-deps.sh --run    also the web view of the instruments window (Qt WebEngine)
+#   scripts/setup-deps.sh --fuzz   also clang and libFuzzer for the fuzz targets
 set -euo pipefail
 
 packages=(
@@ -13,9 +14,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
 )
-if [[ "${1:-}" == "--run" ]]; then
-  packages+=(qt6-webengine-dev)
-fi
+case "${1:-}" in
+  --run) packages+=(qt6-webengine-dev) ;;
+  --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
