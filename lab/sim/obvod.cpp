@@ -1,5 +1,6 @@
 #include "obvod.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
@@ -97,7 +98,8 @@ bool svorkyPrvku(int a, int o, std::array<int, 4>& t) {
 }
 
 Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema,
-                  const std::array<double, 6>& napatia, const std::array<bool, 6>& vypnute) {
+                  const std::array<double, 6>& napatia, const std::array<bool, 6>& vypnute,
+                  const Modely& modely) {
   Obvod o;
   Zjednotenie uzly(kBodyHran);
   std::vector<Prvok> prvky;
@@ -189,6 +191,11 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
       o.riadky.push_back("v" + id + " " + t1 + " " + t2 + " dc 0");
       i.vetva = "v" + id + "#branch";
     };
+    auto model = [&](const char* vseobecny) {
+      std::string meno;
+      for (char c : k.hodnota) meno += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return modely.mena.count(meno) ? meno : std::string(vseobecny);
+    };
     auto hodnota = [&]() -> double {
       auto h = hodnotaSJednotkou(k.hodnota, k.jednotka);
       if (!h || *h <= 0) {
@@ -241,6 +248,12 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
       m.u = napatie(p.svorky[1], p.svorky[3]);
       if (!m.u.nula) o.riadky.push_back("r" + id + " " + t2 + " " + t4 + " " + cislo(kVstupnyOdpor));
       if (k.id >= 120 && k.id <= 122) o.watmetre[k.id - 120] = m;
+    } else if (typ == "L" && modely.odporVinutia.count(k.oznacenie)) {
+      // A real coil: its inductance in series with the resistance of its winding.
+      if (double h = hodnota(); h > 0) {
+        o.riadky.push_back("l" + id + " " + t1 + " l" + id + "w " + cislo(h));
+        o.riadky.push_back("r" + id + "w l" + id + "w " + t2 + " " + cislo(modely.odporVinutia.at(k.oznacenie)));
+      }
     } else if (typ == "R" || typ == "L" || typ == "C") {
       if (double h = hodnota(); h > 0)
         o.riadky.push_back(std::string(1, static_cast<char>(std::tolower(typ[0]))) + id + " " + t1 + " " +
@@ -262,13 +275,13 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
                              t4 + " " + cislo(h));
       }
     } else if (typ == "D") {
-      o.riadky.push_back("d" + id + " " + t1 + " " + t2 + " orb_dioda");
+      o.riadky.push_back("d" + id + " " + t1 + " " + t2 + " " + model("orb_dioda"));
       o.nelinearny = true;
     } else if (typ == "TranNPN" || typ == "TranPNP") {
-      o.riadky.push_back("q" + id + " " + t1 + " " + t3 + " " + t2 + (typ == "TranNPN" ? " orb_npn" : " orb_pnp"));
+      o.riadky.push_back("q" + id + " " + t1 + " " + t3 + " " + t2 + " " + model(typ == "TranNPN" ? "orb_npn" : "orb_pnp"));
       o.nelinearny = true;
     } else if (typ == "Tyr" || typ == "Triak") {
-      o.riadky.push_back("x" + id + " " + t1 + " " + t2 + " " + t3 + (typ == "Tyr" ? " orb_tyristor" : " orb_triak"));
+      o.riadky.push_back("x" + id + " " + t1 + " " + t2 + " " + t3 + " " + model(typ == "Tyr" ? "orb_tyristor" : "orb_triak"));
       o.nelinearny = true;
     }
   }

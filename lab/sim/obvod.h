@@ -3,6 +3,7 @@
 // elements turned into netlist lines, and what each meter and source reads from the results.
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,18 @@ struct Obvod {
   std::vector<std::string> poznamky;  // what was left out and why (for the log)
 };
 
+// What the lab's data folder says about its parts.
+struct Modely {
+  std::set<std::string> mena;                 // models and sub-circuits defined, lower case
+  std::map<std::string, double> odporVinutia;  // coil designation -> winding resistance (Ohm)
+};
+
 // Builds the circuit. `napatia` are the six source values (volts; NaN = no wish = 0 V),
-// `vypnute` marks sources switched off by their protection (they hold 0 V).
+// `vypnute` marks sources switched off by their protection (they hold 0 V). A semiconductor
+// whose catalogue value names a model of `modely` ("1N4007", "BT151") uses it, else the
+// type's general model.
 Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema,
-                  const std::array<double, 6>& napatia, const std::array<bool, 6>& vypnute);
+                  const std::array<double, 6>& napatia, const std::array<bool, 6>& vypnute,
+                  const Modely& modely = {});
 
 }  // namespace lab::sim

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -142,6 +143,15 @@ class SimMerac : public Merac {
       : nastavenia_(std::move(n)), zapis_(std::move(zapis)), pracovnik_(std::move(prikaz)) {
     for (auto& p : katalog)
       if (p.id >= 1 && p.id <= 199) katalog_[p.id] = std::move(p);
+    modely_.odporVinutia = nastavenia_.odporVinutia;
+    for (const auto& r : nastavenia_.modely) {
+      std::istringstream in(r);
+      std::string karta, meno;
+      in >> karta >> meno;
+      for (auto* s : {&karta, &meno})
+        for (char& c : *s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if ((karta == ".model" || karta == ".subckt") && !meno.empty()) modely_.mena.insert(meno);
+    }
   }
 
   Hodnoty zmeraj(const std::vector<Umiestnenie>& schema, const Zelania& zelania) override {
@@ -182,7 +192,7 @@ class SimMerac : public Merac {
     // A source over its current limit switches off and the circuit is solved again without it,
     // until no further source trips.
     for (int kolo = 0; kolo <= 6; ++kolo) {
-      Obvod o = sim::postavObvod(katalog_, schema, napatia, vypnute);
+      Obvod o = sim::postavObvod(katalog_, schema, napatia, vypnute, modely_);
       if (prvyKrat)
         for (const auto& p : o.poznamky) zapis("simulácia: " + p);
       prvyKrat = false;
@@ -319,6 +329,7 @@ class SimMerac : public Merac {
   NastaveniaSimulacie nastavenia_;
   Zapis zapis_;
   sim::Katalog katalog_;
+  sim::Modely modely_;
   sim::Pracovnik pracovnik_;
   std::mutex mutex_;
   std::map<std::string, Hodnoty> pamat_;
@@ -355,6 +366,8 @@ NastaveniaSimulacie nacitajNastaveniaSimulacie(const std::string& adresar, const
     if (sekcia == "limity") {
       for (int i = 0; i < 6; ++i)
         if (kluc == kMenaZdrojov[i]) n.limityPrudu[i] = *x;
+    } else if (sekcia == "vinutie") {
+      n.odporVinutia[kluc] = *x;
     } else if (sekcia == "simulacia") {
       int c = static_cast<int>(std::clamp(*x, 1.0, 100000.0));
       if (kluc == "casovyLimitMs") n.casovyLimitMs = c;

@@ -2,6 +2,7 @@
 // The measurer that simulates the user's circuit with ngspice (in a worker process of its own).
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct NastaveniaSimulacie {
   int periodyUstalenia = 10;  // 50 Hz periods simulated before the readings
   int periodyMerania = 2;     // whole periods the readings average over
   std::vector<std::string> modely;  // netlist lines: the semiconductor models
+  std::map<std::string, double> odporVinutia;  // coil designation -> winding resistance (Ohm)
 };
 
 using Zapis = std::function<void(const std::string&)>;

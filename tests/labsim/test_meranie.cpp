@@ -31,6 +31,7 @@ struct Laboratorium {
                         int casovyLimitMs = 5000) {
     auto n = lab::nacitajNastaveniaSimulacie(ORB_LAB_DATA, [](const std::string&) {});
     n.limityPrudu.fill(limit);
+    n.odporVinutia.clear();  // the hand calculations take ideal coils
     n.casovyLimitMs = casovyLimitMs;
     merac = lab::vytvorSimMerac(labtest::katalog(), n, [this](const std::string& s) { log.push_back(s); },
                                 std::move(pracovnik));
@@ -57,6 +58,21 @@ TEST(Meranie, DelicNapatiaCitaPolovicuAPrud) {
   EXPECT_EQ(nula[U1], "0.000");
   EXPECT_EQ(nula[V1], "0.000");
   EXPECT_EQ(nula[A1], "0.000");
+}
+
+TEST(Meranie, CievkaSOdporomVinutiaVedieJednosmernyPrud) {
+  // The divider's lower resistor replaced by L1 whose winding has 100 Ohm.
+  Kresba k = labtest::delic();
+  for (auto& u : k.u)
+    if (u.id == 61) u.id = 70;
+  Laboratorium lab;
+  auto n = lab::nacitajNastaveniaSimulacie(ORB_LAB_DATA, [](const std::string&) {});
+  n.limityPrudu.fill(5);
+  n.odporVinutia = {{"L1", 100}};
+  lab.merac = lab::vytvorSimMerac(labtest::katalog(), n, [](const std::string&) {}, {ORB_LABSIM_WORKER});
+  auto h = lab.zmeraj(k, {"10", "", "", "", "", ""});
+  EXPECT_EQ(h[V1], "5.000");
+  EXPECT_EQ(h[A1], "0.05000");
 }
 
 TEST(Meranie, OtocenyObvodCitaRovnako) {
