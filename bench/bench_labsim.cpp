@@ -43,10 +43,11 @@ std::vector<lab::Umiestnenie> rebrik(int zdroj, bool dioda) {
 
 std::unique_ptr<lab::Merac> merac() {
   auto n = lab::nacitajNastaveniaSimulacie(ORB_LAB_DATA, [](const std::string&) {});
-  return lab::vytvorSimMerac(katalog(), n, [](const std::string&) {});
+  return lab::vytvorSimMerac(katalog(), n, [](const std::string&) {}, {ORB_LABSIM_WORKER});
 }
 
-// Every iteration a wish not seen before, so every reading is simulated.
+// Every iteration a wish not seen before, so every reading is simulated (AC wishes are whole
+// volts, 100..199, hence 90 iterations).
 void simulacia(benchmark::State& state, int zdroj, bool dioda) {
   auto m = merac();
   auto schema = rebrik(zdroj, dioda);
@@ -59,7 +60,6 @@ void simulacia(benchmark::State& state, int zdroj, bool dioda) {
     z[index] = zdroj == 11 ? std::to_string(10 + 1e-6 * ++n) : std::to_string(100 + ++n % 100);
     if (zdroj == 21) z[index] = std::string(3 - std::min<size_t>(3, z[index].size()), '0') + z[index];
     benchmark::DoNotOptimize(m->zmeraj(schema, z));
-    if (zdroj == 21 && n % 100 == 99) state.SkipWithError("AC wishes ran out");
   }
 }
 
