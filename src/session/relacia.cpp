@@ -74,7 +74,8 @@ void TForm1::vytvorHornuListu() {
   nastavFarbu(Label7, kKremova);
   Label8 = new QLabel(klientskaPlocha);
   Label8->setObjectName(QStringLiteral("Label8"));
-  Label8->setGeometry(330, 8, 180, 14);
+  // Right after its caption, whatever width the caption takes in the font at hand.
+  Label8->setGeometry(Label7->x() + Label7->width() + 6, 8, 180, 14);
   Label8->setFont(tucne);
   nastavFarbu(Label8, kKremova);
 
