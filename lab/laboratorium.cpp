@@ -241,27 +241,18 @@ int Laboratorium::stav(std::string& log) {
 
 Vysledok Laboratorium::vybav(Skript skript, const std::multimap<std::string, std::string>& polia) {
   // A field is decoded when the command needs it; other fields are ignored.
-  std::map<std::string, std::string> hodnoty;
   std::string chybaPola;
-  auto pole = [&](const std::string& meno) -> const std::string* {
-    if (auto it = hodnoty.find(meno); it != hodnoty.end()) return &it->second;
+  auto pole = [&](const char* meno) -> std::optional<std::string> {
     const auto it = polia.find(meno);
-    if (it == polia.end()) return nullptr;
-    const auto h = odkoduj64(it->second);
-    if (!h) {
-      chybaPola = "pole " + meno + " nie je platný Base64";
-      return nullptr;
-    }
-    if (!jeUtf8(*h)) {
-      chybaPola = "pole " + meno + " nie je text v UTF-8";
-      return nullptr;
-    }
-    auto& ulozena = hodnoty[meno];
-    ulozena = *h;
-    return &ulozena;
+    if (it == polia.end()) return std::nullopt;
+    auto h = odkoduj64(it->second);
+    if (!h) chybaPola = std::string("pole ") + meno + " nie je platný Base64";
+    else if (!jeUtf8(*h)) chybaPola = std::string("pole ") + meno + " nie je text v UTF-8";
+    else return h;
+    return std::nullopt;
   };
 
-  const std::string* cmd = pole("CMD");
+  const auto cmd = pole("CMD");
   if (!cmd) return chybaPoziadavky(chybaPola.empty() ? "chýba pole CMD" : chybaPola, "");
   const std::string prikaz = *cmd;
   const std::string log = bezpecneDoLogu(prikaz, 24);

@@ -243,7 +243,11 @@ bool SledovanySubor::zmenilSa() {
   const auto cas = fs::last_write_time(cesta_, ec);
   const bool existuje = !ec;
   const auto velkost = existuje ? fs::file_size(cesta_, ec) : 0;
-  const bool zmena = prvy_ || existuje != existoval_ || (existuje && (cas != cas_ || velkost != velkost_));
+  struct stat st {};
+  const std::uintmax_t inode = existuje && ::stat(cesta_.c_str(), &st) == 0 ? st.st_ino : 0;
+  const bool zmena = prvy_ || existuje != existoval_ ||
+                     (existuje && (cas != cas_ || velkost != velkost_ || inode != inode_));
+  inode_ = inode;
   prvy_ = false;
   existoval_ = existuje;
   if (existuje) cas_ = cas;

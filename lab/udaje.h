@@ -42,7 +42,7 @@ struct Nastavenia {
 Nastavenia rozoberNastavenia(const std::string& obsah, const std::string& menoSuboru);
 Nastavenia citajNastavenia(const std::filesystem::path& subor);
 
-// A file that is read again when it changes (time or size) — the laboratory's operator edits
+// A file that is read again when it changes (time, size or the file itself) — the laboratory's operator edits
 // settings and adds users while it runs.
 class SledovanySubor {
  public:
@@ -55,6 +55,7 @@ class SledovanySubor {
   std::filesystem::path cesta_;
   std::optional<std::filesystem::file_time_type> cas_;
   std::uintmax_t velkost_ = 0;
+  std::uintmax_t inode_ = 0;  // a file replaced by a rename is a new one even within one clock tick
   bool existoval_ = false;
   bool prvy_ = true;
 };
