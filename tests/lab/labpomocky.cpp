@@ -43,6 +43,7 @@ TestLab::TestLab(const std::string& pripojene) : hodiny_(std::make_shared<Posunu
   sluzba_ = std::make_unique<lab::Sluzba>(*lab_, adresar_, [this](const std::string& r) {
     std::lock_guard<std::mutex> l(logMutex_);
     log_.push_back(r);
+    logPribudol_.notify_all();
   });
   port_ = sluzba_->naviaz("127.0.0.1", 0);
   if (port_ <= 0) throw std::runtime_error("no port");
@@ -63,8 +64,9 @@ void TestLab::zapisNastavenia(const std::string& obsah) {
   fs::last_write_time(p, predtym + std::chrono::seconds(1));
 }
 
-std::vector<std::string> TestLab::log() const {
-  std::lock_guard<std::mutex> l(logMutex_);
+std::vector<std::string> TestLab::log(std::size_t n) const {
+  std::unique_lock<std::mutex> l(logMutex_);
+  logPribudol_.wait_for(l, std::chrono::seconds(5), [&] { return log_.size() >= n; });
   return log_;
 }
 

@@ -3,6 +3,7 @@
 // the test moves by hand and the log lines kept.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -38,7 +39,9 @@ class TestLab {
   void posun(std::chrono::milliseconds o) { hodiny_->posun(o); }
   // Rewrites the settings; the time stamp moves on so that the change is seen at once.
   void zapisNastavenia(const std::string& obsah);
-  std::vector<std::string> log() const;
+  // The log lines once there are at least `n` (a line is written after its reply is sent), or
+  // what there is after a few seconds.
+  std::vector<std::string> log(std::size_t n) const;
 
   // Raw POST; returns (HTTP status, body).
   std::pair<int, std::string> post(const std::string& cesta, const std::string& telo,
@@ -60,6 +63,7 @@ class TestLab {
   std::thread vlakno_;
   int port_ = 0;
   mutable std::mutex logMutex_;
+  mutable std::condition_variable logPribudol_;
   std::vector<std::string> log_;
 };
 

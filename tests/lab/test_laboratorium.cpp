@@ -198,7 +198,7 @@ TEST(Relacia, LogNeobsahujeDigestAniKod) {
   lab.meranie("GetReal", kod);
   lab.meranie("Logout", kod);
   const std::string digest = lab::md5Klienta(kJano.second);
-  const auto log = lab.log();
+  const auto log = lab.log(3);
   ASSERT_EQ(log.size(), 3u) << "one line per request";
   for (const std::string& riadok : log) {
     for (const std::string& tajne : {kod, digest, lab::zakoduj64(kod), lab::zakoduj64(digest)}) {
@@ -264,7 +264,7 @@ TEST(ZlyVstup, OdpovedSChybouALaboratoriumIdeDalej) {
     EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
   }
   EXPECT_EQ(lab.sluzba("ServerStatus"), "1");
-  EXPECT_EQ(lab.log().size(), std::size(pripady) + 1);
+  EXPECT_EQ(lab.log(std::size(pripady) + 1).size(), std::size(pripady) + 1);
 }
 
 TEST(Schema, PlatneSpravy) {
