@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "laboratorium.h"
 #include "obvod.h"
 #include "pracovnik.h"
 #include "velicina.h"
@@ -137,7 +138,7 @@ std::string citanie(double x, const sim::Meradlo& m, const std::string& jednotka
   return sim::formatuj(x);
 }
 
-class SimMerac : public Merac {
+class SimMerac : public Merac, public MeracW4 {
  public:
   SimMerac(std::vector<PolozkaKatalogu> katalog, NastaveniaSimulacie n, Zapis zapis, std::vector<std::string> prikaz)
       : nastavenia_(std::move(n)), zapis_(std::move(zapis)), pracovnik_(std::move(prikaz)) {
@@ -176,7 +177,7 @@ class SimMerac : public Merac {
   }
 
   // Active power on the analog wattmeter W4 at the last measurement; empty when not placed.
-  std::string vykonW4() {
+  std::string vykonW4() override {
     std::lock_guard<std::mutex> zamok(mutex_);
     return w4_;
   }
@@ -402,9 +403,11 @@ NastaveniaSimulacie nacitajNastaveniaSimulacie(const std::string& adresar, const
   return n;
 }
 
+std::string predvolenyPracovnik() { return priecinokProgramu() + "/orbeta-labsim"; }
+
 std::unique_ptr<Merac> vytvorSimMerac(std::vector<PolozkaKatalogu> katalog, NastaveniaSimulacie nastavenia, Zapis zapis,
                                       std::vector<std::string> pracovnik) {
-  if (pracovnik.empty()) pracovnik.push_back(priecinokProgramu() + "/orbeta-labsim");
+  if (pracovnik.empty()) pracovnik.push_back(predvolenyPracovnik());
   return std::make_unique<SimMerac>(std::move(katalog), std::move(nastavenia), std::move(zapis), std::move(pracovnik));
 }
 
