@@ -37,6 +37,8 @@ TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {
   server_->Post(R"(/.*)", obsluz);
   port_ = server_->bind_to_any_port("127.0.0.1");
   vlakno_ = std::thread([this] { server_->listen_after_bind(); });
+  // Until the server runs, stop() would be lost and the destructor would wait for ever.
+  while (port_ > 0 && !server_->is_running()) std::this_thread::yield();
 }
 
 TestServer::~TestServer() {
