@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "config/ini.h"
@@ -19,6 +20,14 @@ const QString kNastavenia = QStringLiteral("nastavenia");
 QString cestaSuboru() {
   const QString& adresar = cv().pracovnyAdresar;
   return QDir(adresar.isEmpty() ? QDir::currentPath() : adresar).filePath(kSubor);
+}
+
+// The file a link points to: the new contents replace that file, and the link stays.
+QString ciel(const QString& cesta) {
+  const QFileInfo f(cesta);
+  if (!f.isSymLink()) return cesta;
+  const QString kanonicka = f.canonicalFilePath();
+  return kanonicka.isEmpty() ? f.symLinkTarget() : kanonicka;
 }
 
 QString neulozene(const QString& cesta, const QString& dovod) {
@@ -46,7 +55,7 @@ void nacitajNastavenia() {
 
 bool ulozNastavenia(QString* chyba) {
   const auto& c = cv();
-  const QString cesta = cestaSuboru();
+  const QString cesta = ciel(cestaSuboru());
   QByteArray obsah;
   QFile f(cesta);
   if (f.exists()) {

@@ -229,6 +229,21 @@ TEST_F(Nastavenia, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
   EXPECT_TRUE(QFileInfo(adresar.cesta() + QStringLiteral("/orbeta.ini/x")).isDir());
 }
 
+TEST_F(Nastavenia, TheRewrittenFileKeepsItsPermissionsAndLinks) {
+  // The user's file, reached through a link in the start folder.
+  QDir(adresar.cesta()).mkdir(QStringLiteral("ine"));
+  adresar.zapis(QStringLiteral("ine/skutocny.ini"), "; moje\n");
+  const QString skutocny = adresar.cesta() + QStringLiteral("/ine/skutocny.ini");
+  ASSERT_TRUE(QFile::setPermissions(skutocny, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  ASSERT_TRUE(QFile::link(skutocny, adresar.cesta() + QStringLiteral("/orbeta.ini")));
+  nacitajNastavenia();
+  ASSERT_TRUE(ulozNastavenia());
+  const QFileInfo odkaz(adresar.cesta() + QStringLiteral("/orbeta.ini"));
+  EXPECT_TRUE(odkaz.isSymLink());
+  EXPECT_TRUE(adresar.citaj(QStringLiteral("ine/skutocny.ini")).startsWith("; moje\n\n[komunikacia]\n"));
+  EXPECT_EQ(QFile::permissions(skutocny) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 TEST(Ini, IntegerForms) {
   struct Pripad {
     const char* text;
