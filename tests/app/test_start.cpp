@@ -156,6 +156,13 @@ TEST_F(Start, SequenceAgainstTheLaboratory) {
       EXPECT_TRUE(okna().Form6->isVisible());
     }
     EXPECT_TRUE(zlyhania.empty());
+
+    // The status polling asks the service script.
+    if (p.dokoncena) {
+      server.vymazZaznam();
+      f.Timer3stavServeraTimer();
+      EXPECT_EQ(server.prikazy(), std::vector<std::string>{"ServerStatus"});
+    }
     zrusOkna();
   }
 }
@@ -243,32 +250,68 @@ TEST_F(Start, KeyPreviewShowsAndHidesTheLogPanes) {
   }
 }
 
-TEST_F(Start, MenuShowsWindowsAndCloseClosesThemInOrder) {
+TEST_F(Start, MenuShowsTheDialogs) {
   vytvorOkna();
   TForm1& f = *okna().Form1;
   zobrazHlavneOkno();
   f.N1->trigger();
   EXPECT_TRUE(okna().Form4->isVisible());
+  EXPECT_FALSE(okna().Form5->isVisible());
   f.Oprogame1->trigger();
-  f.Oprogame1->trigger();
+  f.Oprogame1->trigger();  // already shown: nothing new
   EXPECT_TRUE(okna().Form5->isVisible());
-  for (QWidget* w : ostatneOkna()) w->show();
+  EXPECT_TRUE(zlyhania.empty());
+}
 
-  // Record the order in which the windows are asked to close.
-  struct Zaznam : QObject {
-    std::vector<std::string> poradie;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::Close && o->isWidgetType()) poradie.push_back(o->objectName().toStdString());
-      return false;
+TEST_F(Start, CloseLogsOutWritesSettingsAndClosesTheWindowsInOrder) {
+  struct Pripad {
+    const char* nazov;
+    int stavServera;
+    bool serverOdpoveda;
+    std::vector<std::string> prikazy;
+  };
+  const Pripad pripady[] = {
+      {"not measuring", 1, true, {}},
+      {"measuring", 3, true, {"Logout"}},
+      {"measuring, laboratory gone", 3, false, {}},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.nazov);
+    orbtest::resetStavu();
+    QFile::remove(adresar.cesta() + "/orbeta.ini");
+    cv().adresaServera = QString::fromStdString(server.adresa());
+    vytvorOkna();
+    TForm1& f = *okna().Form1;
+    f.pauza = [](int) {};
+    zobrazHlavneOkno();
+    for (QWidget* w : ostatneOkna()) w->show();
+    cv().stavServera = p.stavServera;
+    cv().pristupovyKod = "kod";
+    if (!p.serverOdpoveda) {
+      orbtest::TestServer zatvoreny;
+      cv().adresaServera = QString::fromStdString(zatvoreny.adresa());
     }
-  } zaznam;
-  qApp->installEventFilter(&zaznam);
-  f.Zavrieprogram1->trigger();
-  qApp->removeEventFilter(&zaznam);
+    server.vymazZaznam();
 
-  EXPECT_EQ(zaznam.poradie, (std::vector<std::string>{"TForm1", "TForm3", "TForm2", "TForm4", "TForm5", "TForm6"}));
-  EXPECT_FALSE(f.isVisible());
-  for (QWidget* w : ostatneOkna()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-  // The settings were written back.
-  EXPECT_TRUE(QFile::exists(adresar.cesta() + "/orbeta.ini"));
+    // Record the order in which the windows are asked to close.
+    struct Zaznam : QObject {
+      std::vector<std::string> poradie;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Close && o->isWidgetType()) poradie.push_back(o->objectName().toStdString());
+        return false;
+      }
+    } zaznam;
+    qApp->installEventFilter(&zaznam);
+    f.Zavrieprogram1->trigger();
+    qApp->removeEventFilter(&zaznam);
+
+    EXPECT_EQ(server.prikazy(), p.prikazy);
+    EXPECT_EQ(zaznam.poradie,
+              (std::vector<std::string>{"TForm1", "TForm3", "TForm2", "TForm4", "TForm5", "TForm6"}));
+    EXPECT_FALSE(f.isVisible());
+    for (QWidget* w : ostatneOkna()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_TRUE(QFile::exists(adresar.cesta() + "/orbeta.ini"));
+    EXPECT_TRUE(zlyhania.empty());
+    zrusOkna();
+  }
 }
