@@ -170,10 +170,16 @@ void prvokOrientacia1(QPainter& p, const QString& typ) {
     k.drot(0, 15, 19, 15);
     k.kruh(cx, cy, 11);
     k.drot(42, 15, 61, 15);
+    if (typ == QLatin1String("Watt4")) {  // voltage path out to t4
+      k.drot(38, 23, 46, 23);
+      k.drot(46, 23, 46, 30);
+    }
   } else if (typ == QLatin1String("Watt")) {
     k.drot(0, 15, 20, 15);
     k.obdlznik(20, 5, 21, 21);
     k.drot(41, 15, 61, 15);
+    k.drot(41, 23, 46, 23);  // voltage path out to t4
+    k.drot(46, 23, 46, 30);
   } else if (typ == QLatin1String("Pot")) {
     k.drot(0, 15, 18, 15);
     k.obdlznik(18, 10, 25, 10);

@@ -113,7 +113,7 @@ void TForm1::vytvorPanel() {
   connect(PrvkyListBox, &QListWidget::currentRowChanged, this, [this](int riadok) {
     if (riadok >= 0) PrvkyListBoxClick();
   });
-  connect(PrvkyListBox, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { PrvkyListBoxClick(); });
+  connect(PrvkyListBox, &QListWidget::itemPressed, this, [this](QListWidgetItem*) { PrvkyListBoxClick(); });
   connect(PrvkyListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { pridatClick(); });
 }
 
