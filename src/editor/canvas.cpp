@@ -6,7 +6,13 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csetjmp>
+#include <cstring>
 #include <cstdio>
 #include <jpeglib.h>
 
@@ -104,12 +110,69 @@ QString cestaObrazka(int idPrvku, int orientacia) {
          QString::number(orientacia) + QStringLiteral(".bmp");
 }
 
+namespace {
+
+quint32 u32(const uchar* p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
+quint16 u16(const uchar* p) { return quint16(p[0] | p[1] << 8); }
+
+// The pictures the program ships are uncompressed 24-bit BMPs; they are read here directly
+// (a redraw reads up to 600 of them). Anything else goes to Qt's BMP reader.
+QImage bmp24(const QByteArray& data) {
+  const auto* d = reinterpret_cast<const uchar*>(data.constData());
+  const qint64 n = data.size();
+  if (n < 54 || d[0] != 'B' || d[1] != 'M') return {};
+  const quint32 zaciatok = u32(d + 10);
+  const quint32 hlavicka = u32(d + 14);
+  const qint32 w = qint32(u32(d + 18));
+  const qint32 hs = qint32(u32(d + 22));
+  if (hlavicka < 40 || u16(d + 26) != 1 || u16(d + 28) != 24 || u32(d + 30) != 0) return {};
+  const qint64 h = hs < 0 ? -qint64(hs) : qint64(hs);
+  if (w <= 0 || w > 4096 || h == 0 || h > 4096) return {};
+  const qint64 riadok = (qint64(w) * 3 + 3) & ~qint64(3);
+  if (qint64(zaciatok) + riadok * h > n) return {};
+  QImage o(w, int(h), QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y) {
+    const uchar* s = d + zaciatok + riadok * (hs < 0 ? y : h - 1 - y);  // rows bottom-up unless the height is negative
+    auto* t = reinterpret_cast<QRgb*>(o.scanLine(y));
+    for (int x = 0; x < w; ++x, s += 3) t[x] = qRgb(s[2], s[1], s[0]);
+  }
+  return o;
+}
+
+QByteArray citajSubor(const QString& cesta) {
+  const QByteArray meno = QFile::encodeName(cesta);
+  const int fd = ::open(meno.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int chyba = errno;
+    throw ChybaObrazka(QStringLiteral("Obrázok %1 sa nepodarilo otvoriť: %2")
+                           .arg(cesta, QString::fromLocal8Bit(std::strerror(chyba)))
+                           .toStdString());
+  }
+  struct Zavri {
+    int fd;
+    ~Zavri() { ::close(fd); }
+  } zavri{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (64 << 20))
+    throw ChybaObrazka(QStringLiteral("Obrázok %1 nie je čitateľný súbor").arg(cesta).toStdString());
+  QByteArray b(qsizetype(st.st_size), Qt::Uninitialized);
+  qsizetype precitane = 0;
+  while (precitane < b.size()) {
+    const ssize_t r = ::read(fd, b.data() + precitane, size_t(b.size() - precitane));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    precitane += r;
+  }
+  b.truncate(precitane);
+  return b;
+}
+
+}  // namespace
+
 QImage nacitajObrazok(const QString& cesta) {
-  QFile f(cesta);
-  if (!f.open(QIODevice::ReadOnly))
-    throw ChybaObrazka(QStringLiteral("Obrázok %1 sa nepodarilo otvoriť: %2").arg(cesta, f.errorString()).toStdString());
-  QImage o;
-  if (!o.loadFromData(f.readAll(), "BMP"))
+  const QByteArray data = citajSubor(cesta);
+  QImage o = bmp24(data);
+  if (o.isNull() && !o.loadFromData(data, "BMP"))
     throw ChybaObrazka(QStringLiteral("Obrázok %1 nie je čitateľný obrázok BMP").arg(cesta).toStdString());
   return o;
 }
@@ -131,7 +194,7 @@ QImage nahradnyObrazok(int idPrvku, int orientacia) {
   return o;
 }
 
-void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logoVon) {
+void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logoVon, CitacObrazka citac) {
   const auto& c = cv();
   // 1. Fresh drawing tools; 2. white.
   platno.fill(Qt::white);
@@ -161,7 +224,7 @@ void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logoVon) {
     const umiestnenie& u = c.schema[i];
     if (u.idPrvku <= 0) continue;
     const QString cesta = cestaObrazka(u.idPrvku, u.orientacia);
-    const QImage obr = cesta.isEmpty() ? nahradnyObrazok(u.idPrvku, u.orientacia) : nacitajObrazok(cesta);
+    const QImage obr = cesta.isEmpty() ? nahradnyObrazok(u.idPrvku, u.orientacia) : citac(cesta);
     const int x = xBunky(u.bunka), y = yBunky(u.bunka);
     p.drawImage(x, y, obr);
     if (c.zobrazOznacenie && u.idPrvku < 200 && jePrvokKatalogu(u.idPrvku)) {

@@ -33,6 +33,9 @@ QImage nahradnyObrazok(int idPrvku, int orientacia);
 // Repaints the whole 930 x 620 canvas from the placement list. The decoded logo is handed back
 // in *logo (for the header picture). A picture that cannot be read stops the drawing at that
 // element with ChybaObrazka; what was drawn until then stays.
-void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logo = nullptr);
+// citac reads one picture file (nacitajObrazok; the benchmark compares another).
+using CitacObrazka = QImage (*)(const QString& cesta);
+void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logo = nullptr,
+                     CitacObrazka citac = nacitajObrazok);
 
 }  // namespace orb
