@@ -2,12 +2,44 @@
 // Settings dialog: grid and designations on the canvas.
 #include <QWidget>
 
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+
 namespace orb {
+
+class TObrazok;
+class TPopis;
 
 class TForm4 : public QWidget {
   Q_OBJECT
  public:
   explicit TForm4(QWidget* parent = nullptr);
+
+  QLabel* Label5 = nullptr;        // "Mriežka"
+  QCheckBox* mriezka = nullptr;
+  QLabel* Label6 = nullptr;        // ":: Označenie"
+  QCheckBox* oznacenieCB = nullptr;
+  TObrazok* Image4 = nullptr;      // save picture
+  TPopis* Label4 = nullptr;        // ":: Ulož" on it: save and redraw
+  TObrazok* Image5 = nullptr;      // cancel picture
+  TPopis* Label2 = nullptr;        // "zrušiť" on it
+
+  // Redraws the canvas; the main window's by default.
+  std::function<void()> prekresli;
+
+  void FormCreate();
+  void Label4Click();   // save, redraw, hide
+  void Image4Click();   // save, hide; the canvas shows it at its next redraw
+  void zrusitClick();   // settings back into the boxes, hide
+
+ protected:
+  // Closed by the window manager (it has no title-bar buttons): the same as cancel.
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void uloz();
 };
 
 }  // namespace orb

@@ -1,13 +1,94 @@
 #include "config/nastavenia.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
+#include "config/ini.h"
 #include "shared/cvars.h"
 
 namespace orb {
 
-// Placeholders until the settings file lands.
-void nacitajNastavenia() { cv().pracovnyAdresar = QDir::currentPath(); }
-bool ulozNastavenia(QString*) { return true; }
+namespace {
+
+const QString kSubor = QStringLiteral("orbeta.ini");
+const QString kKomunikacia = QStringLiteral("komunikacia");
+const QString kSubory = QStringLiteral("subory");
+const QString kNastavenia = QStringLiteral("nastavenia");
+
+QString cestaSuboru() {
+  const QString& adresar = cv().pracovnyAdresar;
+  return QDir(adresar.isEmpty() ? QDir::currentPath() : adresar).filePath(kSubor);
+}
+
+// The file a link points to: the new contents replace that file, and the link stays.
+QString ciel(const QString& cesta) {
+  const QFileInfo f(cesta);
+  if (!f.isSymLink()) return cesta;
+  const QString kanonicka = f.canonicalFilePath();
+  return kanonicka.isEmpty() ? f.symLinkTarget() : kanonicka;
+}
+
+QString neulozene(const QString& cesta, const QString& dovod) {
+  return QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru %1: %2").arg(QDir::toNativeSeparators(cesta), dovod);
+}
+
+}  // namespace
+
+void nacitajNastavenia() {
+  auto& c = cv();
+  c.pracovnyAdresar = QDir::currentPath();
+  QByteArray obsah;
+  QFile f(cestaSuboru());
+  // A missing or unreadable file reads as one without keys: every setting keeps its default.
+  if (f.open(QIODevice::ReadOnly)) obsah = f.readAll();
+  const IniSubor ini(obsah);
+  c.ipAdresa = ini.citajText(kKomunikacia, QStringLiteral("IP"), c.ipAdresa);
+  c.port1 = ini.citajCislo(kKomunikacia, QStringLiteral("port1"), 9950);
+  c.port2 = ini.citajCislo(kKomunikacia, QStringLiteral("port2"), 9955);
+  c.suborPrvkov = ini.citajText(kSubory, QStringLiteral("prvky"), QStringLiteral("prvky.csv"));
+  c.zobrazMriezku = ini.citajBool(kNastavenia, QStringLiteral("mriezka"), c.zobrazMriezku);
+  c.zobrazOznacenie = ini.citajBool(kNastavenia, QStringLiteral("oznacenie"), c.zobrazOznacenie);
+  c.adresaURL = ini.citajText(kNastavenia, QStringLiteral("URL"), c.adresaURL);
+}
+
+bool ulozNastavenia(QString* chyba) {
+  const auto& c = cv();
+  const QString cesta = ciel(cestaSuboru());
+  QByteArray obsah;
+  QFile f(cesta);
+  if (f.exists()) {
+    // Lines we cannot read would be lost by the write: leave the file alone instead.
+    if (!f.open(QIODevice::ReadOnly)) {
+      if (chyba) *chyba = neulozene(cesta, f.errorString());
+      return false;
+    }
+    obsah = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+      if (chyba) *chyba = neulozene(cesta, f.errorString());
+      return false;
+    }
+    f.close();
+  }
+  IniSubor ini(obsah);
+  ini.zapis(kKomunikacia, QStringLiteral("IP"), c.ipAdresa);
+  ini.zapisCislo(kKomunikacia, QStringLiteral("port1"), c.port1);
+  ini.zapisCislo(kKomunikacia, QStringLiteral("port2"), c.port2);
+  ini.zapis(kSubory, QStringLiteral("prvky"), c.suborPrvkov);
+  ini.zapisBool(kNastavenia, QStringLiteral("mriezka"), c.zobrazMriezku);
+  ini.zapisBool(kNastavenia, QStringLiteral("oznacenie"), c.zobrazOznacenie);
+  ini.zapis(kNastavenia, QStringLiteral("URL"), c.adresaURL);
+
+  // Written beside the old file and renamed over it: a failed write leaves the old file whole.
+  QSaveFile novy(cesta);
+  const QByteArray data = ini.obsah();
+  if (!novy.open(QIODevice::WriteOnly) || novy.write(data) != data.size() || !novy.commit()) {
+    if (chyba) *chyba = neulozene(cesta, novy.errorString());
+    novy.cancelWriting();
+    return false;
+  }
+  return true;
+}
 
 }  // namespace orb

@@ -1,13 +1,18 @@
 #pragma once
-// The settings file "orbeta.ini" in the working directory.
+// The settings file "orbeta.ini" in the working directory (format: config/ini.h). Blanks around
+// a value are not part of it; integers are decimal with an optional sign (no hexadecimal), and
+// anything else, "12abc" or "0x10" among them, reads as the default.
 #include <QString>
 
 namespace orb {
 
 // Records cv().pracovnyAdresar (the current directory) and reads the seven settings.
+// A missing or unreadable file leaves every setting at its default.
 void nacitajNastavenia();
 // Writes the seven settings to pracovnyAdresar + "/orbeta.ini", keeping every other line.
-// Returns false (and fills chyba) when the file could not be written.
+// The new contents go to a temporary file in the same folder that then replaces the old one.
+// Returns false (and fills chyba with a reason for the user) when the file could not be
+// written, or could not be read back first; the old file is then left as it was.
 bool ulozNastavenia(QString* chyba = nullptr);
 
 }  // namespace orb

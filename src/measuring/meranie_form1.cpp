@@ -1,10 +1,60 @@
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "app/okna.h"
 #include "app/orbeta.h"
+#include "editor/plocha.h"
+#include "measuring/report.h"
+#include "measuring/uMeasuring.h"
+#include "session/uLogin.h"
+#include "shared/cvars.h"
 
 namespace orb {
 
-// Placeholders until the instruments window and the report land.
-void TForm1::zobrazenieNameranychUdajov() {}
-void TForm1::generujReport() {}
-QString TForm1::pp1HTMLTag(const QString&) { return {}; }
+namespace {
+
+// The inputs of a report as the windows hold them now.
+VstupyReportu vstupyReportu(TForm1* f) {
+  VstupyReportu v;
+  if (f->Plocha) v.schema = f->Plocha->obraz();
+  if (f->Edit1) v.u1 = f->Edit1->text();
+  if (auto* login = okna().Form3; login && login->Edit1) v.login = login->Edit1->text();
+  v.cas = QDateTime::currentDateTime();
+  return v;
+}
+
+}  // namespace
+
+void TForm1::zobrazenieNameranychUdajov() {
+  const auto& z = cv().zobrazeneHodnoty.zdroje;
+  QLineEdit* skutocne[7] = {nullptr, Edit2, Edit5, Edit4, Edit8, Edit9, Edit11};
+  for (int i = 1; i <= 6; ++i)
+    if (skutocne[i]) skutocne[i]->setText(z[i]);
+  if (auto* f = okna().Form2) f->updateUdajov(this);
+}
+
+void TForm1::generujReport() {
+  QString stranka;
+  try {
+    stranka = vytvorReport(vstupyReportu(this));
+  } catch (const ChybaReportu& e) {
+    // What was written before the failure stays; nothing is opened.
+    if (reportHooks().chyba)
+      reportHooks().chyba(e.sprava());
+    else
+      QMessageBox::critical(this, QStringLiteral("Chyba"), e.sprava());
+    return;
+  }
+  // A page that cannot be opened is no failure of the report: it lies in its folder.
+  if (reportHooks().otvor)
+    reportHooks().otvor(stranka);
+  else
+    QDesktopServices::openUrl(QUrl::fromLocalFile(stranka));
+}
+
+QString TForm1::pp1HTMLTag(const QString& tag) { return nahradaZnacky(tag, vstupyReportu(this)); }
 
 }  // namespace orb

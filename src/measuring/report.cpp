@@ -1,10 +1,275 @@
 #include "measuring/report.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+#include "shared/cvars.h"
+
 namespace orb {
 
-// Placeholders until the report lands.
-int32_t dosCas(const QDateTime&) { return 0; }
-QString generujZoznamPrvkov() { return {}; }
-QString generujTabulkuMerania() { return {}; }
+int32_t dosCas(const QDateTime& t) {
+  if (!t.isValid()) return 0;
+  const QDate d = t.date();
+  const QTime c = t.time();
+  if (d.year() < 1980 || d.year() > 2107) return 0;
+  const uint32_t v = (static_cast<uint32_t>(d.year() - 1980) << 25) | (static_cast<uint32_t>(d.month()) << 21) |
+                     (static_cast<uint32_t>(d.day()) << 16) | (static_cast<uint32_t>(c.hour()) << 11) |
+                     (static_cast<uint32_t>(c.minute()) << 5) | static_cast<uint32_t>(c.second() / 2);
+  // Years from 2044 on set the top bit: the stamp is read as a negative number.
+  return static_cast<int32_t>(v);
+}
+
+QString formatujDatumCas(const QDateTime& t) {
+  const QDate d = t.date();
+  const QTime c = t.time();
+  auto dve = [](int x) { return QString::number(x).rightJustified(2, QLatin1Char('0')); };
+  return QString::number(d.day()) + QLatin1Char('.') + QString::number(d.month()) + QLatin1Char('.') +
+         QString::number(d.year()).rightJustified(4, QLatin1Char('0')) + QStringLiteral(",  ") + dve(c.hour()) +
+         QLatin1Char(':') + dve(c.minute()) + QLatin1Char(':') + dve(c.second()) + QLatin1Char(' ');
+}
+
+QString escapujHtml(const QString& s) {
+  QString r;
+  r.reserve(s.size());
+  for (const QChar z : s) {
+    switch (z.unicode()) {
+      case u'&': r += QStringLiteral("&amp;"); break;
+      case u'<': r += QStringLiteral("&lt;"); break;
+      case u'>': r += QStringLiteral("&gt;"); break;
+      case u'"': r += QStringLiteral("&quot;"); break;
+      default: r += z;
+    }
+  }
+  return r;
+}
+
+QString generujZoznamPrvkov() {
+  const auto& c = cv();
+  QString r = QStringLiteral(
+      "<table border=\"1\"><tr><th>#</th><th>Názov</th><th>Hodnota</th><th>Popis</th></tr>");
+  int n = 1;
+  for (int id = 1; id <= kMaxPrvkov; ++id) {
+    const prvok& p = c.katalogPrvkov[id];
+    if (c.pouzitePrvky[id] != 1 || p.oznacenie.isEmpty()) continue;
+    r += QStringLiteral("<tr><td>") + QString::number(n) + QStringLiteral("</td><td align=\"center\">") +
+         escapujHtml(p.oznacenie) + QStringLiteral("</td><td>") + escapujHtml(p.hodnota) + QLatin1Char(' ') +
+         escapujHtml(p.jednotka) + QStringLiteral("</td><td>") + escapujHtml(p.poznamka) +
+         QStringLiteral("</td></tr>");
+    ++n;
+  }
+  r += QStringLiteral("</table>");
+  return r;
+}
+
+QString generujTabulkuMerania() {
+  const auto& c = cv();
+  const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
+  QString r = QStringLiteral("<table border=\"1\"><tr><th>Názov</th>");
+  for (int k = 1; k <= n; ++k) r += QStringLiteral("<th>") + QString::number(k) + QStringLiteral(".</th>");
+  r += QStringLiteral("</tr>");
+
+  auto riadok = [&](int id) {
+    r += QStringLiteral("<tr><td align=\"center\">") + escapujHtml(c.katalogPrvkov[id].oznacenie) +
+         QStringLiteral("</td>");
+    for (int k = 1; k <= n; ++k)
+      r += QStringLiteral("<td align=\"center\">") + escapujHtml(c.ulozeneHodnoty[id][k]) + QStringLiteral("</td>");
+    r += QStringLiteral("</tr>");
+  };
+  for (int id : {11, 12, 13, 21, 22, 23})
+    if (c.pouzitePrvky[id] == 1) riadok(id);
+  for (int id = 31; id <= 50; ++id)
+    if (c.pouzitePrvky[id] == 1 && !c.katalogPrvkov[id].oznacenie.isEmpty()) riadok(id);
+  for (int id : {120, 121, 122})
+    if (c.pouzitePrvky[id] == 1) riadok(id);
+
+  // W4..W6 show pictures the laboratory supplies, w<4..6>-<k>.jpg beside the page.
+  for (int id : {123, 124, 125}) {
+    if (c.pouzitePrvky[id] != 1) continue;
+    r += QStringLiteral("<tr><td rowspan=\"2\" align=\"center\">") + escapujHtml(c.katalogPrvkov[id].oznacenie) +
+         QStringLiteral("</td>");
+    for (int k = 1; k <= n; ++k)
+      r += QStringLiteral("<td align=\"center\"><img src=\"w") + QString::number(id - 119) + QLatin1Char('-') +
+           QString::number(k) + QStringLiteral(".jpg\" height=\"96\" width=\"128\"></td>");
+    r += QStringLiteral("</tr> <tr>");
+    for (int k = 1; k <= n; ++k) r += QStringLiteral("<td align=\"center\" HEIGHT=20> </td>");
+    r += QStringLiteral("</tr>");
+  }
+  r += QStringLiteral("</table>");
+  return r;
+}
+
+ChybaReportu::ChybaReportu(QString druh, const QString& text)
+    : std::runtime_error(text.toStdString()), druh_(std::move(druh)) {}
+
+QString ChybaReportu::sprava() const {
+  return druh_ + QStringLiteral(" error raised, with message : ") + text();
+}
+
+QString dekodujSablonu(const QByteArray& obsah) {
+  static const QByteArray bom("\xEF\xBB\xBF");
+  return QString::fromUtf8(obsah.startsWith(bom) ? obsah.mid(bom.size()) : obsah);
+}
+
+QString vyplnSablonu(const QString& sablona, const std::function<QString(const QString&)>& nahrada) {
+  QString r;
+  r.reserve(sablona.size());
+  qsizetype i = 0;
+  const qsizetype dlzka = sablona.size();
+  while (i < dlzka) {
+    const qsizetype zaciatok = sablona.indexOf(QStringLiteral("<#"), i);
+    if (zaciatok < 0) break;
+    // The name runs to the first blank or ">"; parameters follow up to the ">" that is not
+    // inside a quoted value.
+    qsizetype j = zaciatok + 2;
+    while (j < dlzka && !sablona.at(j).isSpace() && sablona.at(j) != u'>') ++j;
+    const QString meno = sablona.mid(zaciatok + 2, j - zaciatok - 2);
+    bool vUvodzovkach = false;
+    while (j < dlzka && (vUvodzovkach || sablona.at(j) != u'>')) {
+      if (sablona.at(j) == u'"') vUvodzovkach = !vUvodzovkach;
+      ++j;
+    }
+    if (j >= dlzka) break;  // unterminated: the rest is plain text
+    r += QStringView(sablona).mid(i, zaciatok - i);
+    r += nahrada(meno);
+    i = j + 1;
+  }
+  r += QStringView(sablona).mid(i);
+  return r;
+}
+
+namespace {
+
+// libjpeg reports a fatal error by calling error_exit, which must not return; it jumps back.
+struct JpegChyba {
+  jpeg_error_mgr pub;
+  std::jmp_buf skok;
+  char sprava[JMSG_LENGTH_MAX];
+};
+
+void jpegErrorExit(j_common_ptr cinfo) {
+  auto* ch = reinterpret_cast<JpegChyba*>(cinfo->err);
+  (*cinfo->err->format_message)(cinfo, ch->sprava);
+  std::longjmp(ch->skok, 1);
+}
+
+// Only plain data between setjmp and longjmp: no destructor is skipped by the jump.
+bool kompresuj(const unsigned char* bity, int sirka, int vyska, qsizetype riadok, int kvalita,
+               unsigned char** vystup, unsigned long* velkost, char* sprava) {
+  jpeg_compress_struct cinfo;
+  JpegChyba chyba;
+  cinfo.err = jpeg_std_error(&chyba.pub);
+  chyba.pub.error_exit = jpegErrorExit;
+  chyba.sprava[0] = '\0';
+  if (setjmp(chyba.skok)) {
+    jpeg_destroy_compress(&cinfo);
+    std::snprintf(sprava, JMSG_LENGTH_MAX, "%s", chyba.sprava);
+    return false;
+  }
+  jpeg_create_compress(&cinfo);
+  jpeg_mem_dest(&cinfo, vystup, velkost);
+  cinfo.image_width = static_cast<JDIMENSION>(sirka);
+  cinfo.image_height = static_cast<JDIMENSION>(vyska);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);  // sequential Huffman coding: baseline, never progressive
+  jpeg_set_quality(&cinfo, kvalita, TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    JSAMPROW r = const_cast<JSAMPROW>(bity + static_cast<qsizetype>(cinfo.next_scanline) * riadok);
+    jpeg_write_scanlines(&cinfo, &r, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  return true;
+}
+
+}  // namespace
+
+QByteArray zakodujJpeg(const QImage& obraz, int kvalita) {
+  if (obraz.isNull()) throw ChybaReportu(QStringLiteral("JpegEncode"), QStringLiteral("The schema picture is empty"));
+  const QImage rgb = obraz.convertToFormat(QImage::Format_RGB888);
+  unsigned char* vystup = nullptr;
+  unsigned long velkost = 0;
+  char sprava[JMSG_LENGTH_MAX] = {};
+  const bool ok = kompresuj(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), kvalita, &vystup,
+                            &velkost, sprava);
+  QByteArray r;
+  if (ok) r = QByteArray(reinterpret_cast<const char*>(vystup), static_cast<qsizetype>(velkost));
+  std::free(vystup);
+  if (!ok) throw ChybaReportu(QStringLiteral("JpegEncode"), QString::fromLocal8Bit(sprava));
+  return r;
+}
+
+namespace {
+
+void zapisSubor(QFile& f, const QByteArray& obsah) {
+  if (f.write(obsah) != obsah.size() || !f.flush())
+    throw ChybaReportu(QStringLiteral("FileWrite"),
+                       QStringLiteral("Cannot write file \"%1\". %2").arg(f.fileName(), f.errorString()));
+}
+
+void otvorNaZapis(QFile& f) {
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw ChybaReportu(QStringLiteral("FileCreate"),
+                       QStringLiteral("Cannot create file \"%1\". %2").arg(f.fileName(), f.errorString()));
+}
+
+}  // namespace
+
+void zapisJpeg(const QImage& obraz, const QString& cesta, int kvalita) {
+  const QByteArray jpeg = zakodujJpeg(obraz, kvalita);
+  QFile f(cesta);
+  otvorNaZapis(f);
+  zapisSubor(f, jpeg);
+}
+
+QString nahradaZnacky(const QString& meno, const VstupyReportu& v) {
+  if (meno == QLatin1String("Name")) return escapujHtml(v.u1);
+  if (meno == QLatin1String("dateTime")) return formatujDatumCas(v.cas);
+  if (meno == QLatin1String("deviceList")) return generujZoznamPrvkov();
+  if (meno == QLatin1String("measuredTable")) return generujTabulkuMerania();
+  if (meno == QLatin1String("login")) return escapujHtml(v.login);
+  return {};
+}
+
+QString adresarReportu(const QDateTime& t) {
+  return QDir(cv().pracovnyAdresar).filePath(QStringLiteral("report-") + QString::number(dosCas(t)));
+}
+
+QString vytvorReport(const VstupyReportu& v) {
+  const QString adresar = adresarReportu(v.cas);
+  // An existing folder is reused; one that cannot be made shows up as the first write failing.
+  QDir().mkpath(adresar);
+  zapisJpeg(v.schema, QDir(adresar).filePath(QStringLiteral("schema.jpg")));
+
+  QFile stranka(QDir(adresar).filePath(QStringLiteral("report.html")));
+  otvorNaZapis(stranka);
+  QFile sablona(QDir(cv().pracovnyAdresar).filePath(QStringLiteral("template.html")));
+  if (!sablona.open(QIODevice::ReadOnly))
+    throw ChybaReportu(QStringLiteral("FileOpen"),
+                       QStringLiteral("Cannot open file \"%1\". %2").arg(sablona.fileName(), sablona.errorString()));
+  const QByteArray obsah = sablona.readAll();
+  if (sablona.error() != QFileDevice::NoError)
+    throw ChybaReportu(QStringLiteral("FileRead"),
+                       QStringLiteral("Cannot read file \"%1\". %2").arg(sablona.fileName(), sablona.errorString()));
+  const QString text =
+      vyplnSablonu(dekodujSablonu(obsah), [&v](const QString& meno) { return nahradaZnacky(meno, v); });
+  zapisSubor(stranka, text.toUtf8() + QByteArrayLiteral("\r\n"));
+  stranka.close();
+  return QFileInfo(stranka).absoluteFilePath();
+}
+
+ReportHooks& reportHooks() {
+  static ReportHooks h;
+  return h;
+}
 
 }  // namespace orb

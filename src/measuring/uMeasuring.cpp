@@ -1,16 +1,356 @@
 #include "measuring/uMeasuring.h"
 
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QScreen>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+#include <cstring>
+
+#ifdef ORB_WEBENGINE
+#include <QWebEngineView>
+#endif
+
+#include "app/okna.h"
+#include "app/orbeta.h"
+#include "app/ovladace.h"
+#include "measuring/ulozene.h"
+#include "shared/cvars.h"
+
 namespace orb {
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("TForm2"));
-  setWindowTitle(QStringLiteral("Meracie prístroje"));
+bool TForm2::webovyPohlad = true;
+
+namespace {
+
+constexpr int kSirkaOkna = 730;
+constexpr int kVyskaOkna = 173;
+constexpr int kPrvyRiadok = 5;   // top of the first shown meter row
+constexpr int kRozostup = 21;    // pitch of the shown rows
+
+// Row captions as the laboratory's panel labels them (not the catalogue's designations).
+const char* const kPopisyV[11] = {"", "V1", "V2", "V3", "V7", "V8", "V4", "V5", "V6", "V9", "V10"};
+const char* const kPopisyA[11] = {"", "A1", "A2", "A3", "A4", "A5", "A4", "A5", "A6", "A4", "A5"};
+
+// Background of a region: a dark instrument face with a faint scale arc.
+QPixmap pozadieOblasti(const QColor& farba) {
+  QPixmap p(199, 172);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient prechod(0, 0, 0, 172);
+  prechod.setColorAt(0, farba.lighter(140));
+  prechod.setColorAt(1, farba.darker(220));
+  g.fillRect(p.rect(), prechod);
+  QRadialGradient lesk(100, -40, 180);
+  lesk.setColorAt(0, QColor(255, 255, 255, 60));
+  lesk.setColorAt(1, QColor(255, 255, 255, 0));
+  g.fillRect(p.rect(), lesk);
+  g.setPen(QPen(QColor(255, 255, 255, 45), 2));
+  g.drawArc(QRectF(20, 40, 159, 220), 30 * 16, 120 * 16);
+  for (int i = 0; i <= 10; ++i) {
+    g.save();
+    g.translate(99.5, 150);
+    g.rotate(-60 + 12 * i);
+    g.drawLine(QPointF(0, -110), QPointF(0, i % 5 == 0 ? -98 : -104));
+    g.restore();
+  }
+  g.setPen(QPen(QColor(0, 0, 0, 120), 1));
+  g.drawRect(QRectF(0.5, 0.5, 198, 171));
+  return p;
 }
 
-// Placeholders until the instruments window lands.
-void TForm2::FormActivate() {}
-void TForm2::updateUdajov(QObject*) {}
-void TForm2::ClearFields() {}
-void TForm2::SaveValueLClick() {}
+QLineEdit* poleHodnoty(QWidget* rodic, const QString& meno, int x, int y) {
+  auto* e = new QLineEdit(rodic);
+  e->setObjectName(meno);
+  e->setReadOnly(true);
+  e->setFocusPolicy(Qt::NoFocus);
+  e->setStyleSheet(QStringLiteral("QLineEdit { background-color: black; color: white; border: 1px solid #606060; }"));
+  umiestni(e, x, y, 130, 21);
+  return e;
+}
+
+QLabel* popis(QWidget* rodic, const QString& text, int x, int y, const QColor& farba) {
+  auto* l = new QLabel(text, rodic);
+  l->move(x, y);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::WindowText, farba);
+  l->setPalette(pal);
+  return l;
+}
+
+// A text of the protocol panel, centred over its full width.
+template <typename T>
+T* textPanelu(QWidget* panel, const QString& text, int y, int vyska, int pixely, bool tucne, const QColor& farba) {
+  auto* l = new T(text, panel);
+  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  umiestni(l, 0, y, panel->width(), vyska);
+  QFont f = l->font();
+  if (pixely > 0) f.setPixelSize(pixely);
+  f.setBold(tucne);
+  l->setFont(f);
+  QPalette pal = l->palette();
+  // Only the enabled look is coloured: a disabled command turns grey.
+  pal.setColor(QPalette::Active, QPalette::WindowText, farba);
+  pal.setColor(QPalette::Inactive, QPalette::WindowText, farba);
+  l->setPalette(pal);
+  return l;
+}
+
+bool bezWebovehoPohladu() {
+  const char* v = std::getenv("ORBETA_BEZ_WEBVIEW");
+  return v && *v && std::strcmp(v, "0") != 0;
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("TForm2"));
+  setFixedSize(kSirkaOkna, kVyskaOkna);
+  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  vytvorOvladace();
+  FormCreate();
+}
+
+void TForm2::vytvorOvladace() {
+  const QColor biela(255, 255, 255);
+  const QColor farbyOblasti[3] = {QColor(30, 60, 110), QColor(90, 40, 40), QColor(35, 80, 50)};
+  for (int i = 0; i < 3; ++i) {
+    auto* pozadie = new QLabel(this);
+    pozadie->setPixmap(pozadieOblasti(farbyOblasti[i]));
+    umiestni(pozadie, 199 * i, 0, 199, 172);
+  }
+
+  auto nadpis = [&](int x, int y) {
+    QLabel* l = popis(this, QString(), x, y, biela);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+  };
+  Label1 = nadpis(41, 8);
+  Label2 = nadpis(240, 8);
+  Label3 = nadpis(439, 9);
+
+  auto panelMeracov = [&](const char* meno, int x, std::array<QLabel*, 11>& popisy,
+                          std::array<QLineEdit*, 11>& polia, const char* const* texty, int prvyEdit) {
+    auto* p = new QWidget(this);
+    p->setObjectName(QLatin1String(meno));
+    umiestni(p, x, 33, 193, 136);
+    for (int r = 1; r <= 10; ++r) {
+      const int y = kPrvyRiadok + (r - 1) * kRozostup;
+      popisy[r] = popis(p, QLatin1String(texty[r]), 17, y + 2, biela);
+      polia[r] = poleHodnoty(p, QStringLiteral("Edit%1").arg(prvyEdit + r - 1), 52, y);
+    }
+    return p;
+  };
+  VMPanel = panelMeracov("VMPanel", 2, voltmetreL, voltmetreE, kPopisyV, 1);
+  AMPanel = panelMeracov("AMPanel", 202, ampermetreL, ampermetreE, kPopisyA, 11);
+
+  wpgc = new QTabWidget(this);
+  wpgc->setObjectName(QStringLiteral("wpgc"));
+  umiestni(wpgc, 402, 34, 190, 137);
+  wpgc->setUsesScrollButtons(false);
+  wpgc->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 6px; }"));
+  // Per wattmeter the rows "V", "A", "W", "cos a": voltage, current, power, power factor.
+  const int citanie[4] = {3, 4, 2, 1};
+  const int topy[4] = {5, 26, 48, 70};
+  const char* const popisyW[4] = {"V", "A", "W", "cos a"};
+  const char* const cislaEdit[4] = {"Edit21", "Edit22", "Edit23", "Edit27"};
+  const char* const pripony[4] = {"", "", "B", "C"};
+  for (int t = 1; t <= 6; ++t) {
+    auto* stranka = new QWidget;
+    stranka->setObjectName(QStringLiteral("W%1").arg(t));
+    wTab[t] = stranka;
+    wpgc->addTab(stranka, QStringLiteral("W%1").arg(t));
+    if (t <= 3) {
+      for (int i = 0; i < 4; ++i) {
+        popis(stranka, QLatin1String(popisyW[i]), 17, topy[i] + 2, QColor(0, 0, 0));
+        watmetreE[t][citanie[i]] =
+            poleHodnoty(stranka, QLatin1String(cislaEdit[i]) + QLatin1String(pripony[t]), 48, topy[i]);
+      }
+    } else if (t == 4) {
+      vytvorWebovyPohlad(stranka);
+    }
+  }
+  wpgc->setCurrentIndex(0);
+
+  protokolPanel = new QWidget(this);
+  protokolPanel->setObjectName(QStringLiteral("protokolPanel"));
+  umiestni(protokolPanel, 592, 0, 137, 172);
+  protokolPanel->setAutoFillBackground(true);
+  QPalette pal = protokolPanel->palette();
+  pal.setColor(QPalette::Window, QColor(166, 202, 240));
+  protokolPanel->setPalette(pal);
+
+  const QColor cierna(0, 0, 0);
+  const QColor olivova(128, 128, 0);
+  Label4 = textPanelu<QLabel>(protokolPanel, QStringLiteral("Merací protokol"), 0, 18, 13, true, cierna);
+  SaveValueL = textPanelu<TPopis>(protokolPanel, QStringLiteral("Uložiť hodnoty"), 32, 16, 12, true, olivova);
+  SaveValueL->setObjectName(QStringLiteral("SaveValueL"));
+  SaveValueL->setToolTip(QStringLiteral("uložiť aktuálne hodnoty prístrojov"));
+  Label5 = textPanelu<QLabel>(protokolPanel, QStringLiteral("Počet  uložených hodnôt:"), 56, 16, 0, false, cierna);
+  pocetHodnotL = textPanelu<QLabel>(protokolPanel, QStringLiteral("0"), 72, 16, 0, true, cierna);
+  pocetHodnotL->setObjectName(QStringLiteral("pocetHodnotL"));
+  Label6 = textPanelu<QLabel>(protokolPanel, QStringLiteral("(max. 10)"), 88, 16, 0, false, cierna);
+  genReportL = textPanelu<TPopis>(protokolPanel, QStringLiteral("REPORT"), 104, 16, 12, true, olivova);
+  genReportL->setObjectName(QStringLiteral("genReportL"));
+  genReportL->setToolTip(QStringLiteral("vygenerovanie reportu o meraní"));
+  Label28 = textPanelu<TPopis>(protokolPanel, QStringLiteral("KONIEC"), 144, 25, 16, true, QColor(255, 0, 0));
+  Label28->setObjectName(QStringLiteral("Label28"));
+  Label28->setToolTip(QStringLiteral("Ukončenie merania"));
+  // The hand pointer over the three commands (only while a command can be used).
+  for (TPopis* prikaz : {SaveValueL, genReportL, Label28}) prikaz->setCursor(Qt::PointingHandCursor);
+
+  connect(SaveValueL, &TPopis::clicked, this, &TForm2::SaveValueLClick);
+  connect(genReportL, &TPopis::clicked, this, &TForm2::generovanieReportu);
+  connect(Label28, &TPopis::clicked, this, &TForm2::koniecMerania);
+}
+
+void TForm2::vytvorWebovyPohlad(QWidget* stranka) {
+  auto* rozlozenie = new QVBoxLayout(stranka);
+  rozlozenie->setContentsMargins(0, 0, 0, 0);
+  const QString adresa = cv().adresaURL + QStringLiteral("w4.html");
+#ifdef ORB_WEBENGINE
+  if (webovyPohlad && !bezWebovehoPohladu()) {
+    auto* pohlad = new QWebEngineView(stranka);
+    pohlad->setObjectName(QStringLiteral("wb4"));
+    rozlozenie->addWidget(pohlad);
+    wb4 = pohlad;
+    return;
+  }
+#endif
+  // Without a browser engine the page opens in the system browser.
+  auto* odkaz = new QLabel(stranka);
+  odkaz->setObjectName(QStringLiteral("wb4"));
+  odkaz->setWordWrap(true);
+  odkaz->setTextFormat(Qt::RichText);
+  odkaz->setOpenExternalLinks(true);
+  odkaz->setAlignment(Qt::AlignCenter);
+  QString zobrazena = adresa.toHtmlEscaped();
+  odkaz->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(QString::fromUtf8(QUrl(adresa).toEncoded()).toHtmlEscaped(),
+                                                             zobrazena));
+  rozlozenie->addWidget(odkaz);
+  wb4 = odkaz;
+}
+
+void TForm2::FormCreate() {
+  // 1. Centre on the screen.
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect r = s->geometry();
+    move((r.width() - width()) / 2, (r.height() - height()) / 2);
+  }
+  // 2.-3. Caption and headings; the meter panels carry no caption of their own.
+  setWindowTitle(QStringLiteral("Meracie prístroje"));
+  Label3->setText(QStringLiteral("Watmetre"));
+  Label1->setText(QStringLiteral("Voltmetre"));
+  Label2->setText(QStringLiteral("Ampermetre"));
+  for (QLabel* l : {Label1, Label2, Label3}) l->adjustSize();
+  // 4. Tool tips are always on in Qt.
+  // 5. The W4 page is loaded once, now, from the configured address.
+#ifdef ORB_WEBENGINE
+  if (auto* pohlad = qobject_cast<QWebEngineView*>(wb4))
+    pohlad->load(QUrl(cv().adresaURL + QStringLiteral("w4.html")));
+#endif
+}
+
+void TForm2::FormActivate() {
+  const auto& c = cv();
+  const MeraneHodnoty& z = c.zobrazeneHodnoty;
+  auto zbal = [&](int prveId, std::array<QLabel*, 11>& popisy, std::array<QLineEdit*, 11>& polia,
+                  const std::array<QString, 11>& hodnoty) {
+    int y = kPrvyRiadok;
+    for (int r = 1; r <= 10; ++r) {
+      const bool umiestneny = c.pouzitePrvky[prveId + r] != 0;
+      if (umiestneny) {
+        polia[r]->setText(hodnoty[r]);
+        polia[r]->move(polia[r]->x(), y);
+        popisy[r]->move(popisy[r]->x(), y + 2);
+        y += kRozostup;
+      }
+      polia[r]->setVisible(umiestneny);
+      popisy[r]->setVisible(umiestneny);
+    }
+  };
+  zbal(30, voltmetreL, voltmetreE, z.voltmetre);
+  zbal(40, ampermetreL, ampermetreE, z.ampermetre);
+
+  for (int j = 1; j <= 3; ++j) {
+    const bool umiestneny = c.pouzitePrvky[119 + j] != 0;
+    wpgc->setTabVisible(j - 1, umiestneny);
+    if (umiestneny)
+      for (int k = 1; k <= 4; ++k) watmetreE[j][k]->setText(z.watmetre[j][k]);
+  }
+  for (int j = 4; j <= 6; ++j) wpgc->setTabVisible(j - 1, c.pouzitePrvky[119 + j] != 0);
+
+  // A hidden tab cannot stay selected: the first shown one takes its place.
+  if (!wpgc->isTabVisible(wpgc->currentIndex()))
+    for (int t = 0; t < wpgc->count(); ++t)
+      if (wpgc->isTabVisible(t)) {
+        wpgc->setCurrentIndex(t);
+        break;
+      }
+}
+
+void TForm2::updateUdajov(QObject*) {
+  const MeraneHodnoty& z = cv().zobrazeneHodnoty;
+  for (int r = 1; r <= 10; ++r) {
+    voltmetreE[r]->setText(z.voltmetre[r]);
+    ampermetreE[r]->setText(z.ampermetre[r]);
+  }
+  for (int j = 1; j <= 3; ++j)
+    for (int k = 1; k <= 4; ++k) watmetreE[j][k]->setText(z.watmetre[j][k]);
+}
+
+void TForm2::ClearFields() {
+  for (int r = 1; r <= 10; ++r) {
+    voltmetreE[r]->clear();
+    ampermetreE[r]->clear();
+  }
+  for (int j = 1; j <= 3; ++j)
+    for (int k = 1; k <= 4; ++k) watmetreE[j][k]->clear();
+}
+
+void TForm2::SaveValueLClick() {
+  if (!SaveValueL->isEnabled()) return;
+  const int n = ulozNamerane();
+  pocetHodnotL->setText(QString::number(n));
+  if (n > 9) {
+    // Ten readings fill the report's table: no further save in this run.
+    SaveValueL->setEnabled(false);
+    SaveValueL->unsetCursor();
+  }
+}
+
+void TForm2::generovanieReportu() {
+  if (auto* f = okna().Form1) f->generujReport();
+}
+
+void TForm2::koniecMerania() {
+  if (auto* f = okna().Form1) f->connectionClick();
+}
+
+bool TForm2::event(QEvent* e) {
+  const bool r = QWidget::event(e);
+  if (e->type() == QEvent::WindowActivate) FormActivate();
+  return r;
+}
+
+void TForm2::closeEvent(QCloseEvent* e) {
+  // The user cannot close the window; the program still can (when the main window closes).
+  if (e->spontaneous())
+    e->ignore();
+  else
+    e->accept();
+}
 
 }  // namespace orb

@@ -1,19 +1,74 @@
 #pragma once
-// The measuring instruments window.
+// The measuring instruments window: the readings of the placed voltmeters, ammeters and
+// wattmeters, and the protocol panel (save readings, report, end of the measurement).
 #include <QWidget>
 
+#include <array>
+
+class QEvent;
+class QLabel;
+class QLineEdit;
 class QObject;
+class QTabWidget;
 
 namespace orb {
+
+class TPopis;
 
 class TForm2 : public QWidget {
   Q_OBJECT
  public:
   explicit TForm2(QWidget* parent = nullptr);
+
+  // Off, the W4 tab gets a link to its page instead of a browser engine. Read when the window
+  // is created. The environment variable ORBETA_BEZ_WEBVIEW=1 turns it off as well; the test
+  // main sets it, so that no test starts the engine.
+  static bool webovyPohlad;
+
+  // Region headings and the three regions.
+  QLabel* Label1 = nullptr;  // "Voltmetre"
+  QLabel* Label2 = nullptr;  // "Ampermetre"
+  QLabel* Label3 = nullptr;  // "Watmetre"
+  QWidget* VMPanel = nullptr;
+  QWidget* AMPanel = nullptr;
+  QTabWidget* wpgc = nullptr;
+  std::array<QWidget*, 7> wTab{};  // tab pages W1..W6 (index 1..6)
+  QWidget* wb4 = nullptr;          // the W4 page: a web view, or a link label without one
+
+  // Meter rows, index = row 1..10: caption and value field (Edit1..Edit10, Edit11..Edit20).
+  std::array<QLabel*, 11> voltmetreL{};
+  std::array<QLineEdit*, 11> voltmetreE{};
+  std::array<QLabel*, 11> ampermetreL{};
+  std::array<QLineEdit*, 11> ampermetreE{};
+  // Wattmeter fields [j 1..3][reading 1..4] (1 power factor, 2 power, 3 voltage, 4 current):
+  // Edit27/Edit23/Edit21/Edit22 on W1, the B and C ones on W2 and W3.
+  std::array<std::array<QLineEdit*, 5>, 4> watmetreE{};
+
+  // Protocol panel.
+  QWidget* protokolPanel = nullptr;
+  QLabel* Label4 = nullptr;        // "Merací protokol"
+  TPopis* SaveValueL = nullptr;    // "Uložiť hodnoty"
+  QLabel* Label5 = nullptr;        // "Počet  uložených hodnôt:"
+  QLabel* pocetHodnotL = nullptr;  // number of saved readings
+  QLabel* Label6 = nullptr;        // "(max. 10)"
+  TPopis* genReportL = nullptr;    // "REPORT"
+  TPopis* Label28 = nullptr;       // "KONIEC"
+
+  void FormCreate();
   void FormActivate();
   void updateUdajov(QObject* sender = nullptr);
   void ClearFields();
   void SaveValueLClick();
+  void generovanieReportu();
+  void koniecMerania();
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void vytvorOvladace();
+  void vytvorWebovyPohlad(QWidget* stranka);
 };
 
 }  // namespace orb

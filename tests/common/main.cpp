@@ -10,6 +10,8 @@
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // No test starts a browser engine: the instruments window's W4 tab gets a plain link.
+  setenv("ORBETA_BEZ_WEBVIEW", "1", 1);
   if (!std::getenv("XDG_RUNTIME_DIR")) {
     const QByteArray dir = QDir::tempPath().toUtf8() + "/orbeta-test-runtime";
     QDir().mkpath(QString::fromUtf8(dir));

@@ -1,0 +1,1 @@
+orb_bench(bench_config bench_config.cpp)

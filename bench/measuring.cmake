@@ -1,0 +1,1 @@
+orb_bench(bench_measuring bench_measuring.cpp)

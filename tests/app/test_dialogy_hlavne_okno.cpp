@@ -1,0 +1,113 @@
+// The main window's captions and the text table after start-up, and the error dialog over it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdlib>
+
+#include "app/okna.h"
+#include "app/orbeta.h"
+#include "app/ovladace.h"
+#include "app/uError.h"
+#include "common/pomocky.h"
+#include "common/testserver.h"
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+
+using namespace orb;
+
+namespace {
+
+class HlavneOkno : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    orbtest::resetStavu();
+    cv().adresaServera = QString::fromStdString(server.adresa());
+    vytvorOkna();
+  }
+  void TearDown() override {
+    zrusOkna();
+    orbtest::resetStavu();
+  }
+  orbtest::DocasnyAdresar adresar;
+  orbtest::TestServer server;
+};
+
+}  // namespace
+
+TEST_F(HlavneOkno, CaptionsAndTextsAfterStartUp) {
+  TForm1& f = *okna().Form1;
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("ORBETA - CLIENT :: MERIDIA"));
+  struct Popis {
+    QLabel* ovladac;
+    const char* text;
+  };
+  const Popis popisy[] = {
+      {f.Label1, "Prvky schémy"},   {f.Label2, "Typ prvku"},         {f.Label34, "Prvok"},
+      {f.Label3, "Typ:"},           {f.Label32, "Označenie:"},       {f.Label33, "Rozsah:"},
+      {f.Label4, "odobrať"},        {f.Label5, "pridať"},            {f.Label11, "otočiť prvok"},
+      {f.Label6, "Nastavenie U zdrojov"}, {f.Label15, "zadané"},     {f.Label16, "skutočné"},
+      {f.Label17, "odoslať vstupy"}, {f.Label22, "zadané"},          {f.Label23, "skutočné"},
+      {f.Label21, "odoslať vstupy"}, {f.Label10, "Zostavajúci čas"}, {f.Label7, "Stav servera:"},
+  };
+  for (const auto& p : popisy) {
+    if (!p.ovladac) continue;  // not built yet by its part of the window
+    EXPECT_EQ(p.ovladac->text(), QString::fromUtf8(p.text));
+  }
+  EXPECT_EQ(f.PageControl1->tabText(f.PageControl1->indexOf(f.TabSheet1)), QStringLiteral("jednosmerné"));
+  EXPECT_EQ(f.PageControl1->tabText(f.PageControl1->indexOf(f.TabSheet2)), QStringLiteral("striedavé"));
+  EXPECT_EQ(f.fgh1->title(), QStringLiteral("&Možnosti"));
+  struct Polozka {
+    QAction* akcia;
+    const char* text;
+  };
+  const Polozka polozky[] = {
+      {f.Retartspojenia1, "Reštart spojenia"}, {f.N1, "&Nastavenia"},
+      {f.Zavrieprogram1, "&Zavrieť program"},  {f.Novschma1, "&Nová schéma"},
+      {f.Nataschmu1, "&Načítať schému"},       {f.Uloischmu1, "&Uložiť schému"},
+      {f.Oprogame1, "&O programe"},
+  };
+  for (const auto& p : polozky) EXPECT_EQ(p.akcia->text(), QString::fromUtf8(p.text));
+  EXPECT_EQ(f.Schma1->title(), QStringLiteral("&Schéma"));
+
+  const auto& c = cv();
+  EXPECT_EQ(c.textPripojit, QStringLiteral("Pripojiť"));
+  EXPECT_EQ(c.textOdpojit, QStringLiteral("Odpojiť"));
+  EXPECT_EQ(c.textServerObsadeny, QStringLiteral("Server je obsadený"));
+  EXPECT_EQ(c.textPrepojovaciePrvky, QStringLiteral("Prepojovacie prvky"));
+  EXPECT_EQ(c.nazvyTypov[indexTypu(QStringLiteral("Ujs"))], QStringLiteral("Napäťový zdroj jednosmerný"));
+  EXPECT_EQ(c.nazvyTypov[indexTypu(QStringLiteral("Watt4"))], QStringLiteral("Wattmeter analógový"));
+  EXPECT_EQ(c.nazvyTypov[indexTypu(QStringLiteral("Z"))], QStringLiteral("Impedancia do hviezdy"));
+  for (const auto& n : c.nazvyTypov) EXPECT_FALSE(n.isEmpty());
+  EXPECT_EQ(c.pracovnyAdresar, adresar.cesta());
+}
+
+TEST_F(HlavneOkno, LabelsIniDisablesTheConnectLabelAndEmptiesTheNote) {
+  TForm1& f = *okna().Form1;
+  f.Label31->setEnabled(true);
+  f.Label31->setText(QStringLiteral("Pripojiť"));
+  f.PoznMemo->setPlainText(QStringLiteral("poznámka"));
+  f.labelsINI();
+  EXPECT_EQ(f.Label31->text(), QStringLiteral("Server obsadený"));
+  EXPECT_FALSE(f.Label31->isEnabled());
+  EXPECT_TRUE(f.PoznMemo->toPlainText().isEmpty());
+}
+
+TEST_F(HlavneOkno, ErrorDialogCentredOverTheMainWindow) {
+  TForm1& f = *okna().Form1;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.move(40, 30);
+  zobrazChybu(QStringLiteral("Chyba"), QStringLiteral("text"));
+  TForm6& e = *okna().Form6;
+  ASSERT_TRUE(e.isVisible());
+  // Within a few pixels: the frames of the two windows may differ.
+  const QPoint posun = e.frameGeometry().center() - f.frameGeometry().center();
+  EXPECT_LE(std::abs(posun.x()), 4);
+  EXPECT_LE(std::abs(posun.y()), 4);
+}
