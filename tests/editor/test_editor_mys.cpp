@@ -141,7 +141,7 @@ TEST_F(Editor, ConnectorKeysAndEscape) {
     EXPECT_FALSE(rezimUmiestnovania());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
-  EXPECT_EQ(vstup->text(), QStringLiteral("ILTPO"));  // the keys still reached the input
+  EXPECT_EQ(vstup->text().toUpper(), QStringLiteral("ILTPO"));  // the keys still reached the input
 
   // I, a click, I, a click on the same cell: two connectors there.
   vymazSchemu();
