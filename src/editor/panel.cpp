@@ -52,11 +52,16 @@ void TForm1::vytvorPanel() {
   Image1->setObjectName(QStringLiteral("Image1"));
   umiestni(Image1, 0, 0, 199, 31);
 
-  Label1 = popisok(r, QStringLiteral("Prvky schémy"), 12, 33, 175, 16);
+  // The header and the combo's caption share the 27 pixels above the combo: 8 pt, as designed.
+  Label1 = popisok(r, QStringLiteral("Prvky schémy"), 12, 31, 175, 14);
   QFont hlavicka = Label1->font();
+  hlavicka.setPointSize(8);
   hlavicka.setBold(true);
   Label1->setFont(hlavicka);
-  Label2 = popisok(r, QStringLiteral("Typ prvku"), 12, 43, 175, 14);
+  Label2 = popisok(r, QStringLiteral("Typ prvku"), 12, 44, 175, 14);
+  QFont popis = Label2->font();
+  popis.setPointSize(8);
+  Label2->setFont(popis);
   TypPrvkuComboB = new QComboBox(r);
   TypPrvkuComboB->setObjectName(QStringLiteral("TypPrvkuComboB"));
   TypPrvkuComboB->setEditable(false);
