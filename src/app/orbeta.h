@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -141,6 +142,8 @@ class TForm1 : public QMainWindow {
   void Timer1Timer();
   void Timer4Timer();
   void Retartspojenia1Click();
+  // The one-second pause of RestartSpojenia (milliseconds); replaceable so tests need not wait.
+  std::function<void(int)> pauza;
 
   // ---- source inputs (session/zdroje.cpp) ----
   QLabel* Label6 = nullptr;  // "Nastavenie U zdrojov"

@@ -1,28 +1,257 @@
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QThread>
+#include <QTimer>
 
+#include "app/obrazky.h"
+#include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
+#include "measuring/uMeasuring.h"
+#include "session/sprava.h"
+#include "session/uLogin.h"
+#include "shared/cvars.h"
+#include "web/prikazy.h"
 
 namespace orb {
 
-// Placeholders until the session logic lands.
-void TForm1::vytvorHornuListu() {
-  Image10 = new TObrazok(klientskaPlocha);
-  Label31 = new TPopis(QStringLiteral("Pripojiť"), klientskaPlocha);
-  Label7 = new QLabel(QStringLiteral("Stav servera:"), klientskaPlocha);
-  Label8 = new QLabel(klientskaPlocha);
-  Label10 = new QLabel(QStringLiteral("Zostavajúci čas:"), klientskaPlocha);
-  Label45 = new QLabel(klientskaPlocha);
+namespace {
+
+const QColor kLimetkova(0, 255, 0);
+const QColor kCervena(255, 0, 0);
+const QColor kKremova(255, 251, 240);
+
+void nastavFarbu(QWidget* w, const QColor& farba) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, farba);
+  w->setPalette(p);
 }
-void TForm1::updateGUI() {}
-void TForm1::povolZdroje(bool) {}
-void TForm1::connectionClick() {}
-void TForm1::OdpojKlienta() {}
-void TForm1::RestartSpojenia() {}
-void TForm1::vymazZobrazene() {}
-void TForm1::Timer3stavServeraTimer() {}
-void TForm1::Timer1Timer() {}
-void TForm1::Timer4Timer() {}
-void TForm1::Retartspojenia1Click() {}
+
+// The connect button's face: a plate with a plug on it.
+QPixmap obrazokPripojenia(int sirka, int vyska) {
+  QPixmap p = obrazokTlacidla(sirka, vyska, QColor(40, 90, 140));
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const QColor kov(235, 235, 235);
+  g.setPen(Qt::NoPen);
+  g.setBrush(kov);
+  const qreal sx = sirka / 2.0, sy = vyska / 2.0;
+  g.drawRoundedRect(QRectF(sx - 9, sy - 6, 12, 12), 3, 3);           // plug body
+  g.drawRect(QRectF(sx + 3, sy - 4.5, 6, 2));                       // prongs
+  g.drawRect(QRectF(sx + 3, sy + 2.5, 6, 2));
+  g.setPen(QPen(kov, 2));
+  g.drawLine(QPointF(sx - 9, sy), QPointF(sx - 16, sy));            // cable
+  return p;
+}
+
+}  // namespace
+
+void TForm1::vytvorHornuListu() {
+  // A dark strip behind the top bar, so that the state texts in cream, lime and red read well.
+  auto* lista = new QLabel(klientskaPlocha);
+  lista->setObjectName(QStringLiteral("hornaLista"));
+  lista->setGeometry(199, 0, 930, 28);
+  lista->setAutoFillBackground(true);
+  QPalette pl = lista->palette();
+  pl.setColor(QPalette::Window, QColor(28, 58, 94));
+  lista->setPalette(pl);
+
+  Image10 = new TObrazok(klientskaPlocha);
+  Image10->setObjectName(QStringLiteral("Image10"));
+  umiestni(Image10, 202, 0, 52, 28);
+  Image10->setPixmap(obrazokPripojenia(52, 28));
+  Image10->setCursor(Qt::PointingHandCursor);
+
+  QFont tucne = font();
+  tucne.setBold(true);
+
+  Label7 = new QLabel(QStringLiteral("Stav servera:"), klientskaPlocha);
+  Label7->move(258, 8);
+  Label7->adjustSize();
+  nastavFarbu(Label7, kKremova);
+  Label8 = new QLabel(klientskaPlocha);
+  Label8->setObjectName(QStringLiteral("Label8"));
+  // Right after its caption, whatever width the caption takes in the font at hand.
+  Label8->setGeometry(Label7->x() + Label7->width() + 6, 8, 180, 14);
+  Label8->setFont(tucne);
+  nastavFarbu(Label8, kKremova);
+
+  Label31 = new TPopis(QStringLiteral("Pripojiť"), klientskaPlocha);
+  Label31->setObjectName(QStringLiteral("Label31"));
+  Label31->setGeometry(522, 8, 90, 14);
+  Label31->setFont(tucne);
+  Label31->setCursor(Qt::PointingHandCursor);
+  Label31->hide();
+
+  Label10 = new QLabel(QStringLiteral("Zostavajúci čas:"), klientskaPlocha);
+  Label10->move(939, 9);
+  Label10->adjustSize();
+  nastavFarbu(Label10, kKremova);
+  Label10->hide();
+  Label45 = new QLabel(klientskaPlocha);
+  Label45->setObjectName(QStringLiteral("Label45"));
+  Label45->setGeometry(1035, 9, 60, 14);
+  Label45->setFont(tucne);
+  nastavFarbu(Label45, kKremova);
+  Label45->hide();
+
+  connect(Image10, &TObrazok::clicked, this, [this] { connectionClick(); });
+  connect(Label31, &TPopis::clicked, this, [this] { connectionClick(); });
+
+  pauza = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
+}
+
+void TForm1::updateGUI() {
+  const auto& c = cv();
+  const int stav = c.stavServera;
+  if (stav < 0 || stav > 4) return;
+
+  const bool meria = stav == 3;
+  if (stav != 2 && stav != 4) {
+    TypPrvkuComboB->setEnabled(!meria);
+    PrvkyListBox->setEnabled(!meria);
+    for (QWidget* w : {static_cast<QWidget*>(Label17), static_cast<QWidget*>(Image15), static_cast<QWidget*>(Label21),
+                       static_cast<QWidget*>(Image17)})
+      w->setEnabled(meria);
+  }
+  if (meria) {
+    Label4->setEnabled(false);
+    Label5->setEnabled(false);
+    Label11->setEnabled(false);
+  }
+
+  switch (stav) {
+    case 1:
+    case 3:
+      Label31->setText(meria ? c.textOdpojit : c.textPripojit);
+      nastavFarbu(Label31, meria ? kCervena : kLimetkova);
+      Label31->setEnabled(true);
+      Label31->show();
+      break;
+    default:
+      Label31->hide();
+  }
+
+  switch (stav) {
+    case 0: Label8->setText(QStringLiteral("Zisťujem stav servera ...")); break;
+    case 1: Label8->setText(QStringLiteral("Server voľný")); break;
+    case 2: Label8->setText(c.textServerObsadeny); break;
+    case 3: Label8->setText(QStringLiteral("Prebieha meranie")); break;
+    case 4: Label8->setText(QStringLiteral("OFFLINE")); break;
+  }
+  nastavFarbu(Label8, kKremova);
+
+  if (stav == 1) {
+    Label10->hide();
+    Label45->hide();
+    if (okna().Form2) okna().Form2->hide();
+  }
+  if (meria && okna().Form2) {
+    okna().Form2->show();
+    okna().Form2->FormActivate();
+  }
+  povolZdroje(meria);
+}
+
+void TForm1::povolZdroje(bool zapnut) {
+  const struct {
+    QLineEdit* pole;
+    int id;
+  } zdroje[] = {{Edit1, 11}, {Edit6, 12}, {Edit3, 13}, {Edit7, 21}, {Edit10, 22}, {Edit12, 23}};
+  for (const auto& z : zdroje) {
+    if (!zapnut)
+      z.pole->setEnabled(false);
+    else if (cv().pouzitePrvky[z.id] != 0)
+      z.pole->setEnabled(true);
+  }
+}
+
+void TForm1::connectionClick() {
+  if (cv().stavServera == 3) {
+    OdpojKlienta();
+    return;
+  }
+  if (auto* f = okna().Form3) {
+    f->FormCreate();
+    f->show();
+    f->activateWindow();
+  }
+}
+
+void TForm1::OdpojKlienta() {
+  auto& c = cv();
+  if (c.stavServera != 3) return;
+  odhlas();
+  if (okna().Form3) okna().Form3->hide();
+  if (okna().Form2) okna().Form2->hide();
+  Label10->hide();
+  Label45->hide();
+  Label45->clear();
+  Label31->setText(c.textPripojit);
+  nastavFarbu(Label31, kLimetkova);
+  Timer1->stop();
+  RestartSpojenia();
+  vymazZobrazene();
+  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
+    e->clear();
+  if (okna().Form2) okna().Form2->ClearFields();
+  c.zobrazeneHodnoty.vymaz();
+}
+
+void TForm1::RestartSpojenia() {
+  Timer3stavServera->stop();
+  cv().stavServera = 0;
+  updateGUI();
+  if (pauza) pauza(1000);
+  Timer3stavServera->start();
+}
+
+void TForm1::vymazZobrazene() {
+  auto& z = cv().zobrazeneHodnoty;
+  for (auto& v : z.voltmetre) v.clear();
+  for (auto& v : z.ampermetre) v.clear();
+  for (auto& v : z.zdroje) v.clear();
+}
+
+void TForm1::Timer3stavServeraTimer() {
+  auto& c = cv();
+  if (c.stavServera == 3) {
+    const QString odpoved = nacitajRealne();
+    log(odpoved);
+    c.zobrazeneHodnoty = c.realneHodnoty;
+    if (okna().Form2) okna().Form2->updateUdajov();
+    return;
+  }
+  const int stary = c.stavServera;
+  const int s = zistiStavServera();
+  if (c.webOk) {
+    c.stavServera = s;
+    log(QStringLiteral("Nacitany stav servera: ") + QString::number(s));
+    if (s != stary) updateGUI();
+  } else {
+    Timer3stavServera->stop();
+  }
+}
+
+void TForm1::Timer1Timer() {
+  auto& c = cv();
+  if (c.zostavajuciCas == 0) {
+    Timer1->stop();
+    OdpojKlienta();
+    return;
+  }
+  --c.zostavajuciCas;
+  Label45->setText(formatCasu(c.zostavajuciCas));
+  zobrazenieNameranychUdajov();
+}
+
+void TForm1::Timer4Timer() {
+  if (Label45->text() == QLatin1String("00:00")) OdpojKlienta();
+}
+
+void TForm1::Retartspojenia1Click() { RestartSpojenia(); }
 
 }  // namespace orb

@@ -1,23 +1,240 @@
 #include "session/uLogin.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QStringList>
+#include <QTimer>
+
+#include <limits>
+
+#include "app/obrazky.h"
+#include "app/okna.h"
+#include "app/orbeta.h"
+#include "app/ovladace.h"
+#include "measuring/uMeasuring.h"
+#include "session/sprava.h"
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+#include "web/prikazy.h"
 
 namespace orb {
+
+namespace {
+
+QPixmap prechod(int sirka, int vyska, const QColor& hore, const QColor& dole) {
+  QPixmap p(sirka, vyska);
+  QPainter g(&p);
+  QLinearGradient lg(0, 0, 0, vyska);
+  lg.setColorAt(0, hore);
+  lg.setColorAt(1, dole);
+  g.fillRect(p.rect(), lg);
+  return p;
+}
+
+QPixmap hlavicka(int sirka, int vyska) {
+  QPixmap p = prechod(sirka, vyska, QColor(52, 104, 160), QColor(22, 52, 90));
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  QFont f(QStringLiteral("Tahoma"), 16, QFont::Bold);
+  g.setFont(f);
+  g.setPen(QColor(255, 251, 240));
+  g.drawText(QRect(0, 8, sirka, vyska - 24), Qt::AlignCenter, QStringLiteral("ORBETA"));
+  f.setPointSize(8);
+  f.setBold(false);
+  g.setFont(f);
+  g.setPen(QColor(187, 230, 250));
+  g.drawText(QRect(0, vyska - 26, sirka, 18), Qt::AlignCenter, QStringLiteral("Prihlásenie"));
+  return p;
+}
+
+QPixmap ozdoba(int sirka, int vyska) {
+  QPixmap p(sirka, vyska);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(255, 255, 255, 18));
+  g.drawEllipse(QRectF(-sirka * 0.3, 0, sirka * 1.2, vyska));
+  return p;
+}
+
+// Labels in bold Tahoma 8 pt, in the window colour, on a transparent background.
+template <class L>
+L* popis(L* l) {
+  l->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, p.color(QPalette::Base));
+  l->setPalette(p);
+  l->setAttribute(Qt::WA_TranslucentBackground);
+  return l;
+}
+
+// The minutes of a success reply: a decimal integer that fits the countdown.
+bool minutyRelacie(const QString& t, int& minuty) {
+  if (t.isEmpty()) return false;
+  for (QChar z : t)
+    if (z < u'0' || z > u'9') return false;
+  bool ok = false;
+  const qlonglong v = t.toLongLong(&ok, 10);
+  if (!ok || v > std::numeric_limits<int32_t>::max() / 60) return false;
+  minuty = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TForm3"));
   setWindowTitle(QStringLiteral("Prihlásenie"));
-  Edit1 = new QLineEdit(this);
-  Edit2 = new QLineEdit(this);
+  setFixedSize(263, 245);
+
+  Image1 = new TObrazok(this);
+  umiestni(Image1, 0, -1, 262, 79);
+  Image1->setPixmap(hlavicka(262, 79));
+  Image2 = new TObrazok(this);
+  umiestni(Image2, 0, 75, 262, 169);
+  Image2->setPixmap(prechod(262, 169, QColor(22, 52, 90), QColor(12, 30, 56)));
+  Image3 = new TObrazok(this);
+  umiestni(Image3, 6, 92, 150, 140);
+  Image3->setPixmap(ozdoba(150, 140));
+
+  Label3 = popis(new QLabel(QStringLiteral(":: Login:"), this));
+  Label3->move(20, 96);
+  Label3->adjustSize();
+  Label4 = popis(new QLabel(QStringLiteral(":: Heslo:"), this));
+  Label4->move(20, 125);
+  Label4->adjustSize();
+
+  auto pole = [this](const QColor& text) {
+    auto* e = new QLineEdit(this);
+    e->setAlignment(Qt::AlignCenter);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, QColor(255, 251, 240));
+    p.setColor(QPalette::Text, text);
+    e->setPalette(p);
+    e->installEventFilter(this);
+    return e;
+  };
+  Edit1 = pole(QColor(128, 0, 0));
+  umiestni(Edit1, 96, 90, 151, 21);
+  Edit2 = pole(Qt::black);
+  umiestni(Edit2, 96, 122, 151, 21);
+  Edit2->setLayoutDirection(Qt::RightToLeft);
+  // Masked with the platform's own dot; the password never shows.
+  Edit2->setEchoMode(QLineEdit::Password);
+
+  Image4 = new TObrazok(this);
+  umiestni(Image4, 153, 149, 99, 47);
+  Image4->setPixmap(obrazokTlacidla(99, 47, QColor(60, 140, 70)));
+  Label2 = popis(new TPopis(QStringLiteral(":: Prihlásiť ::"), this));
+  Label2->move(170, 163);
+  Label2->adjustSize();
+  Image5 = new TObrazok(this);
+  umiestni(Image5, 155, 196, 96, 40);
+  Image5->setPixmap(obrazokTlacidla(96, 40, QColor(150, 60, 60)));
+  Label1 = popis(new TPopis(QStringLiteral(":: Zatvoriť ::"), this));
+  Label1->move(170, 208);
+  Label1->adjustSize();
+  for (QWidget* w : {static_cast<QWidget*>(Image4), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Image5),
+                     static_cast<QWidget*>(Label1)})
+    w->setCursor(Qt::PointingHandCursor);
+
+  connect(Label2, &TPopis::clicked, this, [this] { Label2Click(); });
+  connect(Image4, &TObrazok::doubleClicked, this, [this] { Label2Click(); });
+  connect(Image4, &TObrazok::released, this, [this] { Label2Click(); });  // Image4MouseUp
+  connect(Label1, &TPopis::clicked, this, [this] { Label1Click(); });
+  connect(Image5, &TObrazok::clicked, this, [this] { Label1Click(); });
+
+  FormCreate();
+}
+
+void TForm3::FormCreate() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect r = s->geometry();
+    move((r.width() - width()) / 2, (r.height() - height()) / 2);
+  }
+  Edit1->clear();
+  Edit2->clear();
+  Label1->setText(QStringLiteral(":: Zatvoriť ::"));
+  Label2->setText(QStringLiteral(":: Prihlásiť ::"));
+  Label4->setText(QStringLiteral(":: Heslo:"));
+  Label3->setText(QStringLiteral(":: Login:"));
   Edit2->setEchoMode(QLineEdit::Password);
 }
 
-// Placeholders until the login lands.
-void TForm3::FormCreate() {
-  Edit1->clear();
-  Edit2->clear();
-}
-void TForm3::Label2Click() {}
 void TForm3::Label1Click() { hide(); }
+
+void TForm3::FormKeyPress(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) Label2Click();
+}
+
+bool TForm3::eventFilter(QObject* o, QEvent* e) {
+  // Key preview: Enter in either field logs in.
+  if (e->type() == QEvent::KeyPress && (o == Edit1 || o == Edit2)) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      FormKeyPress(k);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+void TForm3::Label2Click() {
+  TForm1* hlavne = okna().Form1;
+  auto& c = cv();
+  const QString login = Edit1->text();
+  const QString heslo = Edit2->text();
+  const QString sprava = spravaSchemy(c.schema);
+  if (hlavne) hlavne->log(QStringLiteral("Vygenerovana schema: ") + sprava);
+  if (sprava == QLatin1String("0;0;0;schemaKONIEC")) {
+    zobrazChybu(QStringLiteral("Chyba schemy"),
+                QStringLiteral("Ak sa vam tato chyba objavila viac krat, restartujte prosim aplikaciu"));
+    return;
+  }
+  const QString odpoved = prihlas(login, heslo, sprava);
+
+  if (odpoved.contains(QLatin1String("SUCCESED"), Qt::CaseInsensitive)) {
+    hide();
+    if (okna().Form2) okna().Form2->show();
+    if (hlavne) {
+      hlavne->Label10->show();
+      hlavne->Label45->show();
+      hlavne->Label4->setEnabled(false);
+      hlavne->Label5->setEnabled(false);
+      hlavne->Label11->setEnabled(false);
+    }
+    c.stavServera = 3;
+    QStringList polozky;
+    rozdelText(QLatin1Char(';'), odpoved, polozky);
+    int minuty = 0;
+    const bool platna = polozky.size() > 2 && !polozky[2].isEmpty() && minutyRelacie(polozky[1], minuty);
+    c.pristupovyKod = polozky.size() > 2 ? polozky[2] : QString();
+    if (!platna) {
+      // No session can run without its length and code: report the reply (never the code)
+      // and leave the measuring state at once.
+      QString zobrazena = odpoved;
+      if (!c.pristupovyKod.isEmpty()) zobrazena.replace(c.pristupovyKod, QStringLiteral("***"));
+      zobrazChybu(QStringLiteral("Neznáma odpoveď"), zobrazena);
+      if (hlavne) hlavne->OdpojKlienta();
+      return;
+    }
+    if (hlavne) hlavne->log(QStringLiteral("Nacitany cas: ") + polozky[1]);
+    c.zostavajuciCas = minuty * 60;
+    if (hlavne) {
+      hlavne->Timer1->start();
+      hlavne->updateGUI();
+    }
+  } else if (odpoved.contains(QLatin1String("FAILED"), Qt::CaseInsensitive)) {
+    zobrazChybu(QStringLiteral("Chyba prihlásenia"), QStringLiteral("Nesprávne meno alebo heslo!"));
+  } else {
+    zobrazChybu(QStringLiteral("Neznáma odpoveď"), odpoved);
+  }
+}
 
 }  // namespace orb

@@ -2,19 +2,37 @@
 // Login dialog: name and password; the schema travels with the login.
 #include <QWidget>
 
+class QKeyEvent;
+class QLabel;
 class QLineEdit;
 
 namespace orb {
+
+class TObrazok;
+class TPopis;
 
 class TForm3 : public QWidget {
   Q_OBJECT
  public:
   explicit TForm3(QWidget* parent = nullptr);
+  TObrazok* Image1 = nullptr;  // header picture
+  TObrazok* Image2 = nullptr;  // body picture
+  TObrazok* Image3 = nullptr;  // decoration behind the fields
+  QLabel* Label3 = nullptr;    // ":: Login:"
+  QLabel* Label4 = nullptr;    // ":: Heslo:"
   QLineEdit* Edit1 = nullptr;  // login name
   QLineEdit* Edit2 = nullptr;  // password
+  TObrazok* Image4 = nullptr;  // login button picture
+  TPopis* Label2 = nullptr;    // ":: Prihlásiť ::"
+  TObrazok* Image5 = nullptr;  // close button picture
+  TPopis* Label1 = nullptr;    // ":: Zatvoriť ::"
   void FormCreate();   // centre, empty fields (also before every opening)
   void Label2Click();  // log in
   void Label1Click();  // close
+  void FormKeyPress(QKeyEvent* e);  // Enter logs in
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 }  // namespace orb

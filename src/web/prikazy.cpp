@@ -1,15 +1,128 @@
 #include "web/prikazy.h"
 
+#include "shared/hlasenia.h"
 #include "web/phpcomm.h"
 
 namespace orb {
 
-// Placeholders until the session commands land.
-QString prihlas(const QString&, const QString&, const QString&) { return {}; }
-int zistiStavServera() { return 0; }
-void odhlas() {}
-QString nacitajRealne() { return {}; }
-void odosliZelanie(const QString&) {}
-void rozoberRealne(const QString&, MeraneHodnoty&) {}
+namespace {
+
+const QString kServerError = QStringLiteral("Server error");
+
+// Step 2 of every reply: a raw reply naming "Error" is the server's failure and is not decoded.
+bool suroveZlyhanie(const QString& surova) {
+  if (!surova.contains(QLatin1String("Error"), Qt::CaseInsensitive)) return false;
+  nastavChybu(kServerError, QStringLiteral("Chyba na strane servera!"));
+  return true;
+}
+
+bool obsahujeError(const QString& text) { return text.contains(QLatin1String("Error"), Qt::CaseInsensitive); }
+
+// The laboratory no longer accepts the access code: end the session here, inside the command,
+// then leave the command's own message (it replaces whatever the teardown's Logout left).
+bool kodOdmietnuty(const QString& text, const QString& sprava) {
+  if (!text.contains(QLatin1String("Nespravny pristupovy kod"), Qt::CaseInsensitive)) return false;
+  if (hooks().connectionClick) hooks().connectionClick();
+  nastavChybu(QStringLiteral("Odpojený"), sprava);
+  return true;
+}
+
+}  // namespace
+
+QString prihlas(const QString& login, const QString& heslo, const QString& spravaSchemy) {
+  const QString surova = posliPoziadavku(Skript::Sluzba, {{QStringLiteral("CMD"), QStringLiteral("Authentication")},
+                                                          {QStringLiteral("l"), login},
+                                                          {QStringLiteral("p"), md5Hex(heslo)},
+                                                          {QStringLiteral("s"), spravaSchemy}});
+  if (suroveZlyhanie(surova)) return {};
+  const QString text = odkodujOdpoved(surova);
+  if (obsahujeError(text)) {
+    nastavChybu(kServerError, text);
+    return {};
+  }
+  cv().webOk = true;
+  return text;
+}
+
+int zistiStavServera() {
+  const QString surova = posliPoziadavku(Skript::Sluzba, {{QStringLiteral("CMD"), QStringLiteral("ServerStatus")}});
+  if (suroveZlyhanie(surova)) return 0;
+  const QString text = odkodujOdpoved(surova);
+  bool cislo = false;
+  const int stav = text.trimmed().toInt(&cislo, 10);
+  // A reply that is not a decimal integer carries no state; it counts as a failed poll.
+  if (obsahujeError(text) || !cislo) {
+    nastavChybu(QStringLiteral("Chyba spojenia"), QStringLiteral("Chyba pri načítaní stavu servera"));
+    return 0;
+  }
+  cv().webOk = true;
+  return stav;
+}
+
+void odhlas() {
+  auto& c = cv();
+  const QString surova = posliPoziadavku(Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("Logout")},
+                                                           {QStringLiteral("code"), c.pristupovyKod}});
+  if (suroveZlyhanie(surova)) return;
+  const QString text = odkodujOdpoved(surova);
+  if (obsahujeError(text)) {
+    nastavChybu(kServerError, text);
+    return;
+  }
+  c.webOk = true;
+  c.realneHodnoty.vymaz();
+}
+
+QString nacitajRealne() {
+  auto& c = cv();
+  const QString surova = posliPoziadavku(Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("GetReal")},
+                                                           {QStringLiteral("code"), c.pristupovyKod}});
+  if (suroveZlyhanie(surova)) return {};
+  const QString text = odkodujOdpoved(surova);
+  if (kodOdmietnuty(text, QStringLiteral("Meranie bolo ukončené zo strany servera!"))) return {};
+  if (obsahujeError(text)) {
+    nastavChybu(kServerError, text);
+    return {};
+  }
+  c.webOk = true;
+  rozoberRealne(text, c.realneHodnoty);
+  return text;
+}
+
+void odosliZelanie(const QString& zelanie) {
+  auto& c = cv();
+  const QString surova = posliPoziadavku(Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("SetWish")},
+                                                           {QStringLiteral("code"), c.pristupovyKod},
+                                                           {QStringLiteral("wishString"), zelanie}});
+  if (suroveZlyhanie(surova)) return;
+  const QString text = odkodujOdpoved(surova);
+  // The laboratory's own wording for SetWish ("Meanie") is kept as it is.
+  if (kodOdmietnuty(text, QStringLiteral("Meanie bolo ukončené zo strany servera!"))) return;
+  if (obsahujeError(text)) {
+    nastavChybu(kServerError, text);
+    return;
+  }
+  c.webOk = true;
+  rozoberRealne(text, c.realneHodnoty);
+}
+
+void rozoberRealne(const QString& odpoved, MeraneHodnoty& h) {
+  QString r = odpoved;
+  // Every element is assigned, so nothing of an earlier reply survives a short one.
+  auto dalsia = [&r](QString& prvok) {
+    const qsizetype p = r.indexOf(QLatin1Char(';'));
+    if (p < 0) {
+      prvok.clear();
+      return;
+    }
+    prvok = skratText(r.left(p), kSirkaHodnoty);
+    r.remove(0, p + 1);
+  };
+  for (int i = 1; i <= 6; ++i) dalsia(h.zdroje[i]);
+  for (int i = 1; i <= 10; ++i) dalsia(h.voltmetre[i]);
+  for (int i = 1; i <= 10; ++i) dalsia(h.ampermetre[i]);
+  for (int w = 1; w <= 3; ++w)
+    for (int k = 1; k <= 4; ++k) dalsia(h.watmetre[w][k]);
+}
 
 }  // namespace orb

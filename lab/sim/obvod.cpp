@@ -1,0 +1,291 @@
+#include "obvod.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+#include "velicina.h"
+
+namespace lab::sim {
+namespace {
+
+constexpr int kVodorovne = (kRiadky + 1) * kStlpce;            // N/S edges
+constexpr int kBodyHran = kVodorovne + kRiadky * (kStlpce + 1);  // plus W/E edges
+// A voltmeter's input resistance and a wattmeter's voltage path: a digital meter's 10 MOhm.
+constexpr double kVstupnyOdpor = 10e6;
+
+struct Zjednotenie {
+  std::vector<int> rodic;
+  explicit Zjednotenie(int n) : rodic(n) { std::iota(rodic.begin(), rodic.end(), 0); }
+  int najdi(int x) {
+    while (rodic[x] != x) x = rodic[x] = rodic[rodic[x]];
+    return x;
+  }
+  void spoj(int a, int b) { rodic[najdi(a)] = najdi(b); }
+};
+
+// Connectors' joined sides in orientation 1; the other orientations turn them clockwise.
+// "O" has two groups that stay apart.
+const std::vector<std::vector<int>>& skupinySpojky(int id) {
+  static const std::vector<std::vector<int>> I{{W, E}}, L{{E, S}}, T{{W, E, S}}, P{{N, E, S, W}},
+      O{{W, E}, {N, S}};
+  switch (id) {
+    case 201: return I;
+    case 202: return L;
+    case 203: return T;
+    case 204: return P;
+    default: return O;
+  }
+}
+
+std::string cislo(double x) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.9g", x);
+  return buf;
+}
+
+struct Prvok {
+  const PolozkaKatalogu* polozka;
+  std::array<int, 4> svorky;  // edge midpoints t1..t4
+  int pocet;                  // terminals in use
+  std::array<int, 4> pouzite; // which terminals, as indices into svorky
+};
+
+// Terminals each type uses (indices of t1..t4).
+bool pouziteSvorky(const std::string& typ, Prvok& p) {
+  auto nastav = [&](std::initializer_list<int> s) {
+    p.pocet = 0;
+    for (int i : s) p.pouzite[p.pocet++] = i;
+    return true;
+  };
+  if (typ == "Ujs" || typ == "Ust" || typ == "Vjs" || typ == "Vst" || typ == "Ajs" || typ == "Ast" ||
+      typ == "R" || typ == "L" || typ == "C" || typ == "D")
+    return nastav({0, 1});
+  if (typ == "TranNPN" || typ == "TranPNP" || typ == "Tyr" || typ == "Triak" || typ == "Pot")
+    return nastav({0, 1, 2});
+  if (typ == "Watt" || typ == "Watt4") return nastav({0, 1, 3});
+  if (typ == "Z") return nastav({0, 1, 2, 3});
+  return false;
+}
+
+}  // namespace
+
+int bodHrany(int bunka, int strana) {
+  if (bunka < 1 || bunka > kBunky) return -1;
+  int r = (bunka - 1) / kStlpce, k = (bunka - 1) % kStlpce;
+  switch (strana) {
+    case N: return r * kStlpce + k;
+    case S: return (r + 1) * kStlpce + k;
+    case W: return kVodorovne + r * (kStlpce + 1) + k;
+    case E: return kVodorovne + r * (kStlpce + 1) + k + 1;
+  }
+  return -1;
+}
+
+bool svorkyPrvku(int a, int o, std::array<int, 4>& t) {
+  if (a < 1 || a > kBunky) return false;
+  bool vodorovne = o == 1 || o == 3;
+  if (vodorovne && (a - 1) % kStlpce == kStlpce - 1) return false;
+  if ((o == 2 || o == 4) && a + kStlpce > kBunky) return false;
+  switch (o) {
+    case 1: t = {bodHrany(a, W), bodHrany(a + 1, E), bodHrany(a, S), bodHrany(a + 1, S)}; return true;
+    case 2: t = {bodHrany(a, N), bodHrany(a + 30, S), bodHrany(a, W), bodHrany(a + 30, W)}; return true;
+    case 3: t = {bodHrany(a + 1, E), bodHrany(a, W), bodHrany(a + 1, N), bodHrany(a, N)}; return true;
+    case 4: t = {bodHrany(a + 30, S), bodHrany(a, N), bodHrany(a + 30, E), bodHrany(a, E)}; return true;
+  }
+  return false;
+}
+
+Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema,
+                  const std::array<double, 6>& napatia, const std::array<bool, 6>& vypnute,
+                  const Modely& modely) {
+  Obvod o;
+  Zjednotenie uzly(kBodyHran);
+  std::vector<Prvok> prvky;
+  std::vector<bool> pouzite(200, false);
+
+  for (const Umiestnenie& u : schema) {
+    if (u.id >= 201 && u.id <= 205) {
+      if (u.bunka < 1 || u.bunka > kBunky || u.orientacia < 1 || u.orientacia > 4) continue;
+      for (const auto& skupina : skupinySpojky(u.id))
+        for (size_t i = 1; i < skupina.size(); ++i)
+          uzly.spoj(bodHrany(u.bunka, (skupina[0] + u.orientacia - 1) % 4),
+                    bodHrany(u.bunka, (skupina[i] + u.orientacia - 1) % 4));
+      continue;
+    }
+    auto it = katalog.find(u.id);
+    if (u.id < 1 || u.id > 199 || it == katalog.end() || it->second.typ.empty()) {
+      if (u.id != 0) o.poznamky.push_back("neznámy prvok " + std::to_string(u.id) + " vynechaný");
+      continue;
+    }
+    Prvok p{&it->second, {}, 0, {}};
+    if (!svorkyPrvku(u.bunka, u.orientacia, p.svorky)) {
+      o.poznamky.push_back("prvok " + it->second.oznacenie + " mimo mriežky vynechaný");
+      continue;
+    }
+    if (!pouziteSvorky(it->second.typ, p)) {
+      o.poznamky.push_back("prvok " + it->second.oznacenie + " typu " + it->second.typ + " sa nesimuluje");
+      continue;
+    }
+    if (pouzite[u.id]) {
+      o.poznamky.push_back("prvok " + it->second.oznacenie + " umiestnený dvakrát, druhý vynechaný");
+      continue;
+    }
+    pouzite[u.id] = true;
+    prvky.push_back(p);
+  }
+  if (prvky.empty()) return o;
+  o.prazdny = false;
+
+  // Parts that touch each other form one circuit; each gets its own reference node, the
+  // minus terminal of its first source (else any of its nodes). Tying every part to ground at
+  // a single node changes no current.
+  Zjednotenie casti = uzly;
+  for (const Prvok& p : prvky)
+    for (int i = 1; i < p.pocet; ++i) casti.spoj(p.svorky[p.pouzite[0]], p.svorky[p.pouzite[i]]);
+  std::map<int, int> referencia;  // part -> node root
+  for (const Prvok& p : prvky)
+    if (p.polozka->typ == "Ujs" || p.polozka->typ == "Ust")
+      referencia.try_emplace(casti.najdi(p.svorky[1]), uzly.najdi(p.svorky[1]));
+  for (const Prvok& p : prvky)
+    referencia.try_emplace(casti.najdi(p.svorky[0]), uzly.najdi(p.svorky[0]));
+
+  std::map<int, std::string> mena;
+  for (const auto& [cast, uzol] : referencia) mena[uzol] = "0";
+  auto uzol = [&](int hrana) -> std::string {
+    int r = uzly.najdi(hrana);
+    auto [it, nove] = mena.try_emplace(r, "");
+    if (nove) it->second = "n" + std::to_string(mena.size());
+    return it->second;
+  };
+  auto vektor = [&](const std::string& meno) { return meno == "0" ? std::string() : "v(" + meno + ")"; };
+  auto napatie = [&](int h1, int h2) {
+    Velicina v;
+    std::string a = uzol(h1), b = uzol(h2);
+    v.plus = vektor(a);
+    v.minus = vektor(b);
+    v.nula = a == b;
+    return v;
+  };
+
+  for (const Prvok& p : prvky) {
+    const PolozkaKatalogu& k = *p.polozka;
+    const std::string& typ = k.typ;
+    const std::string id = std::to_string(k.id);
+    std::string t1 = uzol(p.svorky[0]), t2 = uzol(p.svorky[1]);
+    std::string t3 = uzol(p.svorky[2]), t4 = uzol(p.svorky[3]);
+    auto rozsah = [&](Meradlo& m) {
+      m.umiestnene = true;
+      if (auto r = hodnotaSJednotkou(k.hodnota, k.jednotka); r && *r > 0) {
+        m.rozsah = *r;
+        m.jednotkaRozsahu = zakladnaJednotka(k.jednotka);
+      }
+    };
+    // A zero-volt source carrying a meter's current; a meter shorted by a wire reads zero.
+    auto prudovaCesta = [&](Velicina& i) {
+      if (t1 == t2) {
+        i.nula = true;
+        return;
+      }
+      o.riadky.push_back("v" + id + " " + t1 + " " + t2 + " dc 0");
+      i.vetva = "v" + id + "#branch";
+    };
+    auto model = [&](const char* vseobecny) {
+      std::string meno;
+      for (char c : k.hodnota) meno += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return modely.mena.count(meno) ? meno : std::string(vseobecny);
+    };
+    auto hodnota = [&]() -> double {
+      auto h = hodnotaSJednotkou(k.hodnota, k.jednotka);
+      if (!h || *h <= 0) {
+        o.poznamky.push_back("prvok " + k.oznacenie + " bez platnej hodnoty vynechaný");
+        return 0;
+      }
+      return *h;
+    };
+
+    if (typ == "Ujs" || typ == "Ust") {
+      bool ac = typ == "Ust";
+      int zaciatok = ac ? 21 : 11;
+      int index = k.id >= zaciatok && k.id < zaciatok + 3 ? k.id - zaciatok + (ac ? 3 : 0) : -1;
+      double u = 0;
+      if (index >= 0) {
+        Zdroj& z = o.zdroje[index];
+        z.umiestneny = true;
+        z.striedavy = ac;
+        z.vypnuty = vypnute[index];
+        z.hodnota = std::isnan(napatia[index]) ? 0 : napatia[index];
+        u = z.vypnuty ? 0 : z.hodnota;
+        z.prud.vetva = "v" + id + "#branch";
+      }
+      std::string riadok = "v" + id + " " + t1 + " " + t2;
+      if (ac) {
+        double amplituda = u * std::sqrt(2.0);
+        riadok += " dc 0 ac " + cislo(amplituda) + " sin(0 " + cislo(amplituda) + " 50)";
+        if (u != 0) o.striedavy = true;
+      } else {
+        riadok += " dc " + cislo(u);
+      }
+      o.riadky.push_back(riadok);
+    } else if (typ == "Vjs" || typ == "Vst") {
+      Meradlo m;
+      rozsah(m);
+      m.striedave = typ == "Vst";
+      m.u = napatie(p.svorky[0], p.svorky[1]);
+      if (!m.u.nula) o.riadky.push_back("r" + id + " " + t1 + " " + t2 + " " + cislo(kVstupnyOdpor));
+      if (k.id >= 31 && k.id <= 40) o.voltmetre[k.id - 31] = m;
+    } else if (typ == "Ajs" || typ == "Ast") {
+      Meradlo m;
+      rozsah(m);
+      m.striedave = typ == "Ast";
+      prudovaCesta(m.i);
+      if (k.id >= 41 && k.id <= 50) o.ampermetre[k.id - 41] = m;
+    } else if (typ == "Watt" || typ == "Watt4") {
+      Meradlo m;
+      rozsah(m);
+      prudovaCesta(m.i);
+      m.u = napatie(p.svorky[1], p.svorky[3]);
+      if (!m.u.nula) o.riadky.push_back("r" + id + " " + t2 + " " + t4 + " " + cislo(kVstupnyOdpor));
+      if (k.id >= 120 && k.id <= 122) o.watmetre[k.id - 120] = m;
+    } else if (typ == "L" && modely.odporVinutia.count(k.oznacenie)) {
+      // A real coil: its inductance in series with the resistance of its winding.
+      if (double h = hodnota(); h > 0) {
+        o.riadky.push_back("l" + id + " " + t1 + " l" + id + "w " + cislo(h));
+        o.riadky.push_back("r" + id + "w l" + id + "w " + t2 + " " + cislo(modely.odporVinutia.at(k.oznacenie)));
+      }
+    } else if (typ == "R" || typ == "L" || typ == "C") {
+      if (double h = hodnota(); h > 0)
+        o.riadky.push_back(std::string(1, static_cast<char>(std::tolower(typ[0]))) + id + " " + t1 + " " +
+                           t2 + " " + cislo(h));
+    } else if (typ == "Pot") {
+      // Wiper at the middle: two halves of the track.
+      if (double h = hodnota(); h > 0) {
+        o.riadky.push_back("r" + id + "a " + t1 + " " + t3 + " " + cislo(h / 2));
+        o.riadky.push_back("r" + id + "b " + t3 + " " + t2 + " " + cislo(h / 2));
+      }
+    } else if (typ == "Z") {
+      // Three equal impedances from the phases to the star point; the unit says what they are.
+      std::string z = zakladnaJednotka(k.jednotka);
+      char druh = z == "H" ? 'l' : z == "F" ? 'c' : 'r';
+      if (double h = hodnota(); h > 0) {
+        const std::string faza[3] = {t1, t2, t3};
+        for (int f = 0; f < 3; ++f)
+          o.riadky.push_back(std::string(1, druh) + id + "f" + std::to_string(f + 1) + " " + faza[f] + " " +
+                             t4 + " " + cislo(h));
+      }
+    } else if (typ == "D") {
+      o.riadky.push_back("d" + id + " " + t1 + " " + t2 + " " + model("orb_dioda"));
+      o.nelinearny = true;
+    } else if (typ == "TranNPN" || typ == "TranPNP") {
+      o.riadky.push_back("q" + id + " " + t1 + " " + t3 + " " + t2 + " " + model(typ == "TranNPN" ? "orb_npn" : "orb_pnp"));
+      o.nelinearny = true;
+    } else if (typ == "Tyr" || typ == "Triak") {
+      o.riadky.push_back("x" + id + " " + t1 + " " + t2 + " " + t3 + " " + model(typ == "Tyr" ? "orb_tyristor" : "orb_triak"));
+      o.nelinearny = true;
+    }
+  }
+  return o;
+}
+
+}  // namespace lab::sim

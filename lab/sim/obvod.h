@@ -1,0 +1,78 @@
+#pragma once
+// The user's circuit as ngspice sees it: placements on the 30 x 20 grid merged into nodes,
+// elements turned into netlist lines, and what each meter and source reads from the results.
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "meranie.h"
+
+namespace lab::sim {
+
+constexpr int kStlpce = 30;
+constexpr int kRiadky = 20;
+constexpr int kBunky = kStlpce * kRiadky;
+
+// The catalogue by id (1..199); ids that nothing names hold an empty entry.
+using Katalog = std::map<int, PolozkaKatalogu>;
+
+// Edge midpoint of a cell: 0 N, 1 E, 2 S, 3 W.
+enum Strana { N = 0, E = 1, S = 2, W = 3 };
+// Number of the edge midpoint (shared by the two cells it separates); -1 for a bad cell.
+int bodHrany(int bunka, int strana);
+
+// The four terminal edges of a two-cell element anchored at `bunka` in `orientacia` 1..4
+// (t1..t4 at index 0..3); false when the element does not fit on the grid.
+bool svorkyPrvku(int bunka, int orientacia, std::array<int, 4>& svorky);
+
+// A voltage between two nodes ("" is the reference node) or a branch current.
+struct Velicina {
+  std::string plus, minus;  // node vectors, e.g. "v(n3)"; empty = reference (0 V)
+  std::string vetva;        // branch current vector, e.g. "v41#branch"; empty = voltage
+  bool nula = false;        // known to be zero (a meter shorted by a wire)
+};
+
+struct Zdroj {
+  bool umiestneny = false;
+  bool striedavy = false;
+  double hodnota = 0;  // volts DC or RMS volts at 50 Hz, as set
+  bool vypnuty = false;
+  Velicina prud;       // current into the + terminal
+};
+
+struct Meradlo {
+  bool umiestnene = false;
+  bool striedave = false;  // reads the RMS instead of the mean
+  Velicina u, i;           // voltmeter: u; ammeter: i; wattmeter: both
+  double rozsah = 0;       // 0 = no range known
+  std::string jednotkaRozsahu;  // "V", "A", "W"
+};
+
+struct Obvod {
+  std::vector<std::string> riadky;  // element lines (no title, models, analysis or .end)
+  bool nelinearny = false;          // holds diodes, transistors, thyristors or triacs
+  bool striedavy = false;           // some AC source is on
+  bool prazdny = true;              // nothing to simulate
+  std::array<Zdroj, 6> zdroje;      // U1 U2 U3 Us1 Us2 Us3
+  std::array<Meradlo, 10> voltmetre, ampermetre;
+  std::array<Meradlo, 3> watmetre;
+  std::vector<std::string> poznamky;  // what was left out and why (for the log)
+};
+
+// What the lab's data folder says about its parts.
+struct Modely {
+  std::set<std::string> mena;                 // models and sub-circuits defined, lower case
+  std::map<std::string, double> odporVinutia;  // coil designation -> winding resistance (Ohm)
+};
+
+// Builds the circuit. `napatia` are the six source values (volts; NaN = no wish = 0 V),
+// `vypnute` marks sources switched off by their protection (they hold 0 V). A semiconductor
+// whose catalogue value names a model of `modely` ("1N4007", "BT151") uses it, else the
+// type's general model.
+Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema,
+                  const std::array<double, 6>& napatia, const std::array<bool, 6>& vypnute,
+                  const Modely& modely = {});
+
+}  // namespace lab::sim

@@ -1,0 +1,384 @@
+// The measuring session driven through the real windows, offscreen, against a scripted laboratory.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "app/okna.h"
+#include "app/orbeta.h"
+#include "app/ovladace.h"
+#include "common/pomocky.h"
+#include "common/testserver.h"
+#include "measuring/uMeasuring.h"
+#include "session/uLogin.h"
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+#include "web/phpcomm.h"
+
+using namespace orb;
+
+namespace {
+
+std::string hodnoty(const std::string& predpona) {
+  std::string r;
+  for (int i = 1; i <= 38; ++i) r += predpona + std::to_string(i) + ";";
+  return r;
+}
+
+class Relacia : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    orbtest::resetStavu();
+    cv().adresaServera = QString::fromStdString(server.adresa());
+    vytvorOkna();
+    f1 = okna().Form1;
+    f2 = okna().Form2;
+    f3 = okna().Form3;
+    // Timers are fired by hand; the pause of a restart is only counted.
+    f1->Timer3stavServera->stop();
+    f1->Timer4->stop();
+    f1->phpTimer->stop();
+    f1->pauza = [this](int ms) { pauzy.push_back(ms); };
+    server.vymazZaznam();
+    zrusChybu();
+    hooks().zaznam.clear();
+  }
+  void TearDown() override {
+    zrusOkna();
+    orbtest::resetStavu();
+  }
+
+  // A schema with the DC source U1 and the AC source Us1 placed.
+  void polozZdroje() {
+    auto& c = cv();
+    c.schema[1] = {32, 11, 1};
+    c.schema[2] = {40, 21, 1};
+    c.pocetUmiestneni = 2;
+    c.pouzitePrvky[11] = 1;
+    c.pouzitePrvky[21] = 1;
+  }
+  void nastavStav(int s) {
+    cv().stavServera = s;
+    f1->updateGUI();
+  }
+  // Login through the dialog with the given reply.
+  void prihlasSa(const std::string& odpoved) {
+    server.nastav("Authentication", odpoved);
+    nastavStav(1);
+    f1->connectionClick();
+    QTest::keyClicks(f3->Edit1, QStringLiteral("jozef"));
+    QTest::keyClicks(f3->Edit2, QStringLiteral("tajne"));
+    f3->Label2Click();
+  }
+  QString log() const { return f1->Memo1->toPlainText(); }
+  QString poslednyRiadok() const { return log().section(QLatin1Char('\n'), -1); }
+
+  orbtest::DocasnyAdresar adresar;
+  orbtest::TestServer server;
+  TForm1* f1 = nullptr;
+  TForm2* f2 = nullptr;
+  TForm3* f3 = nullptr;
+  std::vector<int> pauzy;
+};
+
+}  // namespace
+
+TEST_F(Relacia, WholeSession) {
+  polozZdroje();
+  server.nastav("Authentication", "SUCCESED;45;K0D-77");
+  server.nastav("GetReal", hodnoty("g"));
+  server.nastav("SetWish", hodnoty("s"));
+  server.nastav("Logout", "OK");
+  nastavStav(1);
+  ASSERT_FALSE(f1->Label31->isHidden());
+
+  // The connect label opens the dialog with empty fields; Enter in the password field logs in.
+  f3->Edit1->setText(QStringLiteral("stale"));
+  QTest::mouseClick(f1->Label31, Qt::LeftButton);
+  ASSERT_TRUE(f3->isVisible());
+  EXPECT_TRUE(f3->Edit1->text().isEmpty());
+  QTest::keyClicks(f3->Edit1, QStringLiteral("jozef"));
+  QTest::keyClicks(f3->Edit2, QStringLiteral("tajn"));
+  f3->Edit2->insert(QStringLiteral("é"));
+  QTest::keyClick(f3->Edit2, Qt::Key_Return);
+
+  auto p = server.poziadavky();
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].cmd, "Authentication");
+  EXPECT_EQ(p[0].polia["l"], "jozef");
+  EXPECT_EQ(p[0].polia["p"], md5Hex(QStringLiteral("tajn?")).toStdString());
+  EXPECT_EQ(p[0].polia["s"], "32;11;1;schema40;21;1;schema0;0;0;schemaKONIEC");
+
+  auto& c = cv();
+  EXPECT_EQ(c.stavServera, 3);
+  EXPECT_EQ(c.zostavajuciCas, 45 * 60);
+  EXPECT_EQ(c.pristupovyKod, QStringLiteral("K0D-77"));
+  EXPECT_FALSE(f3->isVisible());
+  EXPECT_TRUE(f2->isVisible());
+  EXPECT_TRUE(f1->Timer1->isActive());
+  EXPECT_FALSE(f1->Label10->isHidden());
+  EXPECT_FALSE(f1->Label45->isHidden());
+  EXPECT_FALSE(f1->Label4->isEnabled());
+  EXPECT_FALSE(f1->TypPrvkuComboB->isEnabled());
+  EXPECT_EQ(f1->Label31->text(), QStringLiteral("Odpojiť"));
+  EXPECT_EQ(f1->Label8->text(), QStringLiteral("Prebieha meranie"));
+  // Only the fields of placed sources take input.
+  EXPECT_TRUE(f1->Edit1->isEnabled());
+  EXPECT_TRUE(f1->Edit7->isEnabled());
+  EXPECT_FALSE(f1->Edit6->isEnabled());
+  EXPECT_FALSE(f1->Edit12->isEnabled());
+  EXPECT_TRUE(log().contains(QStringLiteral("Vygenerovana schema: 32;11;1;schema40;21;1;schema0;0;0;schemaKONIEC")));
+  EXPECT_TRUE(log().contains(QStringLiteral("Nacitany cas: 45")));
+  EXPECT_FALSE(log().contains(QStringLiteral("K0D-77")));
+
+  // A poll reads the measured values into the display copy.
+  f1->Timer3stavServeraTimer();
+  EXPECT_EQ(server.prikazy().back(), "GetReal");
+  EXPECT_EQ(server.poziadavky().back().polia["code"], "K0D-77");
+  EXPECT_EQ(c.zobrazeneHodnoty.zdroje[1], QStringLiteral("g1"));
+  EXPECT_EQ(c.zobrazeneHodnoty.watmetre[3][4], QStringLiteral("g38"));
+  EXPECT_EQ(poslednyRiadok(), QString::fromStdString(hodnoty("g")));
+
+  // Enter in an input sends the whole wish.
+  QTest::keyClicks(f1->Edit1, QStringLiteral("12.5"));
+  QTest::keyClicks(f1->Edit7, QStringLiteral("50"));
+  QTest::keyClick(f1->Edit7, Qt::Key_Return);
+  p = server.poziadavky();
+  EXPECT_EQ(p.back().cmd, "SetWish");
+  EXPECT_EQ(p.back().polia["wishString"], "12.5;;;050;;;");
+  EXPECT_EQ(p.back().polia["code"], "K0D-77");
+  EXPECT_EQ(c.realneHodnoty.zdroje[1], QStringLiteral("s1"));
+
+  f1->Timer1Timer();
+  EXPECT_EQ(f1->Label45->text(), QStringLiteral("44:59"));
+
+  // "Odpojiť" logs out and clears the session display.
+  QTest::mouseClick(f1->Label31, Qt::LeftButton);
+  EXPECT_EQ(server.prikazy().back(), "Logout");
+  EXPECT_EQ(server.poziadavky().back().polia["code"], "K0D-77");
+  EXPECT_EQ(c.stavServera, 0);
+  EXPECT_EQ(f1->Label8->text(), QStringLiteral("Zisťujem stav servera ..."));
+  EXPECT_TRUE(f1->Label31->isHidden());
+  EXPECT_FALSE(f2->isVisible());
+  EXPECT_TRUE(f1->Label45->isHidden());
+  EXPECT_TRUE(f1->Label45->text().isEmpty());
+  EXPECT_FALSE(f1->Timer1->isActive());
+  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  EXPECT_EQ(pauzy, std::vector<int>{1000});
+  for (QLineEdit* e : {f1->Edit1, f1->Edit2, f1->Edit3, f1->Edit4, f1->Edit5, f1->Edit6, f1->Edit7, f1->Edit8,
+                       f1->Edit9, f1->Edit10, f1->Edit11, f1->Edit12})
+    EXPECT_TRUE(e->text().isEmpty());
+  EXPECT_FALSE(f1->Edit1->isEnabled());
+  EXPECT_EQ(c.zobrazeneHodnoty, MeraneHodnoty{});
+  EXPECT_EQ(c.realneHodnoty, MeraneHodnoty{});
+  for (const auto& h : hooks().zaznam) EXPECT_FALSE(h.text.contains(QStringLiteral("K0D-77")));
+}
+
+TEST_F(Relacia, RefusedCodeEndsTheSession) {
+  struct Pripad {
+    const char* cmd;
+    QString text;
+  };
+  const Pripad pripady[] = {{"GetReal", QStringLiteral("Meranie bolo ukončené zo strany servera!")},
+                            {"SetWish", QStringLiteral("Meanie bolo ukončené zo strany servera!")}};
+  polozZdroje();
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.cmd);
+    server.nastav("GetReal", hodnoty("g"));
+    server.nastav("SetWish", hodnoty("s"));
+    prihlasSa("SUCCESED;10;K1");
+    ASSERT_EQ(cv().stavServera, 3);
+    f1->Timer3stavServeraTimer();
+    server.nastav(p.cmd, "Nespravny pristupovy kod");
+    server.nastavSurovu("Logout", "Error");
+    f1->Edit1->setText(QStringLiteral("3"));
+    if (std::string(p.cmd) == "GetReal")
+      f1->Timer3stavServeraTimer();
+    else
+      QTest::mouseClick(f1->Label17, Qt::LeftButton);
+
+    EXPECT_EQ(server.prikazy().back(), "Logout");
+    EXPECT_EQ(cv().stavServera, 0);
+    EXPECT_FALSE(f2->isVisible());
+    EXPECT_TRUE(f1->Edit1->text().isEmpty());
+    // The failed Logout kept the readings; a refused poll still copies them for display.
+    EXPECT_EQ(cv().realneHodnoty.zdroje[1], QStringLiteral("g1"));
+    hooks().zaznam.clear();
+    f1->phpTimerTimer();
+    ASSERT_EQ(hooks().zaznam.size(), 1u);
+    EXPECT_EQ(hooks().zaznam[0], (Hlasenie{QStringLiteral("Odpojený"), p.text}));
+    if (std::string(p.cmd) == "GetReal") {
+      EXPECT_TRUE(poslednyRiadok().isEmpty());
+      EXPECT_EQ(cv().zobrazeneHodnoty.zdroje[1], QStringLiteral("g1"));
+    }
+  }
+}
+
+// Replies to the login other than a good success.
+TEST_F(Relacia, LoginReplies) {
+  struct Pripad {
+    std::string odpoved;
+    Hlasenie hlasenie;
+    bool odhlasenie;  // the measuring state was entered and is left again
+  };
+  const QString nezname = QStringLiteral("Neznáma odpoveď");
+  const Pripad pripady[] = {
+      {"FAILED", {QStringLiteral("Chyba prihlásenia"), QStringLiteral("Nesprávne meno alebo heslo!")}, false},
+      {"busy", {nezname, QStringLiteral("busy")}, false},
+      {"SUCCESED;45", {nezname, QStringLiteral("SUCCESED;45")}, true},
+      {"SUCCESED;;K9", {nezname, QStringLiteral("SUCCESED;;***")}, true},
+      {"SUCCESED;4x;K9", {nezname, QStringLiteral("SUCCESED;4x;***")}, true},
+      {"SUCCESED;-5;K9", {nezname, QStringLiteral("SUCCESED;-5;***")}, true},
+  };
+  polozZdroje();
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.odpoved);
+    server.vymazZaznam();
+    hooks().zaznam.clear();
+    prihlasSa(p.odpoved);
+    ASSERT_EQ(hooks().zaznam.size(), 1u);
+    EXPECT_EQ(hooks().zaznam[0], p.hlasenie);
+    EXPECT_EQ(cv().stavServera, p.odhlasenie ? 0 : 1);
+    EXPECT_EQ(server.prikazy().back(), p.odhlasenie ? "Logout" : "Authentication");
+    EXPECT_FALSE(f1->Timer1->isActive());
+    EXPECT_FALSE(f2->isVisible());
+    EXPECT_FALSE(log().contains(QStringLiteral("K9")));
+    // A refused login keeps the dialog open as typed; reopening empties it.
+    EXPECT_EQ(f3->isVisible(), !p.odhlasenie);
+    if (!p.odhlasenie) {
+      EXPECT_EQ(f3->Edit1->text(), QStringLiteral("jozef"));
+      f1->connectionClick();
+      EXPECT_TRUE(f3->Edit1->text().isEmpty());
+      EXPECT_TRUE(f3->Edit2->text().isEmpty());
+    }
+    f3->Label1Click();
+  }
+}
+
+TEST_F(Relacia, EmptySchemaSendsNothing) {
+  prihlasSa("SUCCESED;45;K1");
+  EXPECT_TRUE(server.prikazy().empty());
+  EXPECT_EQ(poslednyRiadok(), QStringLiteral("Vygenerovana schema: 0;0;0;schemaKONIEC"));
+  ASSERT_EQ(hooks().zaznam.size(), 1u);
+  EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba schemy"));
+  EXPECT_EQ(hooks().zaznam[0].text, QStringLiteral("Ak sa vam tato chyba objavila viac krat, restartujte prosim aplikaciu"));
+  EXPECT_TRUE(f3->isVisible());
+  EXPECT_EQ(cv().stavServera, 1);
+}
+
+TEST_F(Relacia, UpdateGuiPerState) {
+  struct Pripad {
+    int stav;
+    bool pripojViditelne;
+    QString pripojText;
+    QColor pripojFarba;
+    QString stavText;
+    bool odoslatPovolene, panelPovoleny, meracieOkno, zdrojPovoleny;
+  };
+  const QColor lime(0, 255, 0), red(255, 0, 0);
+  const Pripad pripady[] = {
+      {0, false, {}, {}, QStringLiteral("Zisťujem stav servera ..."), false, true, false, false},
+      {1, true, QStringLiteral("Pripojiť"), lime, QStringLiteral("Server voľný"), false, true, false, false},
+      {2, false, {}, {}, QStringLiteral("Server je obsadený"), false, true, false, false},
+      {3, true, QStringLiteral("Odpojiť"), red, QStringLiteral("Prebieha meranie"), true, false, true, true},
+      {4, false, {}, {}, QStringLiteral("OFFLINE"), false, true, false, false},
+      {7, true, QStringLiteral("Pripojiť"), lime, QStringLiteral("Server voľný"), false, true, false, false},  // unchanged
+  };
+  polozZdroje();
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.stav);
+    nastavStav(1);  // the state every row starts from
+    nastavStav(p.stav);
+    EXPECT_EQ(!f1->Label31->isHidden(), p.pripojViditelne);
+    if (p.pripojViditelne) {
+      EXPECT_EQ(f1->Label31->text(), p.pripojText);
+      EXPECT_EQ(f1->Label31->palette().color(QPalette::WindowText), p.pripojFarba);
+      EXPECT_TRUE(f1->Label31->isEnabled());
+    }
+    EXPECT_EQ(f1->Label8->text(), p.stavText);
+    EXPECT_EQ(f1->Label8->palette().color(QPalette::WindowText), QColor(255, 251, 240));
+    for (QWidget* w : {static_cast<QWidget*>(f1->Label17), static_cast<QWidget*>(f1->Image15),
+                       static_cast<QWidget*>(f1->Label21), static_cast<QWidget*>(f1->Image17)})
+      EXPECT_EQ(w->isEnabled(), p.odoslatPovolene);
+    EXPECT_EQ(f1->TypPrvkuComboB->isEnabled(), p.panelPovoleny);
+    EXPECT_EQ(f1->PrvkyListBox->isEnabled(), p.panelPovoleny);
+    EXPECT_EQ(f2->isVisible(), p.meracieOkno);
+    EXPECT_EQ(f1->Edit1->isEnabled(), p.zdrojPovoleny);
+    EXPECT_EQ(f1->Edit7->isEnabled(), p.zdrojPovoleny);
+    EXPECT_FALSE(f1->Edit6->isEnabled());
+  }
+}
+
+TEST_F(Relacia, StatusPolls) {
+  struct Pripad {
+    std::string odpoved;
+    int stav;
+    bool pollingBezi;
+  };
+  const Pripad pripady[] = {{"1", 1, true}, {"1", 1, true}, {"7", 7, true}, {"free", 7, false}};
+  f1->Timer3stavServera->start();
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.odpoved);
+    server.nastav("ServerStatus", p.odpoved);
+    f1->Timer3stavServeraTimer();
+    EXPECT_EQ(cv().stavServera, p.stav);
+    EXPECT_EQ(f1->Timer3stavServera->isActive(), p.pollingBezi);
+    EXPECT_EQ(f1->Label8->text(), QStringLiteral("Server voľný"));  // 7 changes nothing on screen
+    if (p.pollingBezi) EXPECT_EQ(poslednyRiadok(), "Nacitany stav servera: " + QString::number(p.stav));
+  }
+  EXPECT_EQ(cv().webChybaTitulok, QStringLiteral("Chyba spojenia"));
+  EXPECT_EQ(cv().webChybaText, QStringLiteral("Chyba pri načítaní stavu servera"));
+  // "Reštart spojenia" starts again from state 0.
+  f1->Retartspojenia1->trigger();
+  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(f1->Label8->text(), QStringLiteral("Zisťujem stav servera ..."));
+  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+}
+
+TEST_F(Relacia, CountdownEndsTheSession) {
+  polozZdroje();
+  server.nastav("Logout", "OK");
+  prihlasSa("SUCCESED;1;K1");
+  ASSERT_EQ(cv().stavServera, 3);
+  cv().zostavajuciCas = 61;
+  f1->Timer1Timer();
+  EXPECT_EQ(f1->Label45->text(), QStringLiteral("01:00"));
+  for (int i = 0; i < 59; ++i) f1->Timer1Timer();
+  EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:01"));
+  f1->Timer4Timer();
+  EXPECT_EQ(cv().stavServera, 3);
+  f1->Timer1Timer();
+  EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  f1->Timer4Timer();
+  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(server.prikazy().back(), "Logout");
+  EXPECT_TRUE(f1->Label45->text().isEmpty());
+
+  // Zero minutes: the first countdown tick ends the session.
+  prihlasSa("SUCCESED;0;K2");
+  ASSERT_EQ(cv().stavServera, 3);
+  f1->Timer1Timer();
+  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_FALSE(f1->Timer1->isActive());
+}
+
+TEST_F(Relacia, WishFromAllFieldsLastMessageWins) {
+  polozZdroje();
+  nastavStav(3);
+  f1->Edit1->setText(QStringLiteral("60"));
+  f1->Edit6->setText(QStringLiteral("60.01"));  // disabled, still read
+  f1->Edit7->setText(QStringLiteral("$FA"));
+  f1->Edit10->setText(QStringLiteral("251"));
+  f1->Edit12->setText(QStringLiteral("5"));
+  QTest::mouseClick(f1->Label21, Qt::LeftButton);
+  ASSERT_EQ(server.prikazy(), std::vector<std::string>{"SetWish"});
+  EXPECT_EQ(server.poziadavky()[0].polia["wishString"], "60;;;250;;005;");
+  ASSERT_EQ(hooks().zaznam.size(), 2u);
+  EXPECT_EQ(hooks().zaznam.back().titulok, QStringLiteral("Nesprávna vstupná hodnota pre striedavý zdroj"));
+  EXPECT_EQ(cv().zelaneHodnoty[4], QStringLiteral("250"));
+}

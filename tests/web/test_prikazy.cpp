@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "common/pomocky.h"
+#include "common/testserver.h"
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+#include "web/phpcomm.h"
+#include "web/prikazy.h"
+
+using namespace orb;
+
+namespace {
+
+std::string hodnoty(int pocet, const std::string& predpona = "v") {
+  std::string r;
+  for (int i = 1; i <= pocet; ++i) r += predpona + std::to_string(i) + ";";
+  return r;
+}
+
+class Prikazy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    orbtest::resetStavu();
+    cv().adresaServera = QString::fromStdString(server.adresa());
+    cv().pristupovyKod = QStringLiteral("KOD42");
+  }
+  void TearDown() override { orbtest::resetStavu(); }
+  orbtest::TestServer server;
+};
+
+}  // namespace
+
+TEST_F(Prikazy, RequestsCarryTheirFieldsInOrder) {
+  server.nastav("Authentication", "SUCCESED;45;abc");
+  EXPECT_EQ(prihlas(QStringLiteral("žiak"), QStringLiteral("heslo"), QStringLiteral("0;0;0;schemaKONIEC")),
+            QStringLiteral("SUCCESED;45;abc"));
+  odosliZelanie(QStringLiteral("12.5;;;050;;;"));
+  const auto p = server.poziadavky();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].cesta, "/orb/app/delphi.php");
+  EXPECT_EQ(p[0].polia.at("l"), "žiak");
+  EXPECT_EQ(p[0].polia.at("p"), md5Hex(QStringLiteral("heslo")).toStdString());
+  EXPECT_EQ(p[0].polia.at("s"), "0;0;0;schemaKONIEC");
+  EXPECT_EQ(p[0].telo.rfind("CMD=", 0), 0u);
+  EXPECT_LT(p[0].telo.find("&l="), p[0].telo.find("&p="));
+  EXPECT_LT(p[0].telo.find("&p="), p[0].telo.find("&s="));
+  EXPECT_EQ(p[1].cesta, "/orb/app/measuring.php");
+  EXPECT_EQ(p[1].polia.at("code"), "KOD42");
+  EXPECT_EQ(p[1].polia.at("wishString"), "12.5;;;050;;;");
+  EXPECT_LT(p[1].telo.find("&code="), p[1].telo.find("&wishString="));
+}
+
+// Each command against a raw "Error", a decoded "Error" and a good reply.
+TEST_F(Prikazy, ReplyTable) {
+  struct Pripad {
+    const char* cmd;
+    std::function<void()> spusti;
+    std::string surova;
+    bool ok;
+    QString titulok, text;
+  };
+  const QString serverError = QStringLiteral("Server error");
+  const QString naStraneServera = QStringLiteral("Chyba na strane servera!");
+  auto b64 = orbtest::base64;
+  const Pripad pripady[] = {
+      {"Authentication", [] { prihlas({}, {}, {}); }, "<b>Fatal error</b>", false, serverError, naStraneServera},
+      {"Authentication", [] { prihlas({}, {}, {}); }, b64("DB error 7"), false, serverError, QStringLiteral("DB error 7")},
+      {"Authentication", [] { prihlas({}, {}, {}); }, b64("FAILED"), true, {}, {}},
+      {"ServerStatus", [] { zistiStavServera(); }, "xxERRORxx", false, serverError, naStraneServera},
+      {"ServerStatus", [] { zistiStavServera(); }, b64("error"), false, QStringLiteral("Chyba spojenia"),
+       QStringLiteral("Chyba pri načítaní stavu servera")},
+      {"ServerStatus", [] { zistiStavServera(); }, b64("free"), false, QStringLiteral("Chyba spojenia"),
+       QStringLiteral("Chyba pri načítaní stavu servera")},
+      {"ServerStatus", [] { zistiStavServera(); }, b64("2"), true, {}, {}},
+      {"Logout", [] { odhlas(); }, "Error", false, serverError, naStraneServera},
+      {"Logout", [] { odhlas(); }, b64("no session: ERROR"), false, serverError, QStringLiteral("no session: ERROR")},
+      {"GetReal", [] { nacitajRealne(); }, "eRRor", false, serverError, naStraneServera},
+      {"GetReal", [] { nacitajRealne(); }, b64("Error: device"), false, serverError, QStringLiteral("Error: device")},
+      {"SetWish", [] { odosliZelanie({}); }, "Error", false, serverError, naStraneServera},
+      {"SetWish", [] { odosliZelanie({}); }, b64("Error: wish"), false, serverError, QStringLiteral("Error: wish")},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(std::string(p.cmd) + " <- " + p.surova);
+    cv().webChybaCaka = false;
+    cv().webOk = !p.ok;
+    server.nastavSurovu(p.cmd, p.surova);
+    p.spusti();
+    EXPECT_EQ(cv().webOk, p.ok);
+    EXPECT_EQ(cv().webChybaCaka, !p.ok);
+    if (!p.ok) {
+      EXPECT_EQ(cv().webChybaTitulok, p.titulok);
+      EXPECT_EQ(cv().webChybaText, p.text);
+    }
+  }
+}
+
+TEST_F(Prikazy, ServerStatusGivesTheCode) {
+  server.nastav("ServerStatus", " 3\r\n");
+  EXPECT_EQ(zistiStavServera(), 3);
+  EXPECT_TRUE(cv().webOk);
+}
+
+TEST_F(Prikazy, MeasuredValuesFillOnlyOnSuccessAndLogoutEmptiesThem) {
+  server.nastav("GetReal", hodnoty(38));
+  EXPECT_EQ(nacitajRealne(), QString::fromStdString(hodnoty(38)));
+  EXPECT_EQ(cv().realneHodnoty.zdroje[1], QStringLiteral("v1"));
+  EXPECT_EQ(cv().realneHodnoty.watmetre[3][4], QStringLiteral("v38"));
+
+  // A command error and a failed Logout leave the last readings in place.
+  const MeraneHodnoty pred = cv().realneHodnoty;
+  server.nastav("GetReal", "Error: busy");
+  EXPECT_EQ(nacitajRealne(), QString());
+  server.nastav("SetWish", "Error: busy");
+  odosliZelanie(QStringLiteral(";;;;;;"));
+  server.nastav("Logout", "Error");
+  odhlas();
+  EXPECT_EQ(cv().realneHodnoty, pred);
+
+  server.nastav("SetWish", hodnoty(38, "w"));
+  odosliZelanie(QStringLiteral(";;;;;;"));
+  EXPECT_EQ(cv().realneHodnoty.voltmetre[1], QStringLiteral("w7"));
+
+  server.nastav("Logout", "bye");
+  odhlas();
+  EXPECT_TRUE(cv().webOk);
+  EXPECT_EQ(cv().realneHodnoty, MeraneHodnoty{});
+}
+
+// A refused access code ends the session inside the command and leaves the command's own
+// message, even when the reply also says "Error" and the teardown's Logout left another one.
+TEST_F(Prikazy, RefusedCodeTearsDownThenReports) {
+  struct Pripad {
+    const char* cmd;
+    std::function<QString()> spusti;
+    QString text;
+  };
+  const Pripad pripady[] = {
+      {"GetReal", [] { return nacitajRealne(); }, QStringLiteral("Meranie bolo ukončené zo strany servera!")},
+      {"SetWish", [] { odosliZelanie(QStringLiteral(";;;;;;")); return QString(); },
+       QStringLiteral("Meanie bolo ukončené zo strany servera!")},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.cmd);
+    cv().realneHodnoty.zdroje[1] = QStringLiteral("5.0");
+    int odpojenia = 0;
+    hooks().connectionClick = [&] {
+      ++odpojenia;
+      nastavChybu(QStringLiteral("Server error"), QStringLiteral("from Logout"));
+    };
+    server.nastav(p.cmd, "nespravny pristupovy kod; Error");
+    EXPECT_EQ(p.spusti(), QString());
+    EXPECT_EQ(odpojenia, 1);
+    EXPECT_FALSE(cv().webOk);
+    EXPECT_TRUE(cv().webChybaCaka);
+    EXPECT_EQ(cv().webChybaTitulok, QStringLiteral("Odpojený"));
+    EXPECT_EQ(cv().webChybaText, p.text);
+    EXPECT_EQ(cv().realneHodnoty.zdroje[1], QStringLiteral("5.0"));
+  }
+}
+
+TEST_F(Prikazy, TransportFailureLeavesEverythingAsItWas) {
+  server.nastavSurovu("GetReal", "", 500);
+  cv().realneHodnoty.zdroje[1] = QStringLiteral("1");
+  cv().webOk = true;
+  EXPECT_THROW(nacitajRealne(), ChybaSpojenia);
+  EXPECT_TRUE(cv().webOk);
+  EXPECT_FALSE(cv().webChybaCaka);
+  EXPECT_EQ(cv().realneHodnoty.zdroje[1], QStringLiteral("1"));
+}
+
+TEST(RozoberRealne, SplitsThirtyEightValues) {
+  struct Pripad {
+    std::string odpoved;
+    QString prvy, v10, posledny;  // zdroje[1], voltmetre[4] (wire position 10), watmetre[3][4]
+  };
+  const Pripad pripady[] = {
+      {hodnoty(38), QStringLiteral("v1"), QStringLiteral("v10"), QStringLiteral("v38")},
+      {hodnoty(37), QStringLiteral("v1"), QStringLiteral("v10"), QString()},
+      {hodnoty(37) + "v38", QStringLiteral("v1"), QStringLiteral("v10"), QString()},  // no ";" after the last
+      {hodnoty(40), QStringLiteral("v1"), QStringLiteral("v10"), QStringLiteral("v38")},
+      {"1234567890123456;" + hodnoty(37), QStringLiteral("123456789012345"), QStringLiteral("v9"), QStringLiteral("v37")},
+      {";;;", QString(), QString(), QString()},
+      {"", QString(), QString(), QString()},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.odpoved);
+    MeraneHodnoty h;
+    h.zdroje[1] = h.voltmetre[4] = h.watmetre[3][4] = QStringLiteral("old");  // nothing survives a parse
+    rozoberRealne(QString::fromStdString(p.odpoved), h);
+    EXPECT_EQ(h.zdroje[1], p.prvy);
+    EXPECT_EQ(h.voltmetre[4], p.v10);
+    EXPECT_EQ(h.watmetre[3][4], p.posledny);
+  }
+  MeraneHodnoty h;
+  rozoberRealne(QString::fromStdString(hodnoty(38)), h);
+  EXPECT_EQ(h.zdroje[6], QStringLiteral("v6"));
+  EXPECT_EQ(h.voltmetre[1], QStringLiteral("v7"));
+  EXPECT_EQ(h.ampermetre[1], QStringLiteral("v17"));
+  EXPECT_EQ(h.ampermetre[10], QStringLiteral("v26"));
+  EXPECT_EQ(h.watmetre[1][1], QStringLiteral("v27"));
+  EXPECT_EQ(h.watmetre[2][1], QStringLiteral("v31"));
+}
