@@ -1,6 +1,139 @@
+// orbeta-lab: the simulated laboratory's web service.
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <thread>
 
-int main() {
-  std::puts("orbeta-lab: the simulated laboratory is not built yet.");
-  return 1;
+#include <pthread.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "laboratorium.h"
+#include "pouzivatelia.h"
+#include "sluzba.h"
+
+namespace {
+
+const char* kPomoc =
+    "Usage:\n"
+    "  orbeta-lab --data DIR [--port N] [--bind ADDR]\n"
+    "      Serves the laboratory of the data folder DIR over HTTP on ADDR:N\n"
+    "      (default 127.0.0.1:8080; --port 0 takes a free port). The line\n"
+    "      \"orbeta-lab: listening on http://ADDR:PORT\" on standard output says where.\n"
+    "      DIR holds katalog.txt, nastavenia.ini, pouzivatelia.txt and w4.html.\n"
+    "  orbeta-lab --data DIR --add-user NAME\n"
+    "      Adds the user NAME, or changes their password, reading the password\n"
+    "      (one line) from standard input.\n"
+    "  orbeta-lab --help\n"
+    "      Shows this text.\n";
+
+int chybaPouzitia(const std::string& co) {
+  std::cerr << "orbeta-lab: " << co << "\n" << kPomoc;
+  return 2;
+}
+
+// One line from standard input, without echo when it is a terminal.
+std::string citajHeslo() {
+  termios povodne{};
+  const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &povodne) == 0;
+  if (terminal) {
+    std::cerr << "Password: " << std::flush;
+    termios bezOzveny = povodne;
+    bezOzveny.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &bezOzveny);
+  }
+  std::string heslo;
+  std::getline(std::cin, heslo);
+  if (terminal) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &povodne);
+    std::cerr << "\n";
+  }
+  if (!heslo.empty() && heslo.back() == '\r') heslo.pop_back();
+  return heslo;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string data, bind = "127.0.0.1", novyPouzivatel;
+  int port = 8080;
+  bool pridat = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto hodnota = [&](std::string& kam) {
+      if (i + 1 >= argc) return false;
+      kam = argv[++i];
+      return true;
+    };
+    if (a == "--help" || a == "-h") {
+      std::cout << kPomoc;
+      return 0;
+    } else if (a == "--data") {
+      if (!hodnota(data)) return chybaPouzitia("--data needs a folder");
+    } else if (a == "--bind") {
+      if (!hodnota(bind)) return chybaPouzitia("--bind needs an address");
+    } else if (a == "--add-user") {
+      if (!hodnota(novyPouzivatel)) return chybaPouzitia("--add-user needs a name");
+      pridat = true;
+    } else if (a == "--port") {
+      std::string p;
+      if (!hodnota(p)) return chybaPouzitia("--port needs a number");
+      char* koniec = nullptr;
+      const long v = std::strtol(p.c_str(), &koniec, 10);
+      if (p.empty() || *koniec != '\0' || v < 0 || v > 65535) return chybaPouzitia("--port takes 0 to 65535");
+      port = static_cast<int>(v);
+    } else {
+      return chybaPouzitia("unknown argument \"" + a + "\"");
+    }
+  }
+  if (data.empty()) return chybaPouzitia("--data DIR is required");
+
+  if (pridat) {
+    try {
+      const std::string chyba = lab::Pouzivatelia::chybaMena(novyPouzivatel);
+      if (!chyba.empty()) throw lab::ChybaUdajov(chyba);
+      const std::string heslo = citajHeslo();
+      if (heslo.empty()) throw lab::ChybaUdajov("the password is empty");
+      lab::Pouzivatelia::nastavHeslo(std::filesystem::path(data) / lab::kSuborPouzivatelov, novyPouzivatel, heslo);
+    } catch (const std::exception& e) {
+      std::cerr << "orbeta-lab: " << e.what() << "\n";
+      return 1;
+    }
+    std::cerr << "orbeta-lab: user " << novyPouzivatel << " saved\n";
+    return 0;
+  }
+
+  // SIGINT and SIGTERM are taken by one thread, which stops the server; every other thread
+  // (the server's pool included) inherits the blocked mask.
+  sigset_t signaly;
+  sigemptyset(&signaly);
+  sigaddset(&signaly, SIGINT);
+  sigaddset(&signaly, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signaly, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  try {
+    lab::Laboratorium laboratorium(data);
+    lab::Sluzba sluzba(laboratorium, data);
+    const int skutocny = sluzba.naviaz(bind, port);
+    if (skutocny < 0) {
+      std::cerr << "orbeta-lab: cannot listen on " << bind << ":" << port << "\n";
+      return 1;
+    }
+    std::cout << "orbeta-lab: listening on http://" << bind << ":" << skutocny << std::endl;
+    std::thread strazca([&] {
+      int s = 0;
+      sigwait(&signaly, &s);
+      std::cerr << "orbeta-lab: stopping (" << strsignal(s) << ")\n";
+      sluzba.zastav();
+    });
+    strazca.detach();
+    sluzba.obsluhuj();
+  } catch (const std::exception& e) {
+    std::cerr << "orbeta-lab: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
 }

@@ -1,11 +1,42 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the client in its run folder (build/run).
+# Installs what is missing, builds, starts the simulated laboratory in the background on
+# 127.0.0.1:8080 with the run folder's data (build/run/lab), waits until it answers, then starts
+# the client in its run folder (build/run). The laboratory stops when the client exits.
+# The laboratory's log goes to build/run/lab.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh --run
 scripts/build.sh
 cd build/run
-# Qt WebEngine (the W4 page) refuses to start as root with its sandbox on; only then is it off.
-if [[ $(id -u) -eq 0 ]]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
-echo "No laboratory answers on 127.0.0.1:8080 yet: the client starts alone."
-exec ../orbeta
+
+: > lab.out
+../orbeta-lab --data lab --port 8080 > lab.out 2> lab.log &
+lab_pid=$!
+zastav_lab() {
+  kill "$lab_pid" 2>/dev/null || true
+  wait "$lab_pid" 2>/dev/null || true
+}
+trap zastav_lab EXIT
+
+# The laboratory prints its address once it listens; give it ten seconds.
+for _ in $(seq 100); do
+  grep -q "listening on" lab.out && break
+  if ! kill -0 "$lab_pid" 2>/dev/null; then
+    echo "The laboratory did not start:" >&2
+    cat lab.log >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if ! grep -q "listening on" lab.out; then
+  echo "The laboratory does not answer on 127.0.0.1:8080; see build/run/lab.log" >&2
+  exit 1
+fi
+echo "Laboratory: $(cat lab.out) (log: build/run/lab.log); demo login: student / orbeta"
+
+# The web view's sandbox cannot run as root; only the client is told so.
+if [[ $(id -u) -eq 0 ]]; then
+  QTWEBENGINE_DISABLE_SANDBOX=1 ../orbeta
+else
+  ../orbeta
+fi

@@ -3,6 +3,7 @@
 # Does nothing when all of them are there already.
 #   scripts/setup-deps.sh          packages for building and testing
 #   scripts/setup-deps.sh --run    also the web view of the instruments window (Qt WebEngine)
+#   scripts/setup-deps.sh --fuzz   also clang with libFuzzer and the sanitizers (fuzz/)
 set -euo pipefail
 
 packages=(
@@ -13,9 +14,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
 )
-if [[ "${1:-}" == "--run" ]]; then
-  packages+=(qt6-webengine-dev)
-fi
+for arg in "$@"; do
+  case "$arg" in
+    --run) packages+=(qt6-webengine-dev) ;;
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

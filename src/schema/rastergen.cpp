@@ -2,8 +2,37 @@
 
 namespace orb {
 
-// Placeholders until the raster builder lands.
-void vlozDoRastra(Raster&, int, int, int) {}
-Raster postavRaster(const Schema&) { return Raster{}; }
+void vlozDoRastra(Raster& r, int bunka, int idPrvku, int orientacia) {
+  if (!jeBunka(bunka)) return;
+  if (jeKatalogovy(idPrvku)) {
+    int druha = 0;
+    if (jeVodorovna(orientacia)) {
+      if (bunka % kStlpcov == 0) return;  // last column: would wrap into the next row
+      druha = bunka + 1;
+    } else if (jeZvisla(orientacia)) {
+      if (bunka > kPocetBuniek - kStlpcov) return;  // last row
+      druha = bunka + kStlpcov;
+    } else {
+      return;
+    }
+    // Only the second cell decides: a later element may take over an occupied anchor cell.
+    if (r[druha] != 0) return;
+    r[bunka] = idPrvku;
+    r[druha] = idPrvku;
+    return;
+  }
+  if (jeKonektor(idPrvku)) {
+    // "+" and "O" look the same in every orientation; the others need a valid one.
+    const bool lubovolna = idPrvku == 204 || idPrvku == 205;
+    if (!lubovolna && (orientacia < 1 || orientacia > 4)) return;
+    r[bunka] = idPrvku;
+  }
+}
+
+Raster postavRaster(const Schema& s) {
+  Raster r{};
+  for (int i = 1; i <= kPocetBuniek; ++i) vlozDoRastra(r, s[i].bunka, s[i].idPrvku, s[i].orientacia);
+  return r;
+}
 
 }  // namespace orb

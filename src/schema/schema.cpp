@@ -1,17 +1,161 @@
 #include "schema/schema.h"
 
+#include <algorithm>
+
 #include "schema/rastergen.h"
+#include "shared/hlasenia.h"
 
 namespace orb {
 
-// Placeholders until the placement model lands.
-bool jeKolizia(int, int, int) { return false; }
-bool pridajPrvok(int, int) { return false; }
-void presunPrvok(int, int) {}
-void otocPrvok(int) {}
-void odoberPrvok(int) {}
-void vyberPrvok(int) {}
+namespace {
+
+// The raster's occupant of a cell; cells off the grid read as free.
+int obsadenie(int bunka) { return jeBunka(bunka) ? cv().raster[bunka] : 0; }
+
+// Occupied by an element other than the one being placed (an element never collides with itself).
+bool obsadenaInym(int bunka, int idPrvku) {
+  const int o = obsadenie(bunka);
+  return o != 0 && o != idPrvku;
+}
+
+void nastavPouzity(int idPrvku, int32_t hodnota) {
+  if (jeKatalogovy(idPrvku)) cv().pouzitePrvky[idPrvku] = hodnota;
+}
+
+}  // namespace
+
+bool jeKolizia(int bunka, int idPrvku, int orientacia) {
+  if (!jeBunka(bunka)) return true;
+  if (obsadenaInym(bunka, idPrvku)) return true;
+  if (idPrvku >= 200) return false;
+  if (jeVodorovna(orientacia)) return bunka % kStlpcov == 0 || obsadenaInym(bunka + 1, idPrvku);
+  if (jeZvisla(orientacia)) return bunka > kPocetBuniek - kStlpcov || obsadenaInym(bunka + kStlpcov, idPrvku);
+  return false;
+}
+
+bool pridajPrvok(int idPrvku, int bunka) {
+  auto& c = cv();
+  if (c.pocetUmiestneni >= kMaxUmiestneni) {
+    zobrazChybu(QStringLiteral("Plná schéma"),
+                QStringLiteral("Schéma už obsahuje %1 prvkov, viac sa do nej nezmestí. Prvok nebol pridaný.")
+                    .arg(kMaxUmiestneni));
+    return false;
+  }
+  if (jeKolizia(bunka, idPrvku, 1)) {
+    zobrazPrekryvanie();
+    return false;
+  }
+  c.pocetUmiestneni = std::max(c.pocetUmiestneni, 0) + 1;
+  c.schema[c.pocetUmiestneni] = {bunka, idPrvku, 1};
+  prestavRaster();
+  nastavPouzity(idPrvku, 1);
+  return true;
+}
+
+void presunPrvok(int zBunky, int doBunky) {
+  auto& c = cv();
+  const int n = std::min(c.pocetUmiestneni, kMaxUmiestneni);
+  for (int i = 1; i <= n; ++i) {
+    umiestnenie& u = c.schema[i];
+    if (u.bunka != zBunky) continue;
+    // A connector needs a free cell; a catalogue element may overlap only itself.
+    const bool koliduje = u.idPrvku >= 200 ? obsadenie(doBunky) != 0 || !jeBunka(doBunky)
+                                           : jeKolizia(doBunky, u.idPrvku, u.orientacia);
+    if (koliduje) {
+      zobrazPrekryvanie();
+      continue;
+    }
+    u.bunka = doBunky;
+    prestavRaster();
+    vyberPrvok(doBunky);
+  }
+}
+
+void otocPrvok(int bunka) {
+  auto& c = cv();
+  const int n = std::min(c.pocetUmiestneni, kMaxUmiestneni);
+  for (int i = 1; i <= n; ++i) {
+    umiestnenie& u = c.schema[i];
+    if (u.bunka != bunka) continue;
+    // 1 → 2 → 3 → 4 → 1; an orientation out of range (from a file) starts over at 1.
+    const int nova = (u.orientacia >= 1 && u.orientacia <= 3) ? u.orientacia + 1 : 1;
+    if (jeKolizia(u.bunka, u.idPrvku, nova))
+      zobrazPrekryvanie();
+    else
+      u.orientacia = nova;
+    prestavRaster();
+  }
+}
+
+void odoberPrvok(int bunka) {
+  auto& c = cv();
+  const int n = std::min(c.pocetUmiestneni, kMaxUmiestneni);
+  for (int i = 1; i <= n; ++i) {
+    // Slots past the current count are free (they only moved down); never touch them.
+    if (i > c.pocetUmiestneni || c.schema[i].bunka != bunka) continue;
+    nastavPouzity(c.schema[i].idPrvku, 0);
+    // The last placement fills the gap; the walk goes on with the next slot.
+    c.schema[i] = c.schema[c.pocetUmiestneni];
+    c.schema[c.pocetUmiestneni] = umiestnenie{};
+    c.pocetUmiestneni = std::max(c.pocetUmiestneni - 1, 0);
+    prestavRaster();
+    c.vybraneUmiestnenie = 0;
+    c.vybranyPrvok = 0;
+  }
+}
+
+void vyberPrvok(int bunka) {
+  auto& c = cv();
+  const int o = obsadenie(bunka);
+  if (o == 0) {
+    c.vybranyPrvok = 0;
+    c.vybraneUmiestnenie = 0;
+    return;
+  }
+  c.vybranyPrvok = o;
+  if (!jeKatalogovy(o)) {
+    c.vybraneUmiestnenie = bunka;
+    return;
+  }
+  // Either cell of an element selects it by its anchor. A loaded file may hold an element
+  // twice: the placement that covers the clicked cell wins.
+  c.vybraneUmiestnenie = 0;
+  const int n = std::min(c.pocetUmiestneni, kMaxUmiestneni);
+  for (int i = 1; i <= n; ++i) {
+    const umiestnenie& u = c.schema[i];
+    if (u.idPrvku != o) continue;
+    const int druha = jeVodorovna(u.orientacia) ? u.bunka + 1 : jeZvisla(u.orientacia) ? u.bunka + kStlpcov : 0;
+    if (u.bunka == bunka || druha == bunka) {
+      c.vybraneUmiestnenie = u.bunka;
+      return;
+    }
+    if (c.vybraneUmiestnenie == 0) c.vybraneUmiestnenie = u.bunka;
+  }
+}
+
 void prestavRaster() { cv().raster = postavRaster(cv().schema); }
+
+void vymazSchemu() {
+  auto& c = cv();
+  c.schema = Schema{};
+  c.pocetUmiestneni = 0;
+  for (int id = 1; id <= kMaxPrvkov; ++id) c.pouzitePrvky[id] = 0;
+  prestavRaster();
+  c.vybraneUmiestnenie = 0;
+  c.vybranyPrvok = 0;
+}
+
+void nastavSchemu(const Schema& sloty) {
+  vymazSchemu();
+  auto& c = cv();
+  // Kept compact, so that slots 1..count are the placements and an add never lands on one.
+  int n = 0;
+  for (int i = 1; i <= kMaxUmiestneni; ++i)
+    if (sloty[i] != umiestnenie{}) c.schema[++n] = sloty[i];
+  c.pocetUmiestneni = n;
+  for (int i = 1; i <= n; ++i) nastavPouzity(c.schema[i].idPrvku, 1);
+  prestavRaster();
+}
 
 int bunkaNaPozicii(int x, int y) {
   if (x < 0 || y < 0 || x >= kSirkaPlochy || y >= kVyskaPlochy) return 0;

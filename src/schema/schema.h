@@ -5,8 +5,13 @@
 
 namespace orb {
 
+// The list has this many slots.
+inline constexpr int kMaxUmiestneni = kPocetBuniek;
+
+// True when the placement may not be made: its anchor is off the grid or taken by another
+// element, or a catalogue element would leave the grid or cover another element.
 bool jeKolizia(int bunka, int idPrvku, int orientacia);
-// Returns true when the placement was added.
+// Adds a placement with orientation 1. Returns true when it was added.
 bool pridajPrvok(int idPrvku, int bunka);
 void presunPrvok(int zBunky, int doBunky);
 void otocPrvok(int bunka);
@@ -14,6 +19,14 @@ void odoberPrvok(int bunka);
 void vyberPrvok(int bunka);
 // cv().raster := postavRaster(cv().schema)
 void prestavRaster();
+
+// Empties the list, clears the used flags, rebuilds the raster and clears the selection.
+void vymazSchemu();
+// Replaces the list by the given slots (a loaded schema file): clears as vymazSchemu, keeps
+// the placements in slot order without gaps, counts them, sets the used flags of the catalogue
+// elements among them and rebuilds the raster. Values are not checked; the raster skips what
+// does not fit.
+void nastavSchemu(const Schema& sloty);
 
 // Cell under a canvas pixel, 0 outside the canvas.
 int bunkaNaPozicii(int x, int y);

@@ -4,7 +4,9 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 
 namespace orbtest {
 
@@ -36,7 +38,13 @@ TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {
   };
   server_->Post(R"(/.*)", obsluz);
   port_ = server_->bind_to_any_port("127.0.0.1");
-  vlakno_ = std::thread([this] { server_->listen_after_bind(); });
+  auto skoncil = std::make_shared<std::atomic<bool>>(false);
+  vlakno_ = std::thread([this, skoncil] {
+    server_->listen_after_bind();
+    *skoncil = true;
+  });
+  // stop() does nothing until the loop runs: a server destroyed sooner would never be joined.
+  while (port_ > 0 && !server_->is_running() && !*skoncil) std::this_thread::yield();
 }
 
 TestServer::~TestServer() {

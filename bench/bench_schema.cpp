@@ -1,0 +1,50 @@
+// The raster is rebuilt in full after every edit, and a load reads and installs a whole file:
+// both run on the GUI thread between two user actions.
+#include <benchmark/benchmark.h>
+
+#include "schema/rastergen.h"
+#include "schema/schema.h"
+#include "schema/subory.h"
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+
+using namespace orb;
+
+namespace {
+
+// 600 placements: catalogue elements on every other cell of the even rows, connectors elsewhere.
+Schema plnaSchema() {
+  Schema s{};
+  for (int i = 1; i <= kPocetBuniek; ++i) s[i] = {i, 201 + i % 5, 1 + i % 4};
+  for (int i = 1; i <= 199; ++i) s[i] = {2 * i - 1 + 30 * ((2 * i - 1) / 30), i, 1};
+  return s;
+}
+
+}  // namespace
+
+static void BM_PostavRaster(benchmark::State& state) {
+  const Schema s = plnaSchema();
+  for (auto _ : state) benchmark::DoNotOptimize(postavRaster(s));
+}
+BENCHMARK(BM_PostavRaster);
+
+static void BM_NacitanieSchemy(benchmark::State& state) {
+  const QByteArray subor = zostavSchemu(plnaSchema());
+  for (auto _ : state) {
+    nastavSchemu(rozoberSchemu(subor).sloty);
+    benchmark::DoNotOptimize(cv().raster);
+  }
+}
+BENCHMARK(BM_NacitanieSchemy);
+
+// Filling the list one add at a time: 600 adds, each with its full rebuild.
+static void BM_PridajAzPlna(benchmark::State& state) {
+  for (auto _ : state) {
+    vymazSchemu();
+    for (int b = 1; b <= kPocetBuniek; ++b) pridajPrvok(201, b);
+  }
+  state.SetItemsProcessed(state.iterations() * kPocetBuniek);
+}
+BENCHMARK(BM_PridajAzPlna)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,1 @@
+orb_bench(bench_schema bench_schema.cpp)
