@@ -6,6 +6,7 @@
 
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
+#include "suciastky.h"
 
 namespace orbtest {
 
@@ -24,6 +25,8 @@ QByteArray DocasnyAdresar::citaj(const QString& relativnaCesta) const {
   QFile f(dir_.filePath(relativnaCesta));
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+int zapisSuciastky(const QString& adresar) { return orbkresba::zapisVsetky(adresar + QStringLiteral("/suciastky")); }
 
 void resetStavu() {
   orb::cv().reset();

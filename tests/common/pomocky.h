@@ -20,6 +20,10 @@ class DocasnyAdresar {
   QString povodny_;
 };
 
+// Writes the element pictures into adresar + "/suciastky" (a redraw reads them); returns the
+// number of pictures that could not be written.
+int zapisSuciastky(const QString& adresar);
+
 // Back to a clean program state: cv().reset() and resetHooks().
 void resetStavu();
 

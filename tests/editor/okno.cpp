@@ -8,7 +8,6 @@
 #include "app/okna.h"
 #include "editor/plocha.h"
 #include "shared/hlasenia.h"
-#include "suciastky.h"
 
 using namespace orb;
 
@@ -45,7 +44,7 @@ void nastavKatalog(TForm1* f, const std::vector<PrvokKatalogu>& prvky) {
 void OknoEditora::SetUp() {
   resetStavu();
   adresar = std::make_unique<DocasnyAdresar>();
-  ASSERT_EQ(orbkresba::zapisVsetky(adresar->cesta() + QStringLiteral("/suciastky")), 0);
+  ASSERT_EQ(zapisSuciastky(adresar->cesta()), 0);
   // The start-up asks the web service for the catalogue: a server of our own that has none.
   server = std::make_unique<TestServer>();
   server->nastavSurovu("DevicesAll", "Error");
