@@ -34,9 +34,16 @@ if ! grep -q "listening on" lab.out; then
 fi
 echo "Laboratory: $(cat lab.out) (log: build/run/lab.log); demo login: student / orbeta"
 
+klient=(../orbeta)
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  # A machine without a screen: the window opens on a virtual one (stop it with Ctrl+C).
+  echo "No display: the client runs on a virtual X server (xvfb-run)."
+  export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+  klient=(xvfb-run -a -s "-screen 0 1400x900x24" ../orbeta)
+fi
 # The web view's sandbox cannot run as root; only the client is told so.
 if [[ $(id -u) -eq 0 ]]; then
-  QTWEBENGINE_DISABLE_SANDBOX=1 ../orbeta
+  QTWEBENGINE_DISABLE_SANDBOX=1 "${klient[@]}"
 else
-  ../orbeta
+  "${klient[@]}"
 fi

@@ -248,6 +248,7 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
       m.u = napatie(p.svorky[1], p.svorky[3]);
       if (!m.u.nula) o.riadky.push_back("r" + id + " " + t2 + " " + t4 + " " + cislo(kVstupnyOdpor));
       if (k.id >= 120 && k.id <= 122) o.watmetre[k.id - 120] = m;
+      if (k.id >= 123 && k.id <= 125) o.analogoveWatmetre[k.id - 123] = m;
     } else if (typ == "L" && modely.odporVinutia.count(k.oznacenie)) {
       // A real coil: its inductance in series with the resistance of its winding.
       if (double h = hodnota(); h > 0) {

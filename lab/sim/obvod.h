@@ -58,6 +58,7 @@ struct Obvod {
   std::array<Zdroj, 6> zdroje;      // U1 U2 U3 Us1 Us2 Us3
   std::array<Meradlo, 10> voltmetre, ampermetre;
   std::array<Meradlo, 3> watmetre;
+  std::array<Meradlo, 3> analogoveWatmetre;  // W4 W5 W6: not among the 38 values
   std::vector<std::string> poznamky;  // what was left out and why (for the log)
 };
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "laboratorium.h"
 #include "obvod.h"
 #include "pracovnik.h"
 #include "velicina.h"
@@ -137,7 +138,7 @@ std::string citanie(double x, const sim::Meradlo& m, const std::string& jednotka
   return sim::formatuj(x);
 }
 
-class SimMerac : public Merac {
+class SimMerac : public Merac, public MeracW4 {
  public:
   SimMerac(std::vector<PolozkaKatalogu> katalog, NastaveniaSimulacie n, Zapis zapis, std::vector<std::string> prikaz)
       : nastavenia_(std::move(n)), zapis_(std::move(zapis)), pracovnik_(std::move(prikaz)) {
@@ -160,16 +161,25 @@ class SimMerac : public Merac {
     for (const auto& u : schema)
       kluc += std::to_string(u.bunka) + ";" + std::to_string(u.id) + ";" + std::to_string(u.orientacia) + ";";
     for (const auto& z : zelania) kluc += "|" + z;
-    if (auto it = pamat_.find(kluc); it != pamat_.end()) return it->second;
-
+    if (auto it = pamat_.find(kluc); it != pamat_.end()) {
+      w4_ = it->second.w4;
+      return it->second.h;
+    }
     bool ulozit = true;
-    Hodnoty h = simuluj(schema, zelania, ulozit);
+    Citania c = simuluj(schema, zelania, ulozit);
     if (ulozit) {
       // Readings are kept per schema and wishes; a session uses a handful of them.
       if (pamat_.size() >= 256) pamat_.clear();
-      pamat_[kluc] = h;
+      pamat_[kluc] = c;
     }
-    return h;
+    w4_ = c.w4;
+    return c.h;
+  }
+
+  // Active power on the analog wattmeter W4 at the last measurement; empty when not placed.
+  std::string vykonW4() override {
+    std::lock_guard<std::mutex> zamok(mutex_);
+    return w4_;
   }
 
  private:
@@ -180,7 +190,12 @@ class SimMerac : public Merac {
       std::cerr << "orbeta-lab: " << riadok << std::endl;
   }
 
-  Hodnoty simuluj(const std::vector<Umiestnenie>& schema, const Zelania& zelania, bool& ulozit) {
+  struct Citania {
+    Hodnoty h{};
+    std::string w4;
+  };
+
+  Citania simuluj(const std::vector<Umiestnenie>& schema, const Zelania& zelania, bool& ulozit) {
     std::array<double, 6> napatia;
     for (int i = 0; i < 6; ++i) {
       auto u = sim::zelanaHodnota(zelania[i]);
@@ -234,6 +249,7 @@ class SimMerac : public Merac {
     for (const auto* skupina : {&o.voltmetre, &o.ampermetre})
       for (const auto& m : *skupina) pridaj(m.u), pridaj(m.i);
     for (const auto& m : o.watmetre) pridaj(m.u), pridaj(m.i);
+    for (const auto& m : o.analogoveWatmetre) pridaj(m.u), pridaj(m.i);
     mena.assign(potrebne.begin(), potrebne.end());
 
     sim::Poziadavka p;
@@ -293,11 +309,12 @@ class SimMerac : public Merac {
     return Vysledky(mena, odpoved, tran, ta, tb);
   }
 
-  Hodnoty hodnoty(const Obvod& o, const Vysledky* v) const {
-    Hodnoty h{};
+  Citania hodnoty(const Obvod& o, const Vysledky* v) const {
+    Citania c;
+    Hodnoty& h = c.h;
     for (int z = 0; z < 6; ++z)
       if (o.zdroje[z].umiestneny) h[z] = sim::formatuj(o.zdroje[z].vypnuty ? 0.0 : o.zdroje[z].hodnota);
-    if (!v) return h;
+    if (!v) return c;
     for (int k = 0; k < 10; ++k) {
       const auto& m = o.voltmetre[k];
       if (m.umiestnene) {
@@ -323,7 +340,8 @@ class SimMerac : public Merac {
       h[28 + 4 * w] = citanie(ue, m, "V");
       h[29 + 4 * w] = citanie(ie, m, "A");
     }
-    return h;
+    if (const auto& m = o.analogoveWatmetre[0]; m.umiestnene) c.w4 = citanie(v->vykon(v->signal(m.u), v->signal(m.i)), m, "W");
+    return c;
   }
 
   NastaveniaSimulacie nastavenia_;
@@ -332,7 +350,8 @@ class SimMerac : public Merac {
   sim::Modely modely_;
   sim::Pracovnik pracovnik_;
   std::mutex mutex_;
-  std::map<std::string, Hodnoty> pamat_;
+  std::map<std::string, Citania> pamat_;
+  std::string w4_;
 };
 
 }  // namespace
@@ -384,9 +403,11 @@ NastaveniaSimulacie nacitajNastaveniaSimulacie(const std::string& adresar, const
   return n;
 }
 
+std::string predvolenyPracovnik() { return priecinokProgramu() + "/orbeta-labsim"; }
+
 std::unique_ptr<Merac> vytvorSimMerac(std::vector<PolozkaKatalogu> katalog, NastaveniaSimulacie nastavenia, Zapis zapis,
                                       std::vector<std::string> pracovnik) {
-  if (pracovnik.empty()) pracovnik.push_back(priecinokProgramu() + "/orbeta-labsim");
+  if (pracovnik.empty()) pracovnik.push_back(predvolenyPracovnik());
   return std::make_unique<SimMerac>(std::move(katalog), std::move(nastavenia), std::move(zapis), std::move(pracovnik));
 }
 

@@ -28,9 +28,12 @@ using Zapis = std::function<void(const std::string&)>;
 // what is missing keeps its default and is logged.
 NastaveniaSimulacie nacitajNastaveniaSimulacie(const std::string& datovyAdresar, const Zapis& zapis);
 
+// The worker program: "orbeta-labsim" next to the running program.
+std::string predvolenyPracovnik();
+
 // `katalog`: the lab's catalogue. `zapis`: the lab's log (standard error when empty).
-// `pracovnik`: the worker program and its arguments; empty = "orbeta-labsim" next to this
-// program.
+// `pracovnik`: the worker program and its arguments; empty = predvolenyPracovnik().
+// The measurer also offers the analog wattmeter W4's power (MeracW4).
 std::unique_ptr<Merac> vytvorSimMerac(std::vector<PolozkaKatalogu> katalog, NastaveniaSimulacie nastavenia,
                                       Zapis zapis = {}, std::vector<std::string> pracovnik = {});
 

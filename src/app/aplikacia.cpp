@@ -1,25 +1,60 @@
 #include "app/aplikacia.h"
 
 #include <QMessageBox>
+#include <QTimer>
+
+#include "app/okna.h"
+#include "app/orbeta.h"
+#include "schema/katalog.h"
+#include "shared/cvars.h"
+#include "web/phpcomm.h"
 
 namespace orb {
 
 OrbApplication::OrbApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool OrbApplication::notify(QObject* prijemca, QEvent* udalost) {
+  // The handler that failed stops here; the event loop and the program go on.
   try {
     return QApplication::notify(prijemca, udalost);
   } catch (const std::exception& e) {
     ohlasZlyhanie(e);
   } catch (...) {
-    QMessageBox::critical(nullptr, QStringLiteral("Chyba"), QStringLiteral("Neznáma chyba"));
+    zobrazovacZlyhania()(QStringLiteral("Neznáma chyba"));
   }
   return false;
 }
 
 void ohlasZlyhanie(const std::exception& e) {
-  // Placeholder: every failure in a message box.
-  QMessageBox::critical(nullptr, QStringLiteral("Chyba"), QString::fromStdString(e.what()));
+  if (dynamic_cast<const ChybaSpojenia*>(&e)) {
+    ohlasChybuSpojenia(e);
+    return;
+  }
+  zobrazovacZlyhania()(QString::fromUtf8(e.what()));
+}
+
+void ohlasChybuSpojenia(const std::exception& e) {
+  auto& c = cv();
+  QString text;
+  if (const auto* s = dynamic_cast<const ChybaSpojenia*>(&e)) {
+    text = QStringLiteral("Server laboratória na adrese %1 neodpovedá.\nDôvod: %2").arg(c.adresaServera, s->dovod());
+  } else {
+    text = QStringLiteral("Server laboratória na adrese %1 poslal odpoveď, ktorú nemožno prečítať.\nDôvod: %2")
+               .arg(c.adresaServera, QString::fromUtf8(e.what()));
+  }
+  // Only the pending error: webOk and everything else stay as the failed request left them.
+  c.webChybaTitulok = QStringLiteral("Chyba spojenia");
+  c.webChybaText = text;
+  c.webChybaCaka = true;
+  // One message, not one per poll: the polling waits for "Reštart spojenia".
+  if (TForm1* f = okna().Form1; f && f->Timer3stavServera) f->Timer3stavServera->stop();
+}
+
+ZobrazovacZlyhania& zobrazovacZlyhania() {
+  static ZobrazovacZlyhania z = [](const QString& text) {
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
+  };
+  return z;
 }
 
 }  // namespace orb

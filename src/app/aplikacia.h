@@ -1,6 +1,10 @@
 #pragma once
 // The application object: one catch for failures that escape an event handler or timer tick.
 #include <QApplication>
+#include <QString>
+
+#include <exception>
+#include <functional>
 
 namespace orb {
 
@@ -14,5 +18,14 @@ class OrbApplication : public QApplication {
 // What the catch does with a failure: a transport failure becomes the pending "Chyba spojenia"
 // and stops the status polling; anything else is shown in a message box. The program goes on.
 void ohlasZlyhanie(const std::exception& e);
+
+// A request that could not be carried out (or, during start-up, a catalogue the program cannot
+// read): one pending "Chyba spojenia" naming the server, shown by the next phpTimer tick. The
+// status polling is switched off until the server link is restarted.
+void ohlasChybuSpojenia(const std::exception& e);
+
+// Shows the text of any other failure; a message box unless replaced (tests record instead).
+using ZobrazovacZlyhania = std::function<void(const QString& text)>;
+ZobrazovacZlyhania& zobrazovacZlyhania();
 
 }  // namespace orb

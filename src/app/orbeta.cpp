@@ -1,6 +1,7 @@
 #include "app/orbeta.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "app/aplikacia.h"
 #include "app/okna.h"
 #include "app/texty.h"
 #include "app/uAbout.h"
@@ -153,8 +155,20 @@ void TForm1::FormClose() {
 }
 
 void TForm1::ohlasPrerusenyStart(const std::exception& e) {
-  // Placeholder: the start-up failure becomes the pending web error.
-  nastavChybu(QStringLiteral("Chyba spojenia"), QString::fromStdString(e.what()));
+  // The error dialog does not exist yet: everything goes to the pending error, which phpTimer
+  // shows once the message loop runs.
+  if (dynamic_cast<const ChybaSpojenia*>(&e) || dynamic_cast<const ChybaKonverzie*>(&e)) {
+    ohlasChybuSpojenia(e);
+  } else {
+    auto& c = cv();
+    c.webChybaTitulok = QStringLiteral("Chyba");
+    c.webChybaText = QString::fromUtf8(e.what());
+    c.webChybaCaka = true;
+  }
+  // The window stays as the sequence left it: log panes visible, no polling, and the type
+  // combo with the single empty entry of the design.
+  Timer3stavServera->stop();
+  if (TypPrvkuComboB && TypPrvkuComboB->count() == 0) TypPrvkuComboB->addItem(QString());
 }
 
 void TForm1::Zavrieprogram1Click() { close(); }
@@ -178,13 +192,17 @@ void TForm1::phpTimerTimer() {
 void TForm1::log(const QString& riadok) { Memo1->appendPlainText(riadok); }
 
 void TForm1::FormKeyPress(QKeyEvent* e) {
+  // The character code decides, as the system delivers it (Ctrl+D gives 4, Backspace and
+  // Ctrl+H give 8); synthetic events may carry the plain letter with the Ctrl modifier.
   const QString t = e->text();
-  if (t.size() != 1) return;
-  const char16_t kod = t.at(0).unicode();
-  if (kod == 4) {  // Ctrl+D
+  char16_t kod = t.size() == 1 ? t.at(0).unicode() : 0;
+  const bool ctrl = e->modifiers() & Qt::ControlModifier;
+  if (ctrl && e->key() == Qt::Key_D) kod = 4;
+  if ((ctrl && e->key() == Qt::Key_H) || e->key() == Qt::Key_Backspace) kod = 8;
+  if (kod == 4) {
     Memo1->show();
     Memo2->show();
-  } else if (kod == 8) {  // Backspace, Ctrl+H
+  } else if (kod == 8) {
     Memo1->hide();
     Memo2->hide();
   }

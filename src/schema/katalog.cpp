@@ -1,5 +1,7 @@
 #include "schema/katalog.h"
 
+#include "web/phpcomm.h"
+
 namespace orb {
 
 const std::array<Konektor, 5> kKonektory = {{
@@ -16,12 +18,129 @@ const Konektor* konektor(int id) {
   return nullptr;
 }
 
-// Placeholders until the catalogue loader lands.
-prvok rozoberRiadokKatalogu(const QString&) { return {}; }
-Katalog rozoberKatalog(const QString&) { return {}; }
-void rozoberPripojene(const QString&, PriznakyPrvkov&) {}
-Katalog nacitajPrvky() { return {}; }
-QString nacitajPripojene() { return {}; }
-void nacitajKatalogAPripojene() {}
+namespace {
+
+// An empty field reads as 0; anything else must be a decimal integer (optional sign) that fits
+// 32 bits, otherwise the load ends.
+int32_t naCislo(const QString& pole) {
+  if (pole.isEmpty()) return 0;
+  bool ok = true;
+  for (qsizetype i = 0; i < pole.size(); ++i) {
+    const QChar c = pole.at(i);
+    const bool znamienko = i == 0 && (c == u'+' || c == u'-') && pole.size() > 1;
+    if (!znamienko && !(c >= u'0' && c <= u'9')) ok = false;
+  }
+  const int32_t n = ok ? pole.toInt(&ok, 10) : 0;
+  if (!ok) throw ChybaKonverzie(QStringLiteral("„%1“ nie je platné celé číslo").arg(pole).toStdString());
+  return n;
+}
+
+bool obsahujeError(const QString& text) { return text.contains(QLatin1String("error"), Qt::CaseInsensitive); }
+
+}  // namespace
+
+prvok rozoberRiadokKatalogu(const QString& riadok) {
+  // References are decoded first, so that a reference to ";" separates fields.
+  const QString text = dekodujEntity(riadok);
+
+  // Ten fields before the first ten ";"; the note is the rest. When a ";" is missing, the
+  // fields from there to svorka4 stay empty and the note takes the text after the last ";".
+  std::array<QString, 10> polia;
+  qsizetype zaciatok = 0;
+  for (auto& pole : polia) {
+    const qsizetype bodkociarka = text.indexOf(u';', zaciatok);
+    if (bodkociarka < 0) break;
+    pole = text.mid(zaciatok, bodkociarka - zaciatok);
+    zaciatok = bodkociarka + 1;
+  }
+
+  prvok p;
+  p.typ = skratText(polia[0], kSirkaTyp);
+  p.cislo = naCislo(polia[1]);
+  p.id = naCislo(polia[2]);
+  p.oznacenie = skratText(polia[3], kSirkaOznacenie);
+  p.hodnota = skratText(polia[4], kSirkaHodnota);
+  p.jednotka = skratText(polia[5], kSirkaJednotka);
+  p.svorka1 = naCislo(polia[6]);
+  p.svorka2 = naCislo(polia[7]);
+  p.svorka3 = naCislo(polia[8]);
+  p.svorka4 = naCislo(polia[9]);
+  p.poznamka = skratText(text.mid(zaciatok), kSirkaPoznamka);
+  return p;
+}
+
+Katalog rozoberKatalog(const QString& text) {
+  Katalog katalog{};
+  qsizetype i = 0;
+  while (i < text.size()) {
+    qsizetype koniec = i;
+    while (koniec < text.size() && text.at(koniec) != u'\r' && text.at(koniec) != u'\n') ++koniec;
+    if (koniec == i) break;  // an empty line ends the catalogue
+    const prvok p = rozoberRiadokKatalogu(text.mid(i, koniec - i));
+    if (p.id >= 1 && p.id <= kMaxPrvkov) katalog[p.id] = p;
+    // A line ends at CR, LF or CR LF.
+    i = koniec;
+    if (i < text.size() && text.at(i) == u'\r') ++i;
+    if (i < text.size() && text.at(i) == u'\n') ++i;
+  }
+  return katalog;
+}
+
+void rozoberPripojene(const QString& text, PriznakyPrvkov& priznaky) {
+  constexpr int kPozicii = 32;
+  qsizetype zaciatok = 0;
+  for (int pozicia = 0; pozicia < kPozicii; ++pozicia) {
+    const qsizetype bodkociarka = text.indexOf(u';', zaciatok);
+    if (bodkociarka < 0) break;  // text after the last ";" is never taken
+    const QString polozka = text.mid(zaciatok, bodkociarka - zaciatok);
+    zaciatok = bodkociarka + 1;
+    if (polozka.isEmpty()) continue;
+    const int32_t id = naCislo(polozka);
+    if (id >= 1 && id <= kMaxPrvkov) priznaky[id] = 1;
+  }
+}
+
+Katalog nacitajPrvky() {
+  const QString surova = posliPoziadavku(Skript::Sluzba, {{QStringLiteral("CMD"), QStringLiteral("DevicesAll")}});
+  if (obsahujeError(surova)) {
+    nastavChybu(QStringLiteral("Server error"), QStringLiteral("Chyba na strane servera!"));
+    return {};
+  }
+  const QString text = odkodujOdpoved(surova);
+  if (obsahujeError(text)) {
+    // Backslash and "n" on purpose: the message shows them as two characters.
+    nastavChybu(QStringLiteral("Web error"), text + QStringLiteral("\\nNepodarilo sa načítať databázu prvkov"));
+    return {};
+  }
+  Katalog katalog = rozoberKatalog(text);
+  cv().webOk = true;
+  return katalog;
+}
+
+QString nacitajPripojene() {
+  const QString surova =
+      posliPoziadavku(Skript::Sluzba, {{QStringLiteral("CMD"), QStringLiteral("DevicesConnected")}});
+  if (obsahujeError(surova)) {
+    nastavChybu(QStringLiteral("Server error"), QStringLiteral("Chyba na strane servera!"));
+    return {};
+  }
+  const QString text = odkodujOdpoved(surova);
+  if (obsahujeError(text)) {
+    nastavChybu(QStringLiteral("Chyba spojenia"), QStringLiteral("Nepodarilo sa načítať zoznam pripojených prvkov"));
+    return {};
+  }
+  cv().webOk = true;
+  return text;
+}
+
+void nacitajKatalogAPripojene() {
+  auto& c = cv();
+  Katalog katalog = nacitajPrvky();
+  if (!c.webOk) return;
+  c.katalogPrvkov = katalog;
+  const QString pripojene = nacitajPripojene();
+  // Straight into the flags: ids before a bad one stay marked.
+  if (c.webOk) rozoberPripojene(pripojene, c.pripojenePrvky);
+}
 
 }  // namespace orb

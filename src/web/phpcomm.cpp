@@ -1,6 +1,7 @@
 #include "web/phpcomm.h"
 
 #include <QCryptographicHash>
+#include <QStringList>
 
 #include <curl/curl.h>
 
@@ -181,9 +182,21 @@ QString posliPoziadavku(Skript skript, const Polia& polia) {
 
   char* typ = nullptr;
   curl_easy_getinfo(curl.h, CURLINFO_CONTENT_TYPE, &typ);
-  const QString typObsahu = typ ? QString::fromLatin1(typ).toLower() : QString();
-  if (typObsahu.contains(QLatin1String("charset=utf-8"))) return QString::fromUtf8(odpoved);
-  return QString::fromLatin1(odpoved);
+  return textOdpovede(odpoved, typ ? QString::fromLatin1(typ) : QString());
+}
+
+QString textOdpovede(const QByteArray& telo, const QString& typObsahu) {
+  // The body in the character set the reply declares; without one (or an unknown one) as
+  // 8-bit characters, which keeps Base64 intact either way.
+  for (QString parameter : typObsahu.split(u';').mid(1)) {
+    parameter = parameter.trimmed();
+    if (!parameter.startsWith(QLatin1String("charset="), Qt::CaseInsensitive)) continue;
+    QString sada = parameter.mid(8).trimmed();
+    if (sada.size() >= 2 && sada.startsWith(u'"') && sada.endsWith(u'"')) sada = sada.mid(1, sada.size() - 2);
+    sada = sada.toLower();
+    if (sada == QLatin1String("utf-8") || sada == QLatin1String("utf8")) return QString::fromUtf8(telo);
+  }
+  return QString::fromLatin1(telo);
 }
 
 void nastavChybu(const QString& titulok, const QString& text) {

@@ -44,6 +44,9 @@ QString dekodujEntity(const QString& text);
 // Throws ChybaSpojenia when the transport fails. Changes no shared variable.
 QString posliPoziadavku(Skript skript, const Polia& polia);
 
+// A reply body as text: UTF-8 when the content type declares it, else 8-bit characters.
+QString textOdpovede(const QByteArray& telo, const QString& typObsahu);
+
 // Connect and whole-request time-outs (milliseconds); a test may shorten them.
 struct CasoveLimity {
   long pripojenieMs = 5000;

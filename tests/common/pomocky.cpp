@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
+
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 #include "suciastky.h"
@@ -27,6 +29,19 @@ QByteArray DocasnyAdresar::citaj(const QString& relativnaCesta) const {
 }
 
 int zapisSuciastky(const QString& adresar) { return orbkresba::zapisVsetky(adresar + QStringLiteral("/suciastky")); }
+
+void pripravProstredie() {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // No test starts a browser engine: the instruments window's W4 tab gets a plain link.
+  setenv("ORBETA_BEZ_WEBVIEW", "1", 1);
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    const QByteArray dir = QDir::tempPath().toUtf8() + "/orbeta-test-runtime";
+    QDir().mkpath(QString::fromUtf8(dir));
+    QFile::setPermissions(QString::fromUtf8(dir),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setenv("XDG_RUNTIME_DIR", dir.constData(), 1);
+  }
+}
 
 void resetStavu() {
   orb::cv().reset();

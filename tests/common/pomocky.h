@@ -24,6 +24,10 @@ class DocasnyAdresar {
 // number of pictures that could not be written.
 int zapisSuciastky(const QString& adresar);
 
+// The environment every test binary runs in: Qt offscreen unless set otherwise, a private
+// runtime folder, no browser engine. Called by a test main before the application object exists.
+void pripravProstredie();
+
 // Back to a clean program state: cv().reset() and resetHooks().
 void resetStavu();
 

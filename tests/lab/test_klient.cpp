@@ -56,14 +56,18 @@ TEST(KlientProtiLaboratoriu, StartStavAPrihlasenie) {
     EXPECT_EQ(cv().katalogPrvkov[123].typ, QStringLiteral("Watt4"));
     EXPECT_EQ(cv().pripojenePrvky[11], 1);
     EXPECT_EQ(cv().pripojenePrvky[13], 0);
-    QStringList ponuka;
-    for (int i = 0; i < f->TypPrvkuComboB->count(); ++i) {
-      f->TypPrvkuComboB->setCurrentIndex(i);
-      f->TypPrvkuComboBChange();
-      for (int k = 0; k < f->PrvkyListBox->count(); ++k) ponuka << f->PrvkyListBox->item(k)->text();
+    if (f->TypPrvkuComboB->count() == 0) {
+      chyba += " the element panel is not filled yet;";
+    } else {
+      QStringList ponuka;
+      for (int i = 0; i < f->TypPrvkuComboB->count(); ++i) {
+        f->TypPrvkuComboB->setCurrentIndex(i);
+        f->TypPrvkuComboBChange();
+        for (int k = 0; k < f->PrvkyListBox->count(); ++k) ponuka << f->PrvkyListBox->item(k)->text();
+      }
+      EXPECT_TRUE(ponuka.join(' ').contains(QStringLiteral("U1"))) << ponuka.join(' ').toStdString();
+      EXPECT_FALSE(ponuka.join(' ').contains(QStringLiteral("U3"))) << "U3 is not connected";
     }
-    EXPECT_TRUE(ponuka.join(' ').contains(QStringLiteral("U1"))) << ponuka.join(' ').toStdString();
-    EXPECT_FALSE(ponuka.join(' ').contains(QStringLiteral("U3"))) << "U3 is not connected";
   }
 
   // The status poll, run as its timer would.
