@@ -14,7 +14,10 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 #ifdef ORB_WEBENGINE
 #include <QWebEngineView>
@@ -105,9 +108,28 @@ T* textPanelu(QWidget* panel, const QString& text, int y, int vyska, int pixely,
   return l;
 }
 
-bool bezWebovehoPohladu() {
-  const char* v = std::getenv("ORBETA_BEZ_WEBVIEW");
+bool zapnute(const char* premenna) {
+  const char* v = std::getenv(premenna);
   return v && *v && std::strcmp(v, "0") != 0;
+}
+
+bool bezWebovehoPohladu() {
+  // The browser engine aborts the whole process when it runs as root with its sandbox on.
+  // We never switch the sandbox off ourselves: as root without that choice made outside, the
+  // page opens in the system browser instead.
+  if (::geteuid() == 0 && !zapnute("QTWEBENGINE_DISABLE_SANDBOX")) {
+    const char* f = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!f || !std::strstr(f, "--no-sandbox")) {
+      static bool oznamene = false;
+      if (!oznamene) {
+        std::fputs("orbeta: running as root with the browser sandbox on; the W4 page opens in the system browser\n",
+                   stderr);
+        oznamene = true;
+      }
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ class TForm2 : public QWidget {
   explicit TForm2(QWidget* parent = nullptr);
 
   // Off, the W4 tab gets a link to its page instead of a browser engine. Read when the window
-  // is created. The environment variable ORBETA_BEZ_WEBVIEW=1 turns it off as well; the test
-  // main sets it, so that no test starts the engine.
+  // is created; the test mains switch it off, so that no test starts the engine.
   static bool webovyPohlad;
 
   // Region headings and the three regions.

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "measuring/uMeasuring.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 #include "suciastky.h"
@@ -33,7 +34,7 @@ int zapisSuciastky(const QString& adresar) { return orbkresba::zapisVsetky(adres
 void pripravProstredie() {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // No test starts a browser engine: the instruments window's W4 tab gets a plain link.
-  setenv("ORBETA_BEZ_WEBVIEW", "1", 1);
+  orb::TForm2::webovyPohlad = false;
   if (!std::getenv("XDG_RUNTIME_DIR")) {
     const QByteArray dir = QDir::tempPath().toUtf8() + "/orbeta-test-runtime";
     QDir().mkpath(QString::fromUtf8(dir));
