@@ -1,14 +1,269 @@
+#include "editor/canvas.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstring>
+#include <cstdio>
+#include <jpeglib.h>
+
 #include "app/orbeta.h"
+#include "app/ovladace.h"
 #include "editor/plocha.h"
+#include "schema/katalog.h"
+#include "schema/schema.h"
+#include "shared/cvars.h"
 
 namespace orb {
 
-// Placeholders until the canvas rendering lands.
+namespace {
+
+// libjpeg reports fatal errors through error_exit, which must not return: jump back out.
+struct JpegChyba {
+  jpeg_error_mgr mgr;
+  std::jmp_buf navrat;
+  char sprava[JMSG_LENGTH_MAX];
+};
+
+void jpegChybaExit(j_common_ptr c) {
+  auto* ch = reinterpret_cast<JpegChyba*>(c->err);
+  (*c->err->format_message)(c, ch->sprava);
+  std::longjmp(ch->navrat, 1);
+}
+
+QImage dekodujJpeg(const QByteArray& data) {
+  jpeg_decompress_struct d;
+  JpegChyba ch;
+  d.err = jpeg_std_error(&ch.mgr);
+  ch.mgr.error_exit = jpegChybaExit;
+  ch.sprava[0] = 0;
+  // Everything the jump may cross is set up before it, so nothing is left half-built.
+  QImage obraz;
+  if (setjmp(ch.navrat)) {
+    jpeg_destroy_decompress(&d);
+    throw ChybaObrazka(std::string("Logo sa nepodarilo dekódovať: ") + ch.sprava);
+  }
+  jpeg_create_decompress(&d);
+  jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
+  jpeg_read_header(&d, TRUE);
+  d.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&d);
+  obraz = QImage(int(d.output_width), int(d.output_height), QImage::Format_RGB888);
+  while (d.output_scanline < d.output_height) {
+    JSAMPROW r = obraz.scanLine(int(d.output_scanline));
+    jpeg_read_scanlines(&d, &r, 1);
+  }
+  jpeg_finish_decompress(&d);
+  jpeg_destroy_decompress(&d);
+  return obraz;
+}
+
+constexpr QRgb kFarbaMriezky = 0xFFD3D3D3;  // RGB(211, 211, 211)
+
+// A dotted line is every other pixel, starting at the line's first pixel.
+void mriezka(QImage& p) {
+  const int w = p.width(), h = p.height();
+  for (int x = 0; x <= kSirkaPlochy; x += kBunkaPx) {
+    if (x >= w) break;
+    for (int y = 0; y < h && y <= kVyskaPlochy; y += 2) reinterpret_cast<QRgb*>(p.scanLine(y))[x] = kFarbaMriezky;
+  }
+  for (int y = 0; y <= kVyskaPlochy; y += kBunkaPx) {
+    if (y >= h) break;
+    auto* r = reinterpret_cast<QRgb*>(p.scanLine(y));
+    for (int x = 0; x < w && x <= kSirkaPlochy; x += 2) r[x] = kFarbaMriezky;
+  }
+}
+
+bool jePrvokKatalogu(int id) { return id >= 1 && id <= kMaxPrvkov; }
+
+}  // namespace
+
+QImage dekodujLogo() {
+  QFile f(QStringLiteral(":/logo"));
+  if (!f.open(QIODevice::ReadOnly)) throw ChybaObrazka("Logo sa nepodarilo načítať");
+  return dekodujJpeg(f.readAll());
+}
+
+QString cestaObrazka(int idPrvku, int orientacia) {
+  QString zaklad;
+  if (jePrvokKatalogu(idPrvku)) {
+    zaklad = cv().katalogPrvkov[idPrvku].typ;
+    // The type code comes from the laboratory: it names a file in the folder, never a path.
+    if (zaklad.isEmpty() || zaklad.contains(QLatin1Char('/')) || zaklad.contains(QLatin1Char('\\')) ||
+        zaklad.contains(QChar(0)))
+      return {};
+  } else if (const Konektor* k = konektor(idPrvku)) {
+    zaklad = QLatin1String(k->obrazok);
+  } else {
+    return {};
+  }
+  return cv().pracovnyAdresar + QStringLiteral("/suciastky/") + zaklad + QLatin1Char('-') +
+         QString::number(orientacia) + QStringLiteral(".bmp");
+}
+
+namespace {
+
+quint32 u32(const uchar* p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
+quint16 u16(const uchar* p) { return quint16(p[0] | p[1] << 8); }
+
+// The pictures the program ships are uncompressed 24-bit BMPs; they are read here directly
+// (a redraw reads up to 600 of them). Anything else goes to Qt's BMP reader.
+QImage bmp24(const QByteArray& data) {
+  const auto* d = reinterpret_cast<const uchar*>(data.constData());
+  const qint64 n = data.size();
+  if (n < 54 || d[0] != 'B' || d[1] != 'M') return {};
+  const quint32 zaciatok = u32(d + 10);
+  const quint32 hlavicka = u32(d + 14);
+  const qint32 w = qint32(u32(d + 18));
+  const qint32 hs = qint32(u32(d + 22));
+  if (hlavicka < 40 || u16(d + 26) != 1 || u16(d + 28) != 24 || u32(d + 30) != 0) return {};
+  const qint64 h = hs < 0 ? -qint64(hs) : qint64(hs);
+  if (w <= 0 || w > 4096 || h == 0 || h > 4096) return {};
+  const qint64 riadok = (qint64(w) * 3 + 3) & ~qint64(3);
+  if (qint64(zaciatok) + riadok * h > n) return {};
+  QImage o(w, int(h), QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y) {
+    const uchar* s = d + zaciatok + riadok * (hs < 0 ? y : h - 1 - y);  // rows bottom-up unless the height is negative
+    auto* t = reinterpret_cast<QRgb*>(o.scanLine(y));
+    for (int x = 0; x < w; ++x, s += 3) t[x] = qRgb(s[2], s[1], s[0]);
+  }
+  return o;
+}
+
+QByteArray citajSubor(const QString& cesta) {
+  const QByteArray meno = QFile::encodeName(cesta);
+  const int fd = ::open(meno.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int chyba = errno;
+    throw ChybaObrazka(QStringLiteral("Obrázok %1 sa nepodarilo otvoriť: %2")
+                           .arg(cesta, QString::fromLocal8Bit(std::strerror(chyba)))
+                           .toStdString());
+  }
+  struct Zavri {
+    int fd;
+    ~Zavri() { ::close(fd); }
+  } zavri{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (64 << 20))
+    throw ChybaObrazka(QStringLiteral("Obrázok %1 nie je čitateľný súbor").arg(cesta).toStdString());
+  QByteArray b(qsizetype(st.st_size), Qt::Uninitialized);
+  qsizetype precitane = 0;
+  while (precitane < b.size()) {
+    const ssize_t r = ::read(fd, b.data() + precitane, size_t(b.size() - precitane));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    precitane += r;
+  }
+  b.truncate(precitane);
+  return b;
+}
+
+}  // namespace
+
+QImage nacitajObrazok(const QString& cesta) {
+  const QByteArray data = citajSubor(cesta);
+  QImage o = bmp24(data);
+  if (o.isNull() && !o.loadFromData(data, "BMP"))
+    throw ChybaObrazka(QStringLiteral("Obrázok %1 nie je čitateľný obrázok BMP").arg(cesta).toStdString());
+  return o;
+}
+
+QImage nahradnyObrazok(int idPrvku, int orientacia) {
+  int w = kBunkaPx, h = kBunkaPx;
+  if (jePrvokKatalogu(idPrvku)) {  // two cells, as the element occupies them
+    if (orientacia == 1 || orientacia == 3) w = 2 * kBunkaPx;
+    else if (orientacia == 2 || orientacia == 4) h = 2 * kBunkaPx;
+  }
+  QImage o(w, h, QImage::Format_RGB32);
+  o.fill(QColor(255, 240, 200));
+  QPainter p(&o);
+  p.setPen(QPen(QColor(220, 0, 0), 1));
+  p.drawRect(0, 0, w - 1, h - 1);
+  p.drawRect(1, 1, w - 3, h - 3);
+  p.drawLine(0, 0, w - 1, h - 1);
+  p.drawLine(w - 1, 0, 0, h - 1);
+  return o;
+}
+
+void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logoVon, CitacObrazka citac) {
+  const auto& c = cv();
+  // 1. Fresh drawing tools; 2. white.
+  platno.fill(Qt::white);
+
+  // 3. The logo, widened to 494 with white and cut to 179 rows, under everything else.
+  QImage logo = dekodujLogo();
+  {
+    QImage bitmapa(kLogoSirka, kLogoVyska, QImage::Format_RGB32);
+    bitmapa.fill(Qt::white);
+    QPainter p(&bitmapa);
+    p.drawImage(0, 0, logo);
+    p.end();
+    QPainter q(&platno);
+    q.drawImage(kLogoX, kLogoY, bitmapa);
+  }
+  if (logoVon) *logoVon = std::move(logo);
+
+  // 4. The grid.
+  if (c.zobrazMriezku) mriezka(platno);
+
+  // 5. The placements in list order, each with its designation.
+  QPainter p(&platno);
+  p.setFont(pismo);
+  p.setPen(Qt::black);
+  const QFontMetrics fm(pismo);
+  for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i) {
+    const umiestnenie& u = c.schema[i];
+    if (u.idPrvku <= 0) continue;
+    const QString cesta = cestaObrazka(u.idPrvku, u.orientacia);
+    const QImage obr = cesta.isEmpty() ? nahradnyObrazok(u.idPrvku, u.orientacia) : citac(cesta);
+    const int x = xBunky(u.bunka), y = yBunky(u.bunka);
+    p.drawImage(x, y, obr);
+    if (c.zobrazOznacenie && u.idPrvku < 200 && jePrvokKatalogu(u.idPrvku)) {
+      const QString t = c.katalogPrvkov[u.idPrvku].oznacenie;
+      const QPoint kde = (u.orientacia == 1 || u.orientacia == 3) ? QPoint(x + 25, y - 13) : QPoint(x + 30, y + 25);
+      const QRect r(kde, QSize(fm.horizontalAdvance(t), fm.height()));
+      p.fillRect(r, Qt::white);
+      p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
+    }
+  }
+}
+
 void TForm1::vytvorPlochu() {
   Plocha = new TPlocha(klientskaPlocha);
   Plocha->move(201, 28);
+  Plocha->naStlacenie = [this](Qt::MouseButton b, int x, int y) { PlochaMouseDown(b, x, y); };
+  Plocha->naUvolnenie = [this](Qt::MouseButton b, int x, int y) { PlochaMouseUp(b, x, y); };
+  Plocha->naKlik = [this] { PlochaClick(); };
 }
-void TForm1::prekresliCanvas() {}
-void TForm1::PrekresliTimerTimer() {}
+
+void TForm1::prekresliCanvas() {
+  // The canvas and the header show whatever was drawn, also when a picture stopped the drawing.
+  QImage logo;
+  struct Ukaz {
+    TForm1* f;
+    QImage& logo;
+    ~Ukaz() {
+      if (!logo.isNull()) f->Image1->setPixmap(QPixmap::fromImage(logo));
+      f->Plocha->update();
+    }
+  } ukaz{this, logo};
+  QFont pismo = Plocha->font();
+  pismo.setPointSize(8);
+  prekresliPlochu(Plocha->obraz(), pismo, &logo);
+}
+
+void TForm1::PrekresliTimerTimer() {
+  PrekresliTimer->stop();
+  prekresliCanvas();
+}
 
 }  // namespace orb

@@ -1,14 +1,104 @@
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QTimer>
+
 #include "app/orbeta.h"
+#include "editor/plocha.h"
+#include "schema/katalog.h"
+#include "schema/schema.h"
+#include "shared/cvars.h"
 
 namespace orb {
 
-// Placeholders until the editor interactions land.
-void TForm1::PlochaMouseDown(Qt::MouseButton, int, int) {}
-void TForm1::PlochaMouseUp(Qt::MouseButton, int, int) {}
-void TForm1::PlochaClick() {}
-void TForm1::pridatClick() {}
-void TForm1::odobratClick() {}
-void TForm1::otocitClick() {}
-void TForm1::FormKeyDown(QKeyEvent*) {}
+namespace {
+
+constexpr int kMeria = 3;  // stavServera while this client measures
+
+bool meria() { return cv().stavServera == kMeria; }
+
+}  // namespace
+
+void TForm1::PlochaMouseDown(Qt::MouseButton tlacidlo, int x, int y) {
+  auto& c = cv();
+  const int bunka = kStlpcov * (y / kBunkaPx) + (x / kBunkaPx) + 1;
+  if (jeRezimUmiestnovania() && tlacidlo == Qt::LeftButton) {
+    if (!meria() && c.vybranyPrvok > 0) pridajPrvok(c.vybranyPrvok, bunka);
+    prekresliCanvas();
+  }
+  vypniRezimUmiestnovania();  // any press on the canvas ends placing mode
+  vyberPrvok(bunka);
+  bunkaStlacenia = bunka;
+  updateInfoBox();
+  updateButtons();
+  TypPrvkuComboBChange();  // drops an element that was just placed from the list
+}
+
+void TForm1::PlochaMouseUp(Qt::MouseButton, int x, int y) {
+  const auto& c = cv();
+  if (c.vybraneUmiestnenie == 0) return;
+  if (x < 0 || x >= kSirkaPlochy || y < 0 || y >= kVyskaPlochy) return;
+  const int bunka = kStlpcov * (y / kBunkaPx) + (x / kBunkaPx) + 1;
+  if (bunka != bunkaStlacenia && !meria()) {
+    presunPrvok(c.vybraneUmiestnenie, bunka);
+    PrekresliTimer->start();
+  }
+}
+
+void TForm1::PlochaClick() {
+  prekresliCanvas();
+  if (!meria()) TypPrvkuComboB->setFocus();
+}
+
+void TForm1::pridatClick() { zapniRezimUmiestnovania(); }
+
+void TForm1::odobratClick() {
+  const auto& c = cv();
+  if (c.vybraneUmiestnenie > 0) odoberPrvok(c.vybraneUmiestnenie);
+  prekresliCanvas();
+  TypPrvkuComboBChange();  // a removed catalogue element is listed again
+  updateButtons();
+  updateInfoBox();
+}
+
+void TForm1::otocitClick() {
+  const auto& c = cv();
+  if (c.vybraneUmiestnenie > 0) otocPrvok(c.vybraneUmiestnenie);
+  prekresliCanvas();
+}
+
+void TForm1::FormKeyDown(QKeyEvent* e) {
+  // Seen before the focused control, which still gets the key afterwards.
+  auto& c = cv();
+  const int kluc = e->key();  // letters arrive as the capital whatever Shift or Caps Lock say
+  for (const Konektor& k : kKonektory) {
+    if (kluc == Qt::Key_A + (k.kluc - 'A')) {
+      zapniRezimUmiestnovania();
+      c.vybranyPrvok = k.id;
+      return;
+    }
+  }
+  switch (kluc) {
+    case Qt::Key_R:
+      if (c.vybranyPrvok > 0) {
+        otocPrvok(c.vybraneUmiestnenie);
+        prekresliCanvas();
+      }
+      break;
+    case Qt::Key_Delete:
+      if (c.vybraneUmiestnenie > 0) {
+        odoberPrvok(c.vybraneUmiestnenie);
+        prekresliCanvas();
+        TypPrvkuComboBChange();
+        updateButtons();
+        updateInfoBox();
+      }
+      break;
+    case Qt::Key_Escape:
+      vypniRezimUmiestnovania();
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace orb

@@ -1,43 +1,217 @@
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
+#include "app/obrazky.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
+#include "editor/plocha.h"
+#include "schema/katalog.h"
+#include "shared/cvars.h"
 
 namespace orb {
 
-// Placeholders until the element panel lands.
-void TForm1::vytvorPanel() {
-  Image1 = new TObrazok(klientskaPlocha);
-  Label1 = new QLabel(klientskaPlocha);
-  Label2 = new QLabel(klientskaPlocha);
-  TypPrvkuComboB = new QComboBox(klientskaPlocha);
-  TypPrvkuComboB->setGeometry(12, 58, 175, 21);
-  Label34 = new QLabel(klientskaPlocha);
-  PrvkyListBox = new QListWidget(klientskaPlocha);
-  PrvkyListBox->setGeometry(12, 113, 175, 99);
-  Label3 = new QLabel(klientskaPlocha);
-  Label32 = new QLabel(klientskaPlocha);
-  Label33 = new QLabel(klientskaPlocha);
-  typL = new QLabel(klientskaPlocha);
-  oznacenieL = new QLabel(klientskaPlocha);
-  rozsahL = new QLabel(klientskaPlocha);
-  PoznMemo = new QPlainTextEdit(klientskaPlocha);
-  PoznMemo->setGeometry(16, 288, 153, 65);
-  Image2 = new TObrazok(klientskaPlocha);
-  Image3 = new TObrazok(klientskaPlocha);
-  Image4 = new TObrazok(klientskaPlocha);
-  Label4 = new TPopis(QStringLiteral("odobrať"), klientskaPlocha);
-  Label5 = new TPopis(QStringLiteral("pridať"), klientskaPlocha);
-  Label11 = new TPopis(QStringLiteral("otočiť prvok"), klientskaPlocha);
+namespace {
+
+constexpr int kIdRole = Qt::UserRole;  // the element id an entry of the list carries
+
+QLabel* popisok(QWidget* rodic, const QString& text, int x, int y, int w, int h) {
+  auto* l = new QLabel(text, rodic);
+  umiestni(l, x, y, w, h);
+  return l;
 }
-void TForm1::updateTypPrvkuComboB() {}
-void TForm1::TypPrvkuComboBChange() {}
-void TForm1::TypPrvkuComboBClick() {}
-void TForm1::PrvkyListBoxClick() {}
-void TForm1::updateInfoBox() {}
-void TForm1::updateButtons() {}
+
+// A picture button with its caption lying on it; both run the same action.
+void tlacidlo(TObrazok* obr, TPopis* popis, int x, int y, int w, int h, const QColor& farba, QObject* ciel,
+              const std::function<void()>& akcia) {
+  umiestni(obr, x, y, w, h);
+  obr->setPixmap(obrazokTlacidla(w, h, farba));
+  umiestni(popis, x, y, w, h);
+  popis->setAlignment(Qt::AlignCenter);
+  QFont f = popis->font();
+  f.setBold(true);
+  popis->setFont(f);
+  QPalette pal = popis->palette();
+  pal.setColor(QPalette::WindowText, Qt::white);
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(215, 215, 215));
+  popis->setPalette(pal);
+  popis->setCursor(Qt::PointingHandCursor);
+  popis->raise();
+  QObject::connect(obr, &TObrazok::clicked, ciel, akcia);
+  QObject::connect(popis, &TPopis::clicked, ciel, akcia);
+}
+
+}  // namespace
+
+void TForm1::vytvorPanel() {
+  QWidget* r = klientskaPlocha;
+  Image1 = new TObrazok(r);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  umiestni(Image1, 0, 0, 199, 31);
+
+  // The header and the combo's caption share the 27 pixels above the combo: 8 pt, as designed.
+  Label1 = popisok(r, QStringLiteral("Prvky schémy"), 12, 31, 175, 14);
+  QFont hlavicka = Label1->font();
+  hlavicka.setPointSize(8);
+  hlavicka.setBold(true);
+  Label1->setFont(hlavicka);
+  Label2 = popisok(r, QStringLiteral("Typ prvku"), 12, 44, 175, 14);
+  QFont popis = Label2->font();
+  popis.setPointSize(8);
+  Label2->setFont(popis);
+  TypPrvkuComboB = new QComboBox(r);
+  TypPrvkuComboB->setObjectName(QStringLiteral("TypPrvkuComboB"));
+  TypPrvkuComboB->setEditable(false);
+  TypPrvkuComboB->addItem(QString());  // the design content until the start-up fills it
+  umiestni(TypPrvkuComboB, 12, 58, 175, 21);
+  Label34 = popisok(r, QStringLiteral("Prvok"), 12, 97, 175, 14);
+  PrvkyListBox = new QListWidget(r);
+  PrvkyListBox->setObjectName(QStringLiteral("PrvkyListBox"));
+  PrvkyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+  PrvkyListBox->setSortingEnabled(false);
+  umiestni(PrvkyListBox, 12, 113, 175, 99);
+
+  Label3 = popisok(r, QStringLiteral("Typ:"), 16, 222, 70, 16);
+  Label32 = popisok(r, QStringLiteral("Označenie:"), 16, 242, 70, 16);
+  Label33 = popisok(r, QStringLiteral("Rozsah:"), 16, 262, 70, 16);
+  typL = popisok(r, QString(), 88, 222, 100, 16);
+  oznacenieL = popisok(r, QString(), 88, 242, 100, 16);
+  rozsahL = popisok(r, QString(), 88, 262, 100, 16);
+  for (QLabel* l : {typL, oznacenieL, rozsahL}) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+  PoznMemo = new QPlainTextEdit(r);
+  PoznMemo->setObjectName(QStringLiteral("PoznMemo"));
+  PoznMemo->setReadOnly(true);
+  QPalette pm = PoznMemo->palette();
+  pm.setColor(QPalette::Base, QColor(172, 168, 153));
+  PoznMemo->setPalette(pm);
+  umiestni(PoznMemo, 16, 288, 153, 65);
+
+  Image2 = new TObrazok(r);
+  Image3 = new TObrazok(r);
+  Image4 = new TObrazok(r);
+  Label4 = new TPopis(QStringLiteral("odobrať"), r);
+  Label5 = new TPopis(QStringLiteral("pridať"), r);
+  Label11 = new TPopis(QStringLiteral("otočiť prvok"), r);
+  Image2->setObjectName(QStringLiteral("Image2"));
+  Image3->setObjectName(QStringLiteral("Image3"));
+  Image4->setObjectName(QStringLiteral("Image4"));
+  Label4->setObjectName(QStringLiteral("Label4"));
+  Label5->setObjectName(QStringLiteral("Label5"));
+  Label11->setObjectName(QStringLiteral("Label11"));
+  tlacidlo(Image2, Label4, 0, 363, 92, 26, QColor(190, 60, 50), this, [this] { odobratClick(); });
+  tlacidlo(Image3, Label5, 96, 358, 100, 32, QColor(50, 140, 70), this, [this] { pridatClick(); });
+  tlacidlo(Image4, Label11, 42, 391, 112, 26, QColor(70, 130, 180), this, [this] { otocitClick(); });
+
+  // A pick by the user raises the click, then the change; filling from the program raises neither.
+  connect(TypPrvkuComboB, &QComboBox::activated, this, [this](int) {
+    TypPrvkuComboBClick();
+    TypPrvkuComboBChange();
+  });
+  // A choice by mouse or arrow keys; a click on the entry already chosen chooses it again.
+  connect(PrvkyListBox, &QListWidget::currentRowChanged, this, [this](int riadok) {
+    if (riadok >= 0) PrvkyListBoxClick();
+  });
+  connect(PrvkyListBox, &QListWidget::itemPressed, this, [this](QListWidgetItem*) { PrvkyListBoxClick(); });
+  connect(PrvkyListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { pridatClick(); });
+}
+
+void TForm1::updateTypPrvkuComboB() {
+  const auto& c = cv();
+  const QSignalBlocker ticho(TypPrvkuComboB);
+  TypPrvkuComboB->clear();
+  QString posledny;
+  bool prvy = true;
+  for (int id = 1; id <= kMaxPrvkov; ++id) {
+    const int t = indexTypu(c.katalogPrvkov[id].typ);
+    if (t < 0 || c.pripojenePrvky[id] != 1) continue;
+    const QString& nazov = c.nazvyTypov[t];
+    if (prvy || nazov != posledny) TypPrvkuComboB->addItem(nazov);
+    posledny = nazov;
+    prvy = false;
+  }
+  TypPrvkuComboB->addItem(c.textPrepojovaciePrvky);
+  TypPrvkuComboB->setCurrentIndex(0);
+  TypPrvkuComboBChange();
+}
+
+void TForm1::TypPrvkuComboBChange() {
+  const auto& c = cv();
+  {
+    const QSignalBlocker ticho(PrvkyListBox);
+    PrvkyListBox->clear();
+    const QString typ = TypPrvkuComboB->currentText();
+    auto pridaj = [this](const QString& text, int id) {
+      auto* polozka = new QListWidgetItem(text);
+      polozka->setData(kIdRole, id);
+      PrvkyListBox->addItem(polozka);
+    };
+    if (typ == c.textPrepojovaciePrvky)
+      for (const Konektor& k : kKonektory) pridaj(QLatin1String(k.nazov), k.id);
+    for (int id = 1; id <= kMaxPrvkov; ++id) {
+      if (c.pripojenePrvky[id] != 1 || c.pouzitePrvky[id] != 0) continue;
+      const prvok& p = c.katalogPrvkov[id];
+      const int t = indexTypu(p.typ);
+      if (t >= 0 && !p.oznacenie.isEmpty() && typ == c.nazvyTypov[t]) pridaj(p.oznacenie, p.id);
+    }
+  }
+  updateButtons();
+  updateInfoBox();
+}
+
+void TForm1::TypPrvkuComboBClick() {
+  auto& c = cv();
+  c.vybranyPrvok = 0;
+  c.vybraneUmiestnenie = 0;
+}
+
+void TForm1::PrvkyListBoxClick() {
+  QListWidgetItem* polozka = PrvkyListBox->currentItem();
+  if (!polozka) return;
+  auto& c = cv();
+  c.vybraneUmiestnenie = 0;
+  vypniRezimUmiestnovania();
+  c.vybranyPrvok = polozka->data(kIdRole).toInt();
+  updateInfoBox();
+  updateButtons();
+}
+
+void TForm1::updateInfoBox() {
+  const auto& c = cv();
+  typL->clear();
+  oznacenieL->clear();
+  rozsahL->clear();
+  PoznMemo->clear();
+  const int id = c.vybranyPrvok;
+  if (id > 0 && id < 200) {
+    const prvok& p = c.katalogPrvkov[id];
+    typL->setText(p.typ);
+    oznacenieL->setText(p.oznacenie);
+    rozsahL->setText(p.hodnota + QLatin1Char(' ') + p.jednotka);
+    PoznMemo->setPlainText(p.poznamka);
+  } else if (const Konektor* k = konektor(id)) {
+    PoznMemo->setPlainText(QString::fromLatin1(k->popis));
+  }
+}
+
+void TForm1::updateButtons() {
+  const auto& c = cv();
+  const bool vybrany = c.vybranyPrvok > 0;
+  const bool umiestneny = c.vybraneUmiestnenie > 0;
+  const bool odobrat = vybrany && umiestneny;
+  const bool pridat = vybrany && !umiestneny;
+  Image2->setEnabled(odobrat);
+  Label4->setEnabled(odobrat);
+  Image3->setEnabled(pridat);
+  Label5->setEnabled(pridat);
+  Image4->setEnabled(odobrat);
+  Label11->setEnabled(odobrat);
+}
 
 }  // namespace orb

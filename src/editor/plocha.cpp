@@ -1,5 +1,6 @@
 #include "editor/plocha.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -32,6 +33,19 @@ void TPlocha::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) lavyStlaceny_ = false;
   if (naUvolnenie) naUvolnenie(e->button(), b.x(), b.y());
   if (klik && naKlik) naKlik();
+}
+
+bool jeRezimUmiestnovania() {
+  const QCursor* c = QApplication::overrideCursor();
+  return c && c->shape() == Qt::PointingHandCursor;
+}
+
+void zapniRezimUmiestnovania() {
+  if (!jeRezimUmiestnovania()) QApplication::setOverrideCursor(Qt::PointingHandCursor);
+}
+
+void vypniRezimUmiestnovania() {
+  if (jeRezimUmiestnovania()) QApplication::restoreOverrideCursor();
 }
 
 }  // namespace orb

@@ -26,4 +26,10 @@ class TPlocha : public QWidget {
   bool lavyStlaceny_ = false;
 };
 
+// Placing mode is the application-wide hand cursor; there is no other flag.
+bool jeRezimUmiestnovania();
+void zapniRezimUmiestnovania();
+// Back to the arrow (takes away the hand only, never a cursor someone else set).
+void vypniRezimUmiestnovania();
+
 }  // namespace orb

@@ -9,6 +9,7 @@
 #include "measuring/uMeasuring.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
+#include "suciastky.h"
 
 namespace orbtest {
 
@@ -27,6 +28,8 @@ QByteArray DocasnyAdresar::citaj(const QString& relativnaCesta) const {
   QFile f(dir_.filePath(relativnaCesta));
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+int zapisSuciastky(const QString& adresar) { return orbkresba::zapisVsetky(adresar + QStringLiteral("/suciastky")); }
 
 void pripravProstredie() {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -20,6 +20,10 @@ class DocasnyAdresar {
   QString povodny_;
 };
 
+// Writes the element pictures into adresar + "/suciastky" (a redraw reads them); returns the
+// number of pictures that could not be written.
+int zapisSuciastky(const QString& adresar);
+
 // The environment every test binary runs in: Qt offscreen unless set otherwise, a private
 // runtime folder, no browser engine. Called by a test main before the application object exists.
 void pripravProstredie();

@@ -27,6 +27,7 @@ class SchemaPrikazy : public ::testing::Test {
  protected:
   void SetUp() override {
     orbtest::resetStavu();
+    ASSERT_EQ(orbtest::zapisSuciastky(dir_.cesta()), 0);  // the commands redraw the canvas
     cv().adresaServera = QString::fromStdString(server_.adresa());
     vytvorOkna();
     f_ = okna().Form1;

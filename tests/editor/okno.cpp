@@ -1,0 +1,115 @@
+#include "okno.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
+#include <QTimer>
+
+#include "app/okna.h"
+#include "editor/plocha.h"
+#include "shared/hlasenia.h"
+
+using namespace orb;
+
+namespace orbtest {
+
+namespace {
+const char* const kNazvy[18] = {"Napäťový zdroj jednosmerný", "Napäťový zdroj striedavý", "Voltmeter jednosmerný",
+                                "Voltmeter striedavý", "Ampérmeter jednosmerný", "Ampérmeter striedavý", "Odpor",
+                                "Cievka", "Kondenzátor", "Dióda", "Tranzistor NPN", "Tranzistor PNP", "Tyristor",
+                                "Triak", "Potenciometer", "Wattmeter digitálny", "Wattmeter analógový",
+                                "Impedancia do hviezdy"};
+}
+
+void nastavKatalog(TForm1* f, const std::vector<PrvokKatalogu>& prvky) {
+  auto& c = cv();
+  c.katalogPrvkov = {};
+  c.pripojenePrvky = {};
+  c.pouzitePrvky = {};
+  for (const auto& p : prvky) {
+    prvok& e = c.katalogPrvkov[p.id];
+    e.typ = QString::fromUtf8(p.typ);
+    e.id = p.id;
+    e.oznacenie = QString::fromUtf8(p.oznacenie);
+    e.hodnota = QStringLiteral("100");
+    e.jednotka = QStringLiteral("Ohm");
+    e.poznamka = QStringLiteral("poznámka ") + e.oznacenie;
+    c.pripojenePrvky[p.id] = p.pripojeny ? 1 : 0;
+  }
+  for (int i = 0; i < 18; ++i) c.nazvyTypov[i] = QString::fromUtf8(kNazvy[i]);
+  c.textPrepojovaciePrvky = QStringLiteral("Prepojovacie prvky");
+  f->updateTypPrvkuComboB();
+}
+
+void OknoEditora::SetUp() {
+  resetStavu();
+  adresar = std::make_unique<DocasnyAdresar>();
+  ASSERT_EQ(zapisSuciastky(adresar->cesta()), 0);
+  // The start-up asks the web service for the catalogue: a server of our own that has none.
+  server = std::make_unique<TestServer>();
+  server->nastavSurovu("DevicesAll", "Error");
+  server->nastavSurovu("DevicesConnected", "Error");
+  server->nastavSurovu("ServerStatus", "Error");
+  cv().adresaServera = QString::fromStdString(server->adresa());
+  vytvorOkna();
+  f = okna().Form1;
+  for (QTimer* t : {f->Timer3stavServera, f->phpTimer, f->Timer1, f->Timer4}) t->stop();
+  resetHooks();  // forget what the start-up reported
+  cv().webChybaCaka = false;
+  cv().pracovnyAdresar = adresar->cesta();
+  nastavKatalog(f, kZakladnyKatalog);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+}
+
+void OknoEditora::TearDown() {
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  zrusOkna();
+  server.reset();
+  adresar.reset();
+  resetStavu();
+}
+
+QStringList OknoEditora::combo() const {
+  QStringList t;
+  for (int i = 0; i < f->TypPrvkuComboB->count(); ++i) t << f->TypPrvkuComboB->itemText(i);
+  return t;
+}
+
+QStringList OknoEditora::zoznam() const {
+  QStringList t;
+  for (int i = 0; i < f->PrvkyListBox->count(); ++i) t << f->PrvkyListBox->item(i)->text();
+  return t;
+}
+
+void OknoEditora::klikniVZozname(const QString& text) {
+  const auto najdene = f->PrvkyListBox->findItems(text, Qt::MatchExactly);
+  ASSERT_EQ(najdene.size(), 1) << text.toStdString();
+  QTest::mouseClick(f->PrvkyListBox->viewport(), Qt::LeftButton, {},
+                    f->PrvkyListBox->visualItemRect(najdene.first()).center());
+}
+
+void OknoEditora::klikniNaPlochu(QPoint bod, Qt::MouseButton b) {
+  QTest::mouseClick(f->Plocha, b, {}, bod);
+}
+
+QPoint OknoEditora::stredBunky(int bunka) {
+  return {31 * ((bunka - 1) % 30) + 15, 31 * ((bunka - 1) / 30) + 15};
+}
+
+void OknoEditora::vyberTyp(int index) {
+  f->TypPrvkuComboB->setFocus();
+  const int teraz = f->TypPrvkuComboB->currentIndex();
+  if (index == teraz) return;
+  const Qt::Key k = index > teraz ? Qt::Key_Down : Qt::Key_Up;
+  for (int i = 0; i < std::abs(index - teraz); ++i) QTest::keyClick(f->TypPrvkuComboB, k);
+}
+
+bool OknoEditora::rezimUmiestnovania() const {
+  const QCursor* c = QApplication::overrideCursor();
+  return c && c->shape() == Qt::PointingHandCursor;
+}
+
+}  // namespace orbtest

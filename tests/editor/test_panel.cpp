@@ -1,0 +1,159 @@
+// The element panel: type combo, element list, info box and the enabling of the three buttons.
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/ovladace.h"
+#include "okno.h"
+
+using namespace orb;
+using namespace orbtest;
+
+namespace {
+
+struct PripadKatalogu {
+  const char* nazov;
+  std::vector<PrvokKatalogu> prvky;
+  QStringList combo;
+  std::vector<QStringList> zoznamy;  // the list shown for each combo entry, in order
+};
+
+}  // namespace
+
+class Panel : public OknoEditora {};
+
+TEST_F(Panel, ComboAndListFollowTheCatalogue) {
+  const QString spoje = QStringLiteral("Prepojovacie prvky");
+  const QStringList konektory = {"I", "L", "T", "+", "O"};
+  const PripadKatalogu pripady[] = {
+      {"voltmeters then a resistor",
+       {{"Vjs", 3, "V1"}, {"Vjs", 4, "V2"}, {"R", 10, "R1"}},
+       {"Voltmeter jednosmerný", "Odpor", spoje},
+       {{"V1", "V2"}, {"R1"}, konektory}},
+      {"an interrupted type gets a second entry with the same list",
+       {{"Ujs", 1, "U1"}, {"R", 2, "R1"}, {"Ujs", 3, "U3"}},
+       {"Napäťový zdroj jednosmerný", "Odpor", "Napäťový zdroj jednosmerný", spoje},
+       {{"U1", "U3"}, {"R1"}, {"U1", "U3"}, konektory}},
+      {"unconnected, undesignated and inexact codes",
+       {{"R", 7, "R1", false}, {"C", 8, ""}, {"R ", 9, "Rx"}, {"r", 12, "Ry"}, {"Watt4", 13, "W4"}},
+       {"Kondenzátor", "Wattmeter analógový", spoje},
+       {{}, {"W4"}, konektory}},
+      {"an empty catalogue offers the connectors", {}, {spoje}, {konektory}},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.nazov);
+    nastavKatalog(f, p.prvky);
+    EXPECT_EQ(combo(), p.combo);
+    EXPECT_EQ(f->TypPrvkuComboB->currentIndex(), 0);
+    ASSERT_EQ(p.zoznamy.size(), size_t(p.combo.size()));
+    EXPECT_EQ(zoznam(), p.zoznamy[0]);
+    for (int i = 1; i < p.combo.size(); ++i) {
+      vyberTyp(i);
+      EXPECT_EQ(f->TypPrvkuComboB->currentIndex(), i);
+      EXPECT_EQ(zoznam(), p.zoznamy[size_t(i)]) << "combo entry " << i;
+    }
+  }
+}
+
+TEST_F(Panel, PlacedElementsLeaveTheListAndComeBack) {
+  cv().pouzitePrvky[31] = 1;
+  cv().pouzitePrvky[32] = 1;
+  vyberTyp(2);  // "Voltmeter jednosmerný": both placed, the type stays with an empty list
+  EXPECT_EQ(f->TypPrvkuComboB->currentText(), QStringLiteral("Voltmeter jednosmerný"));
+  EXPECT_TRUE(zoznam().isEmpty());
+  cv().pouzitePrvky[31] = 0;
+  f->TypPrvkuComboBChange();
+  EXPECT_EQ(zoznam(), QStringList{"V1"});
+}
+
+// Remove, add, rotate: enabled as picture and caption together.
+static std::array<bool, 3> tlacidla(TForm1* f) {
+  EXPECT_EQ(f->Image2->isEnabled(), f->Label4->isEnabled());
+  EXPECT_EQ(f->Image3->isEnabled(), f->Label5->isEnabled());
+  EXPECT_EQ(f->Image4->isEnabled(), f->Label11->isEnabled());
+  return {f->Label4->isEnabled(), f->Label5->isEnabled(), f->Label11->isEnabled()};
+}
+
+TEST_F(Panel, ButtonEnablingTable) {
+  struct Pripad {
+    int prvok, umiestnenie;
+    std::array<bool, 3> odobratPridatOtocit;
+  };
+  const Pripad pripady[] = {
+      {0, 0, {false, false, false}},  {0, 29, {false, false, false}}, {-1, 29, {false, false, false}},
+      {5, 29, {true, false, true}},   {204, 30, {true, false, true}}, {5, 0, {false, true, false}},
+      {204, -3, {false, true, false}},
+  };
+  for (const auto& p : pripady) {
+    cv().vybranyPrvok = p.prvok;
+    cv().vybraneUmiestnenie = p.umiestnenie;
+    f->updateButtons();
+    EXPECT_EQ(tlacidla(f), p.odobratPridatOtocit) << p.prvok << " / " << p.umiestnenie;
+  }
+}
+
+TEST_F(Panel, ChoosingFillsTheInfoBoxAndPickingATypeClearsIt) {
+  EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{false, false, false}));
+  ASSERT_EQ(combo(), (QStringList{"Odpor", "Napäťový zdroj jednosmerný", "Voltmeter jednosmerný", "Prepojovacie prvky"}));
+  klikniVZozname(QStringLiteral("R2"));
+  EXPECT_EQ(cv().vybranyPrvok, 6);
+  EXPECT_EQ(f->typL->text(), QStringLiteral("R"));
+  EXPECT_EQ(f->oznacenieL->text(), QStringLiteral("R2"));
+  EXPECT_EQ(f->rozsahL->text(), QStringLiteral("100 Ohm"));
+  EXPECT_EQ(f->PoznMemo->toPlainText(), QStringLiteral("poznámka R2"));
+  EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{false, true, false}));
+
+  // An empty unit still leaves the joining blank.
+  cv().katalogPrvkov[6].jednotka.clear();
+  f->updateInfoBox();
+  EXPECT_EQ(f->rozsahL->text(), QStringLiteral("100 "));
+
+  // A connector shows only its note.
+  vyberTyp(3);
+  klikniVZozname(QStringLiteral("+"));
+  EXPECT_EQ(cv().vybranyPrvok, 204);
+  EXPECT_TRUE(f->typL->text().isEmpty());
+  EXPECT_TRUE(f->oznacenieL->text().isEmpty());
+  EXPECT_TRUE(f->rozsahL->text().isEmpty());
+  EXPECT_EQ(f->PoznMemo->toPlainText(), QStringLiteral("Spajaci prvok - +, spoji vsetky 4 prvky do jedneho uzla"));
+  EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{false, true, false}));
+
+  // A placement selected on the canvas, then a type picked by the user: all cleared.
+  cv().vybraneUmiestnenie = 40;
+  f->updateButtons();
+  EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{true, false, true}));
+  vyberTyp(0);
+  EXPECT_EQ(cv().vybranyPrvok, 0);
+  EXPECT_EQ(cv().vybraneUmiestnenie, 0);
+  EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{false, false, false}));
+  EXPECT_TRUE(f->PoznMemo->toPlainText().isEmpty());
+}
+
+TEST_F(Panel, ListClickEndsPlacingModeAndDoubleClickStartsIt) {
+  f->pridatClick();
+  ASSERT_TRUE(rezimUmiestnovania());
+  klikniVZozname(QStringLiteral("R1"));
+  EXPECT_FALSE(rezimUmiestnovania());
+  EXPECT_EQ(cv().vybranyPrvok, 5);
+
+  const auto polozka = f->PrvkyListBox->findItems(QStringLiteral("R2"), Qt::MatchExactly).first();
+  // What the system sends for a double click: press, release, double click, release.
+  const QPoint kde = f->PrvkyListBox->visualItemRect(polozka).center();
+  QTest::mouseClick(f->PrvkyListBox->viewport(), Qt::LeftButton, {}, kde);
+  QTest::mouseDClick(f->PrvkyListBox->viewport(), Qt::LeftButton, {}, kde);
+  QTest::mouseRelease(f->PrvkyListBox->viewport(), Qt::LeftButton, {}, kde);
+  EXPECT_TRUE(rezimUmiestnovania());
+  EXPECT_EQ(cv().vybranyPrvok, 6);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+
+  // The add button's caption enters placing mode too; entering twice does not stack cursors.
+  QApplication::restoreOverrideCursor();
+  ASSERT_FALSE(rezimUmiestnovania());
+  QTest::mouseClick(f->Label5, Qt::LeftButton);
+  EXPECT_TRUE(rezimUmiestnovania());
+  f->pridatClick();
+  QApplication::restoreOverrideCursor();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}

@@ -1,0 +1,110 @@
+// The logo maker: draws the program's 484 x 183 logo and writes it as a baseline JPEG.
+// Its output is committed as src/editor/logo.jpg; run it again after changing the drawing:
+//   build/tools/orb_logo src/editor/logo.jpg
+// The top-left 199 x 31 pixels also serve as the header of the main window's left panel,
+// so that corner carries the name on a band of its own.
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace {
+
+QImage nakresliLogo() {
+  QImage o(484, 183, QImage::Format_RGB888);
+  o.fill(Qt::white);
+  QPainter p(&o);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+
+  // The band across the top: the part the header shows.
+  QLinearGradient pas(0, 0, 484, 0);
+  pas.setColorAt(0, QColor(20, 70, 140));
+  pas.setColorAt(1, QColor(120, 190, 235));
+  p.fillRect(0, 0, 484, 31, pas);
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPixelSize(15);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRect(10, 0, 300, 31), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("ORBETA  ·  klient"));
+
+  // The name.
+  f.setPixelSize(64);
+  f.setBold(true);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+  p.setFont(f);
+  p.setPen(QColor(20, 70, 140));
+  p.drawText(QRect(0, 40, 484, 76), Qt::AlignCenter, QStringLiteral("ORBETA"));
+
+  // A sine wave running through a resistor: what the laboratory measures.
+  p.setPen(QPen(QColor(200, 40, 40), 2.2));
+  QPainterPath vlna;
+  vlna.moveTo(30, 135);
+  for (int x = 30; x <= 190; ++x) vlna.lineTo(x, 135 - 12 * std::sin((x - 30) / 160.0 * 2 * M_PI * 2));
+  p.drawPath(vlna);
+  p.setPen(QPen(QColor(30, 30, 30), 2));
+  p.drawLine(190, 135, 215, 135);
+  p.drawRect(215, 126, 54, 18);
+  p.drawLine(269, 135, 294, 135);
+  p.setPen(QPen(QColor(20, 70, 140), 2.2));
+  QPainterPath stup;
+  stup.moveTo(294, 135);
+  for (int k = 0; k < 4; ++k) {
+    stup.lineTo(294 + 40 * k, 123);
+    stup.lineTo(294 + 40 * k + 20, 123);
+    stup.lineTo(294 + 40 * k + 20, 147);
+    stup.lineTo(294 + 40 * k + 40, 147);
+  }
+  p.drawPath(stup);
+
+  f.setPixelSize(14);
+  f.setBold(false);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+  p.setFont(f);
+  p.setPen(QColor(60, 60, 60));
+  p.drawText(QRect(0, 156, 484, 22), Qt::AlignCenter,
+             QStringLiteral("vzdialené laboratórium elektrických obvodov"));
+  return o;
+}
+
+bool zapisJpeg(const QImage& o, const char* cesta) {
+  FILE* f = std::fopen(cesta, "wb");
+  if (!f) return false;
+  jpeg_compress_struct c;
+  jpeg_error_mgr e;
+  c.err = jpeg_std_error(&e);
+  jpeg_create_compress(&c);
+  jpeg_stdio_dest(&c, f);
+  c.image_width = JDIMENSION(o.width());
+  c.image_height = JDIMENSION(o.height());
+  c.input_components = 3;
+  c.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, 90, TRUE);
+  jpeg_start_compress(&c, TRUE);
+  while (c.next_scanline < c.image_height) {
+    JSAMPROW r = const_cast<JSAMPROW>(o.constScanLine(int(c.next_scanline)));
+    jpeg_write_scanlines(&c, &r, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: orb_logo <output.jpg>\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  return zapisJpeg(nakresliLogo(), argv[1]) ? 0 : 1;
+}
