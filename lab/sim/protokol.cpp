@@ -97,13 +97,16 @@ std::optional<Odpoved> dekodujOdpoved(const std::string& s) {
       size_t bajty = size_t{n} * sizeof(double) * (komplexny ? 2 : 1);
       if (!c.dalsich(bajty)) return std::nullopt;
       Vektor v;
-      v.re.resize(n);
-      std::memcpy(v.re.data(), s.data() + c.pos, n * sizeof(double));
-      c.pos += n * sizeof(double);
-      if (komplexny) {
-        v.im.resize(n);
-        std::memcpy(v.im.data(), s.data() + c.pos, n * sizeof(double));
+      // An empty vector has no storage to copy into (data() may be null).
+      if (n > 0) {
+        v.re.resize(n);
+        std::memcpy(v.re.data(), s.data() + c.pos, n * sizeof(double));
         c.pos += n * sizeof(double);
+        if (komplexny) {
+          v.im.resize(n);
+          std::memcpy(v.im.data(), s.data() + c.pos, n * sizeof(double));
+          c.pos += n * sizeof(double);
+        }
       }
       beh.push_back(std::move(v));
     }

@@ -248,3 +248,28 @@ TEST(Meranie, PracovnikPoPadeNahradiNovy) {
 }
 
 }  // namespace
+
+// The worker's reply survives its own encoding, also with empty vectors (a failed analysis
+// leaves its vectors empty, which once meant copying from a null pointer).
+TEST(Protokol, OdpovedPrejdeKodovanimAjSPrazdnymiVektormi) {
+  using lab::sim::Odpoved;
+  using lab::sim::Vektor;
+  const std::vector<Odpoved> pripady = {
+      {{}, ""},
+      {{{Vektor{}}}, "chyba"},
+      {{{Vektor{{}, {}}, Vektor{{1.5, -2}, {}}}, {Vektor{{0.25}, {3}}}}, "vystup\n"},
+  };
+  for (const Odpoved& o : pripady) {
+    const auto spat = lab::sim::dekodujOdpoved(lab::sim::zakoduj(o));
+    ASSERT_TRUE(spat);
+    ASSERT_EQ(spat->vysledky.size(), o.vysledky.size());
+    for (size_t b = 0; b < o.vysledky.size(); ++b) {
+      ASSERT_EQ(spat->vysledky[b].size(), o.vysledky[b].size());
+      for (size_t i = 0; i < o.vysledky[b].size(); ++i) {
+        EXPECT_EQ(spat->vysledky[b][i].re, o.vysledky[b][i].re);
+        EXPECT_EQ(spat->vysledky[b][i].im, o.vysledky[b][i].im);
+      }
+    }
+    EXPECT_EQ(spat->vystup, o.vystup);
+  }
+}
