@@ -109,6 +109,9 @@ void spusti() {
   orb::vytvorOkna();
   orb::okna().Form1->show();
   if (!QTest::qWaitForWindowExposed(orb::okna().Form1)) std::abort();
+  // The figure means nothing unless the catalogue and the connected list really came in.
+  const auto& c = orb::cv();
+  if (c.katalogPrvkov[11].oznacenie != QStringLiteral("U1") || c.pripojenePrvky[11] != 1) std::abort();
 }
 
 void BM_StartDoHlavnehoOkna(benchmark::State& state) {
