@@ -321,6 +321,11 @@ void TForm2::FormActivate() {
         wpgc->setCurrentIndex(t);
         break;
       }
+  // With every tab hidden the page control would still show an empty white page over the
+  // region's picture: show the region bare instead.
+  bool nejakaZalozka = false;
+  for (int t = 0; t < wpgc->count(); ++t) nejakaZalozka = nejakaZalozka || wpgc->isTabVisible(t);
+  wpgc->setVisible(nejakaZalozka);
 }
 
 void TForm2::updateUdajov(QObject*) {

@@ -98,6 +98,14 @@ TEST_F(OknoMeracov, OnlyW2ShowsItsFourReadingsInTheirRows) {
   okno->FormActivate();
   for (int t = 0; t < 6; ++t) EXPECT_EQ(okno->wpgc->isTabVisible(t), t == 1) << t;
   EXPECT_EQ(okno->wpgc->currentIndex(), 1);
+  EXPECT_TRUE(okno->wpgc->isVisibleTo(okno.get()));
+  // Without any wattmeter no empty page stands over the region.
+  cv().pouzitePrvky[121] = 0;
+  okno->FormActivate();
+  EXPECT_FALSE(okno->wpgc->isVisibleTo(okno.get()));
+  umiestni({121});
+  okno->FormActivate();
+  EXPECT_TRUE(okno->wpgc->isVisibleTo(okno.get()));
   // Rows V, A, W, cos a from the top: voltage, current, power, power factor.
   const std::pair<int, const char*> riadky[] = {{5, "w2k3"}, {26, "w2k4"}, {48, "w2k2"}, {70, "w2k1"}};
   for (auto [top, hodnota] : riadky) {

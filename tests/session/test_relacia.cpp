@@ -329,7 +329,9 @@ TEST_F(Relacia, StatusPolls) {
     EXPECT_EQ(cv().stavServera, p.stav);
     EXPECT_EQ(f1->Timer3stavServera->isActive(), p.pollingBezi);
     EXPECT_EQ(f1->Label8->text(), QStringLiteral("Server voľný"));  // 7 changes nothing on screen
-    if (p.pollingBezi) EXPECT_EQ(poslednyRiadok(), "Nacitany stav servera: " + QString::number(p.stav));
+    if (p.pollingBezi) {
+      EXPECT_EQ(poslednyRiadok(), "Nacitany stav servera: " + QString::number(p.stav));
+    }
   }
   EXPECT_EQ(cv().webChybaTitulok, QStringLiteral("Chyba spojenia"));
   EXPECT_EQ(cv().webChybaText, QStringLiteral("Chyba pri načítaní stavu servera"));
