@@ -215,14 +215,15 @@ TEST(Meranie, ZlyhanieSimulatoraStojiLenOdpoved) {
     const char* nazov;
     std::vector<std::string> pracovnik;
     const char* log;
+    int limitMs;  // short only where the limit itself is the fault; a loaded machine must not hit it otherwise
   } pripady[] = {
-      {"neodpovedá", {"/bin/sh", "-c", "exec sleep 30"}, "časový limit"},
-      {"skončí", {"/bin/sh", "-c", "exit 3"}, "skončil"},
-      {"chýba", {"/nonexistent/orbeta-labsim"}, "nedá spustiť"},
+      {"neodpovedá", {"/bin/sh", "-c", "exec sleep 30"}, "časový limit", 300},
+      {"skončí", {"/bin/sh", "-c", "exit 3"}, "skončil", 20000},
+      {"chýba", {"/nonexistent/orbeta-labsim"}, "nedá spustiť", 20000},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazov);
-    Laboratorium lab(5, p.pracovnik, 300);
+    Laboratorium lab(5, p.pracovnik, p.limitMs);
     auto h = lab.zmeraj(labtest::delic(), {"10", "", "", "", "", ""});
     EXPECT_EQ(h[U1], "10.00");
     EXPECT_EQ(h[V1], "");
