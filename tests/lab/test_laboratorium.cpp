@@ -205,7 +205,10 @@ TEST(Relacia, LogNeobsahujeDigestAniKod) {
       EXPECT_FALSE(lab::obsahujeBezOhladuNaVelkost(riadok, tajne.substr(0, 12))) << riadok;
     }
   }
-  EXPECT_NE(log[0].find("Authentication user=jano"), std::string::npos) << log[0];
+  // The server writes a request's line after its reply, so the next request's line may come first.
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& r) {
+    return r.find("Authentication user=jano") != std::string::npos;
+  }));
 }
 
 // Bad input gets a reply with "Error" and a reason, and the laboratory serves on.
