@@ -1,5 +1,7 @@
 #include "config/ini.h"
 
+#include <QStringDecoder>
+
 #include <cstdint>
 
 namespace orb {
@@ -13,6 +15,12 @@ QByteArray bezMedzier(const QByteArray& s) {
   while (od < po && jeMedzera(s.at(od))) ++od;
   while (po > od && jeMedzera(s.at(po - 1))) --po;
   return s.mid(od, po - od);
+}
+
+// QString::fromUtf8 drops a leading U+FEFF; inside the file that character belongs to the name or
+// value that starts with it (only the file's own first bytes are a byte order mark).
+QString zUtf8(const QByteArray& s) {
+  return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)(s);
 }
 
 bool rovnake(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -58,7 +66,7 @@ IniSubor::Riadok IniSubor::rozober(QByteArray text, QByteArray koniec) {
     const qsizetype z = t.indexOf(']');
     if (z > 0) {
       r.druh = Druh::Sekcia;
-      r.meno = QString::fromUtf8(bezMedzier(t.mid(1, z - 1)));
+      r.meno = zUtf8(bezMedzier(t.mid(1, z - 1)));
     }
     return r;
   }
@@ -68,7 +76,7 @@ IniSubor::Riadok IniSubor::rozober(QByteArray text, QByteArray koniec) {
   const QByteArray kluc = bezMedzier(r.text.left(rovnasa));
   if (kluc.isEmpty()) return r;
   r.druh = Druh::Kluc;
-  r.meno = QString::fromUtf8(kluc);
+  r.meno = zUtf8(kluc);
   int z = static_cast<int>(rovnasa) + 1;
   while (z < r.text.size() && jeMedzera(r.text.at(z))) ++z;
   r.zaciatokHodnoty = z;
@@ -100,7 +108,7 @@ std::optional<QString> IniSubor::citaj(const QString& sekcia, const QString& klu
   const int k = najdiKluc(h, kluc);
   if (k < 0) return std::nullopt;
   const Riadok& r = riadky_[k];
-  return QString::fromUtf8(bezMedzier(r.text.mid(r.zaciatokHodnoty)));
+  return zUtf8(bezMedzier(r.text.mid(r.zaciatokHodnoty)));
 }
 
 std::optional<int32_t> IniSubor::precitajCislo(const QString& text) {

@@ -256,3 +256,17 @@ TEST(Ini, IntegerForms) {
   for (const auto& p : pripady)
     EXPECT_EQ(IniSubor::precitajCislo(QString::fromUtf8(p.text)), p.cislo) << p.text;
 }
+
+// U+FEFF at the start of a name or value is part of it; only the file's first bytes are a mark.
+TEST(Ini, ZeroWidthNoBreakSpaceStartingANameOrValueIsKept) {
+  const auto zw = [](const char* t) { return QChar(0xFEFF) + QString::fromLatin1(t); };
+  IniSubor ini("\xEF\xBB\xBF[a]\nk=1\n");
+  ini.zapis(zw("s"), zw("k"), zw("v"));
+  ini.zapis(QStringLiteral("a"), QStringLiteral("k"), zw("w"));
+  for (const IniSubor& f : {ini, IniSubor(ini.obsah())}) {
+    EXPECT_EQ(f.citaj(zw("s"), zw("k")), zw("v"));
+    EXPECT_EQ(f.citaj(QStringLiteral("s"), QStringLiteral("k")), std::nullopt);
+    EXPECT_EQ(f.citaj(QStringLiteral("a"), QStringLiteral("k")), zw("w"));
+  }
+  EXPECT_TRUE(ini.obsah().startsWith("\xEF\xBB\xBF[a]\nk=\xEF\xBB\xBFw\n"));
+}
