@@ -2,6 +2,8 @@
 // back as written, also after the file is read again, without changing any other key's value.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QStringDecoder>
+
 #include <cstdint>
 
 #include "config/ini.h"
@@ -49,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (!ocakavana.isEmpty() && jeMedzera(ocakavana.front())) ocakavana.remove(0, 1);
   while (!ocakavana.isEmpty() && jeMedzera(ocakavana.back())) ocakavana.chop(1);
   // Text that does not survive UTF-8 (lone surrogates, invalid bytes) is compared as stored.
-  ocakavana = QString::fromUtf8(ocakavana.toUtf8());
+  // A leading U+FEFF is text here, not a byte order mark.
+  ocakavana = QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)(ocakavana.toUtf8());
 
   const auto predtym = ini.citaj(sekcia, inyKluc);
   ini.zapis(sekcia, kluc, hodnota);
