@@ -164,17 +164,23 @@ void IniSubor::zapis(const QString& sekcia, const QString& kluc, const QString& 
     const int e = koniecSekcie(s);
     for (int i = s + 1; i < e; ++i)
       if (!bezMedzier(riadky_[i].text).isEmpty()) posledny = i;
-    if (riadky_[posledny].koniec.isEmpty()) riadky_[posledny].koniec = novyKoniec_;
+    ukonciRiadok(riadky_[posledny]);
     riadky_.insert(riadky_.begin() + posledny + 1, rozober(novyRiadok, novyKoniec_));
     return;
   }
   if (!riadky_.empty()) {
-    if (riadky_.back().koniec.isEmpty()) riadky_.back().koniec = novyKoniec_;
+    ukonciRiadok(riadky_.back());
     // A blank line keeps the new section apart from the one above it.
     if (!bezMedzier(riadky_.back().text).isEmpty()) riadky_.push_back(rozober({}, novyKoniec_));
   }
   riadky_.push_back(rozober('[' + sekcia.toUtf8() + ']', novyKoniec_));
   riadky_.push_back(rozober(novyRiadok, novyKoniec_));
+}
+
+void IniSubor::ukonciRiadok(Riadok& r) const {
+  if (!r.koniec.isEmpty()) return;
+  // A '\r' ending the last line belongs to its text; a bare "\n" after it would read as "\r\n".
+  r.koniec = r.text.endsWith('\r') ? QByteArray("\r\n") : novyKoniec_;
 }
 
 void IniSubor::zapisCislo(const QString& sekcia, const QString& kluc, int32_t hodnota) {

@@ -61,6 +61,8 @@ class IniSubor {
   // End of the section starting at header index h: index of the next header or size().
   int koniecSekcie(int h) const;
   int najdiKluc(int h, const QString& kluc) const;
+  // Gives the file's last line, which has none, a line end before a line is added after it.
+  void ukonciRiadok(Riadok& r) const;
 
   std::vector<Riadok> riadky_;
   QByteArray bom_;

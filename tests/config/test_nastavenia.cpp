@@ -270,3 +270,19 @@ TEST(Ini, ZeroWidthNoBreakSpaceStartingANameOrValueIsKept) {
   }
   EXPECT_TRUE(ini.obsah().startsWith("\xEF\xBB\xBF[a]\nk=\xEF\xBB\xBFw\n"));
 }
+
+// The file's last line has no line end and its text ends in '\r': adding a line after it must not
+// turn that '\r' into part of a "\r\n", which would change the value of the key on that line.
+TEST(Ini, AddingAfterALastLineEndingInCarriageReturnKeepsItsValue) {
+  struct Pripad {
+    const char* sekcia;
+    QByteArray ocakavany;
+  };
+  const Pripad pripady[] = {{"s", "[s]\nk=\r\r\nnovy=1\n"}, {"ina", "[s]\nk=\r\r\n\n[ina]\nnovy=1\n"}};
+  for (const auto& p : pripady) {
+    IniSubor ini("[s]\nk=\r");
+    ini.zapis(QString::fromLatin1(p.sekcia), QStringLiteral("novy"), QStringLiteral("1"));
+    EXPECT_EQ(ini.obsah(), p.ocakavany) << p.sekcia;
+    EXPECT_EQ(IniSubor(ini.obsah()).citaj(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("\r"));
+  }
+}
