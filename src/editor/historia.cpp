@@ -58,8 +58,8 @@ void TForm1::vytvorHistoriu() {
   connect(Znova1, &QAction::triggered, this, chranene([this] { ZnovaClick(); }));
   connect(Kontrola1, &QAction::triggered, this, chranene([this] { KontrolaZapojeniaClick(); }));
 
-  Plocha->naPohyb = [this](int x, int y) { PlochaMouseMove(x, y); };
-  Plocha->naOdchod = [this] { PlochaMouseLeave(); };
+  Plocha->naPohyb = [this](int x, int y) { chranene([=, this] { PlochaMouseMove(x, y); })(); };
+  Plocha->naOdchod = chranene([this] { PlochaMouseLeave(); });
 }
 
 bool TForm1::zmenSchemu(std::unique_ptr<ZmenaSchemy> zmena) { return zaznamenaj(*zmenySchemy, std::move(zmena)); }
@@ -96,6 +96,10 @@ void TForm1::KontrolaZapojeniaClick() {
       bunkaPodMysou = n.bunka;
       prekresliCanvas();
     };
+    // Over the canvas's lower right corner, away from the panel and the top-left where
+    // schemas are usually drawn.
+    kontrola->move(Plocha->mapToGlobal(QPoint(kSirkaPlochy - kontrola->width() - 8,
+                                               kVyskaPlochy - kontrola->height() - 8)));
   }
   kontrola->zobraz(kontrolaZapojenia());
   kontrola->show();
