@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QUndoStack>
 
-#include "app/aplikacia.h"
+#include "app/bezpecne.h"
 #include "app/orbeta.h"
 #include "editor/kontrola.h"
 #include "editor/plocha.h"
@@ -19,18 +19,6 @@ namespace orb {
 namespace {
 
 bool meria() { return cv().stavServera == 3; }
-
-// A handler Qt calls: a failure goes to the general error report, never through Qt.
-template <class F>
-auto chranene(F f) {
-  return [f] {
-    try {
-      f();
-    } catch (const std::exception& e) {
-      ohlasZlyhanie(e);
-    }
-  };
-}
 
 // Light enough that the pictures stay readable: multiplied, black stays black.
 const QColor kFarbaSiete(255, 232, 140);
@@ -51,15 +39,15 @@ void TForm1::vytvorHistoriu() {
   Kontrola1 = Schma1->addAction(QStringLiteral("Kontrola zapojenia"));
   connect(zmenySchemy, &QUndoStack::canUndoChanged, Spat1, &QAction::setEnabled);
   connect(zmenySchemy, &QUndoStack::canRedoChanged, Znova1, &QAction::setEnabled);
-  connect(zmenySchemy, &QUndoStack::indexChanged, this, chranene([this] {
+  connect(zmenySchemy, &QUndoStack::indexChanged, this, bezpecne([this] {
             if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia());
           }));
-  connect(Spat1, &QAction::triggered, this, chranene([this] { SpatClick(); }));
-  connect(Znova1, &QAction::triggered, this, chranene([this] { ZnovaClick(); }));
-  connect(Kontrola1, &QAction::triggered, this, chranene([this] { KontrolaZapojeniaClick(); }));
+  connect(Spat1, &QAction::triggered, this, bezpecne([this] { SpatClick(); }));
+  connect(Znova1, &QAction::triggered, this, bezpecne([this] { ZnovaClick(); }));
+  connect(Kontrola1, &QAction::triggered, this, bezpecne([this] { KontrolaZapojeniaClick(); }));
 
-  Plocha->naPohyb = [this](int x, int y) { chranene([=, this] { PlochaMouseMove(x, y); })(); };
-  Plocha->naOdchod = chranene([this] { PlochaMouseLeave(); });
+  Plocha->naPohyb = bezpecne([this](int x, int y) { PlochaMouseMove(x, y); });
+  Plocha->naOdchod = bezpecne([this] { PlochaMouseLeave(); });
 }
 
 bool TForm1::zmenSchemu(std::unique_ptr<ZmenaSchemy> zmena) { return zaznamenaj(*zmenySchemy, std::move(zmena)); }

@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "app/aplikacia.h"
+#include "app/bezpecne.h"
 
 namespace orb {
 
@@ -19,13 +19,9 @@ TKontrola::TKontrola(QWidget* parent) : QWidget(parent, Qt::Tool) {
   nalezy->setObjectName(QStringLiteral("nalezy"));
   l->addWidget(suhrn);
   l->addWidget(nalezy);
-  connect(nalezy, &QListWidget::currentRowChanged, this, [this](int riadok) {
-    try {
-      if (riadok >= 0 && riadok < static_cast<int>(n_.size()) && naVyber) naVyber(n_[riadok]);
-    } catch (const std::exception& e) {
-      ohlasZlyhanie(e);
-    }
-  });
+  connect(nalezy, &QListWidget::currentRowChanged, this, bezpecne([this](int riadok) {
+            if (riadok >= 0 && riadok < static_cast<int>(n_.size()) && naVyber) naVyber(n_[riadok]);
+          }));
 }
 
 void TKontrola::zobraz(const std::vector<Nalez>& n) {
