@@ -13,7 +13,7 @@ n=${1:-5}
 koren=$PWD
 export CCACHE_BASEDIR="$koren"
 [[ -f build/build.ninja ]] || cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --target orbeta orbeta-lab orb_meraj_start orb_okno_holy orb_run_folder >/dev/null
+cmake --build build --target orbeta orbeta-lab orb_meraj_start orb_okno_holy orb_run_folder orb_lab_data >/dev/null
 modul=no
 if [[ -f build/orbeta-w4.so ]] || grep -q "orbeta-w4.so" build/build.ninja; then
   cmake --build build --target orb_w4_prvy >/dev/null
@@ -54,8 +54,8 @@ if ! grep -q "listening on" "$tmp/lab.out"; then
   exit 1
 fi
 
-meraj() {  # name program: one start, appended to $tmp/<name>
-  (cd "$tmp/run" && "$b/bench/orb_meraj_start" 2000 "$2") >> "$tmp/$1" 2>> "$tmp/chyby.log"
+meraj() {  # name program: one start, appended to $tmp/v-<name>
+  (cd "$tmp/run" && "$b/bench/orb_meraj_start" 2000 "$2") >> "$tmp/v-$1" 2>> "$tmp/chyby.log"
 }
 programy=(holy bez s)
 declare -A cesta=([holy]="$b/bench/orb_okno_holy" [bez]="$tmp/bez/orbeta" [s]="$b/orbeta")
@@ -67,7 +67,7 @@ done
 median() {  # column of file
   awk -v k="$2" '{print $k}' "$1" | sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'
 }
-t0=$(median "$tmp/holy" 1); m0=$(median "$tmp/holy" 2)
+t0=$(median "$tmp/v-holy" 1); m0=$(median "$tmp/v-holy" 2)
 declare -A nazov=(
   [holy]="a bare Qt 6 main window of the same size with a menu bar"
   [bez]="\`orbeta\` without the W4 module (a build without Qt WebEngine)"
@@ -77,7 +77,7 @@ echo
 echo "| program | start | memory |"
 echo "|---|---|---|"
 for p in "${programy[@]}"; do
-  t=$(median "$tmp/$p" 1); m=$(median "$tmp/$p" 2)
+  t=$(median "$tmp/v-$p" 1); m=$(median "$tmp/v-$p" 2)
   if [[ $p == holy ]]; then
     awk -v t="$t" -v m="$m" -v n="${nazov[$p]}" 'BEGIN {printf "| %s | %.0f ms | %.0f MB |\n", n, t, m / 1024}'
   else

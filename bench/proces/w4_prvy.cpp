@@ -15,7 +15,6 @@
 #include "shared/cvars.h"
 
 int main(int argc, char** argv) {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s BASE_URL\n", argv[0]);

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -30,6 +32,12 @@
 #include "measuring/ulozene.h"
 #include "measuring/w4modul.h"
 #include "shared/cvars.h"
+
+// Qt's setter of the application-wide shared context: exported by QtGui for its own modules
+// (the browser engine declares it the same way), not in the public headers.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
 
 namespace orb {
 
@@ -133,6 +141,24 @@ bool bezWebovehoPohladu() {
     }
   }
   return false;
+}
+
+// The browser engine draws through an OpenGL context shared with the application's windows.
+// Made by the engine itself when the program links it; made here, just before the module is
+// loaded, so that the graphics drivers are not loaded at every start either.
+void zdielanyKontextGL() {
+  if (QOpenGLContext::globalShareContext()) return;
+  auto* kontext = new QOpenGLContext;
+  kontext->setFormat(QSurfaceFormat::defaultFormat());
+  // Set also when it cannot be created (no usable OpenGL, offscreen), as the application object
+  // does: the engine then draws without OpenGL, while with no context at all it would crash.
+  kontext->create();
+  qt_gl_set_global_share_context(kontext);
+  qAddPostRoutine([] {
+    QOpenGLContext* k = QOpenGLContext::globalShareContext();
+    qt_gl_set_global_share_context(nullptr);
+    delete k;
+  });
 }
 
 // The W4 view's module: beside the program (the build folder), else in the program's library
@@ -269,6 +295,7 @@ void TForm2::vytvorWebovyPohlad(QWidget* stranka) {
 
 void TForm2::nacitajWebovyPohlad() {
   wTab[4]->removeEventFilter(this);
+  zdielanyKontextGL();
   QLibrary modul(cestaModuluW4_);
   // The module stays loaded for the rest of the run (QLibrary does not unload on destruction).
   auto vytvor = reinterpret_cast<VytvorPohladW4>(modul.resolve(kVstupModuluW4));

@@ -9,8 +9,6 @@
 int main(int argc, char** argv) {
   orbtest::pripravProstredie();
   ::testing::InitGoogleTest(&argc, argv);
-  // As the program does, so that a test can load the W4 page's browser engine.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
