@@ -1,11 +1,13 @@
 // The W4 tab's first show in a fresh process: the instruments window with W4 placed is shown,
 // then the W4 tab is selected. Prints the milliseconds until the view stands in the tab (module
 // and browser engine loaded) and until the page has loaded.
-//   orb_w4_prvy BASE_URL     (the page is BASE_URL + "w4.html")
+//   orb_w4_prvy BASE_URL [PNG]    (the page is BASE_URL + "w4.html"; PNG: a picture of the
+//                                  screen a second after the page has loaded)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -43,5 +45,10 @@ int main(int argc, char** argv) {
   const bool nacitana = koniec.wait(30000) && koniec.first().first().toBool();
   const double stranka = t.nsecsElapsed() / 1e6;
   std::printf("%.1f %.1f\n", pohlad, stranka);
+  if (argc > 2) {
+    QTimer::singleShot(1000, &slucka, &QEventLoop::quit);
+    slucka.exec();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]));
+  }
   return nacitana ? 0 : 1;
 }
