@@ -25,7 +25,7 @@
 #include <unistd.h>
 
 
-#include "app/aplikacia.h"
+#include "app/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
@@ -274,9 +274,9 @@ void TForm2::vytvorOvladace() {
   // The hand pointer over the three commands (only while a command can be used).
   for (TPopis* prikaz : {SaveValueL, genReportL, Label28}) prikaz->setCursor(Qt::PointingHandCursor);
 
-  connect(SaveValueL, &TPopis::clicked, this, &TForm2::SaveValueLClick);
-  connect(genReportL, &TPopis::clicked, this, &TForm2::generovanieReportu);
-  connect(Label28, &TPopis::clicked, this, &TForm2::koniecMerania);
+  connect(SaveValueL, &TPopis::clicked, this, bezpecne(this, &TForm2::SaveValueLClick));
+  connect(genReportL, &TPopis::clicked, this, bezpecne(this, &TForm2::generovanieReportu));
+  connect(Label28, &TPopis::clicked, this, bezpecne(this, &TForm2::koniecMerania));
 }
 
 void TForm2::vytvorWebovyPohlad(QWidget* stranka) {
@@ -429,19 +429,13 @@ void TForm2::koniecMerania() {
 }
 
 bool TForm2::eventFilter(QObject* o, QEvent* e) {
-  if (o == wTab[4] && e->type() == QEvent::Show && !wb4) {
-    try {
-      nacitajWebovyPohlad();
-    } catch (const std::exception& chyba) {
-      ohlasZlyhanie(chyba);
-    }
-  }
+  if (o == wTab[4] && e->type() == QEvent::Show && !wb4) bezpecneVykonaj([this] { nacitajWebovyPohlad(); });
   return QWidget::eventFilter(o, e);
 }
 
 bool TForm2::event(QEvent* e) {
   const bool r = QWidget::event(e);
-  if (e->type() == QEvent::WindowActivate) FormActivate();
+  if (e->type() == QEvent::WindowActivate) bezpecneVykonaj([this] { FormActivate(); });
   return r;
 }
 
