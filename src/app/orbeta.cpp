@@ -50,6 +50,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   N1 = fgh1->addAction(QStringLiteral("Nastavenia"));
   fgh1->addSeparator();
   Zavrieprogram1 = fgh1->addAction(QStringLiteral("Zavrieť program"));
+  fgh1->addSeparator();
+  HodnotyNaScheme1 = fgh1->addAction(QStringLiteral("Hodnoty na schéme"));
+  HodnotyNaScheme1->setCheckable(true);
+  HodnotyNaScheme1->setChecked(true);
   Schma1 = menuBar()->addMenu(QStringLiteral("&Schéma"));
   Novschma1 = Schma1->addAction(QStringLiteral("Nová schéma"));
   Nataschmu1 = Schma1->addAction(QStringLiteral("Načítať schému"));
@@ -62,6 +66,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   connect(Nataschmu1, &QAction::triggered, this, [this] { Nataschmu1Click(); });
   connect(Uloischmu1, &QAction::triggered, this, [this] { Uloischmu1Click(); });
   connect(Oprogame1, &QAction::triggered, this, [this] { Oprogame1Click(); });
+  connect(HodnotyNaScheme1, &QAction::toggled, this, [this] { obnovHodnotyNaScheme(); });
 
   oddelovac = new QFrame(klientskaPlocha);
   oddelovac->setFrameShape(QFrame::VLine);

@@ -259,6 +259,7 @@ void TForm1::prekresliCanvas() {
   QFont pismo = Plocha->font();
   pismo.setPointSize(8);
   prekresliPlochu(Plocha->obraz(), pismo, &logo);
+  nakresliHodnotyNaScheme(pismo);
 }
 
 void TForm1::PrekresliTimerTimer() {
