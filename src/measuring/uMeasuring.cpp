@@ -233,13 +233,13 @@ void TForm2::vytvorOvladace() {
   genReportL->setObjectName(QStringLiteral("genReportL"));
   genReportL->setToolTip(QStringLiteral("vygenerovanie reportu o meraní"));
   // Between "REPORT" and "KONIEC", in the same manner as the commands above it.
-  exportCsvL = textPanelu<TPopis>(protokolPanel, QStringLiteral("Exportovať CSV"), 124, 16, 11, true, olivova);
+  exportCsvL = textPanelu<TPopis>(protokolPanel, QStringLiteral("Exportovať CSV"), 124, 16, 12, true, olivova);
   exportCsvL->setObjectName(QStringLiteral("exportCsvL"));
   exportCsvL->setToolTip(QStringLiteral("uloženie nameraných hodnôt pre tabuľkový procesor"));
   Label28 = textPanelu<TPopis>(protokolPanel, QStringLiteral("KONIEC"), 144, 25, 16, true, QColor(255, 0, 0));
   Label28->setObjectName(QStringLiteral("Label28"));
   Label28->setToolTip(QStringLiteral("Ukončenie merania"));
-  // The hand pointer over the three commands (only while a command can be used).
+  // The hand pointer over the commands (only while a command can be used).
   for (TPopis* prikaz : {SaveValueL, genReportL, exportCsvL, Label28}) prikaz->setCursor(Qt::PointingHandCursor);
 
   connect(SaveValueL, &TPopis::clicked, this, &TForm2::SaveValueLClick);
