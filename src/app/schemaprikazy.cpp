@@ -53,7 +53,12 @@ void TForm1::Nataschmu1Click() {
 
 void TForm1::Uloischmu1Click() {
   const auto& d = dialogySchemy();
-  const QString zvolene = d.uloz ? d.uloz(this) : QFileDialog::getSaveFileName(this);
+  // An existing file is replaced without a question. Qt would ask only when the chosen name
+  // exists as typed, not for the name with ".orb" added: never asking is the same for both.
+  const QString zvolene =
+      d.uloz ? d.uloz(this)
+             : QFileDialog::getSaveFileName(this, QString(), QString(), QString(), nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
   if (zvolene.isEmpty()) return;
   zapisSchemu(nazovSuboruSchemy(zvolene), cv().schema);
 }
