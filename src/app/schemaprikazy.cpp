@@ -39,12 +39,7 @@ void TForm1::Nataschmu1Click() {
     prekresliCanvas();
     updateButtons();
     updateInfoBox();
-    if (n.vynechanych > 0)
-      zobrazChybu(QStringLiteral("Načítanie schémy"),
-                  QStringLiteral("Súbor obsahuje viac prvkov, než sa zmestí do schémy. Načítaných bolo prvých %1, "
-                                 "zvyšných %2 bolo vynechaných.")
-                      .arg(kPocetBuniek)
-                      .arg(n.vynechanych));
+    if (n.vynechanych > 0) zobrazChybu(QStringLiteral("Načítanie schémy"), textVynechanych(n.vynechanych));
   }
   prestavRaster();
   prekresliCanvas();

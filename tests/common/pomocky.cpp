@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "measuring/uMeasuring.h"
@@ -27,6 +31,23 @@ void DocasnyAdresar::zapis(const QString& relativnaCesta, const QByteArray& obsa
 QByteArray DocasnyAdresar::citaj(const QString& relativnaCesta) const {
   QFile f(dir_.filePath(relativnaCesta));
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+BezVytvarania::BezVytvarania(const QString& adresar, const QString& subor) : adresar_(adresar) {
+  if (::chmod(QFile::encodeName(subor).constData(), 0666) != 0) return;
+  if (::chmod(QFile::encodeName(adresar).constData(), 0555) != 0) return;
+  root_ = ::geteuid() == 0;
+  if (root_) {
+    ::setfsuid(65534);
+    ok_ = ::setfsuid(static_cast<uid_t>(-1)) == 65534;
+  } else {
+    ok_ = true;
+  }
+}
+
+BezVytvarania::~BezVytvarania() {
+  if (root_) ::setfsuid(0);
+  ::chmod(QFile::encodeName(adresar_).constData(), 0700);
 }
 
 int zapisSuciastky(const QString& adresar) { return orbkresba::zapisVsetky(adresar + QStringLiteral("/suciastky")); }
