@@ -136,12 +136,19 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::FormClose() {
+  // No poll, countdown or pending error may run while the close goes on (the warning below
+  // waits for the user); the logout restarts the polling, so they are stopped after it again.
+  const auto zastavCasovace = [this] {
+    for (QTimer* t : {Timer3stavServera, phpTimer, Timer1, Timer4, PrekresliTimer}) t->stop();
+  };
+  zastavCasovace();
   if (cv().stavServera == 3) {
     try {
       OdpojKlienta();
     } catch (const ChybaSpojenia&) {
       // The laboratory does not answer: close all the same, nothing is lost by it.
     }
+    zastavCasovace();
   }
   QString chyba;
   if (!ulozNastavenia(&chyba))
