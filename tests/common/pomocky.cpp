@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,10 +40,13 @@ BezVytvarania::BezVytvarania(const QString& adresar, const QString& subor) : adr
   root_ = ::geteuid() == 0;
   if (root_) {
     ::setfsuid(65534);
-    ok_ = ::setfsuid(static_cast<uid_t>(-1)) == 65534;
-  } else {
-    ok_ = true;
+    if (::setfsuid(static_cast<uid_t>(-1)) != 65534) return;
   }
+  // The file must be reachable (every folder above it open to all) and writable.
+  const int fd = ::open(QFile::encodeName(subor).constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return;
+  ::close(fd);
+  ok_ = true;
 }
 
 BezVytvarania::~BezVytvarania() {

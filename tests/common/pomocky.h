@@ -22,7 +22,8 @@ class DocasnyAdresar {
 
 // For the object's life, no file can be created in the folder, while the file in it (which must
 // exist) may be rewritten. Root ignores a folder's rights: as root, the calling thread checks
-// file rights as the user "nobody" meanwhile. ok() tells whether that could be arranged.
+// file rights as the user "nobody" meanwhile. ok() tells whether that could be arranged (the
+// temporary folder's parents must be open to all, as /tmp is).
 class BezVytvarania {
  public:
   BezVytvarania(const QString& adresar, const QString& subor);
