@@ -239,7 +239,8 @@ int Laboratorium::stav(std::string& log) {
   return nastavenia_.offline ? 4 : relacia_ ? 2 : 1;
 }
 
-Vysledok Laboratorium::vybav(Skript skript, const std::multimap<std::string, std::string>& polia) {
+Vysledok Laboratorium::vybav(Skript skript, const std::multimap<std::string, std::string>& polia,
+                             const std::string& adresaKlienta) {
   // A field is decoded when the command needs it; other fields are ignored.
   std::string chybaPola;
   auto pole = [&](const char* meno) -> std::optional<std::string> {
@@ -273,7 +274,7 @@ Vysledok Laboratorium::vybav(Skript skript, const std::multimap<std::string, std
     }
     if (prikaz == "Authentication") {
       if (auto chyba = potrebne({"l", "p", "s"})) return *chyba;
-      return prihlas(*pole("l"), *pole("p"), *pole("s"));
+      return prihlas(*pole("l"), *pole("p"), *pole("s"), adresaKlienta);
     }
   } else if (prikaz == "Logout" || prikaz == "GetReal" || prikaz == "SetWish") {
     if (auto chyba = potrebne({"code"})) return *chyba;
@@ -288,11 +289,19 @@ Vysledok Laboratorium::vybav(Skript skript, const std::multimap<std::string, std
   return chybaPoziadavky("neznámy príkaz \"" + log + "\" pre tento skript", "");
 }
 
-Vysledok Laboratorium::prihlas(const std::string& meno, const std::string& digest, const std::string& sprava) {
+Vysledok Laboratorium::prihlas(const std::string& meno, const std::string& digest, const std::string& sprava,
+                               const std::string& adresa) {
   std::string log = "Authentication user=" + bezpecneDoLogu(meno);
   const RozobrataSchema schema = rozoberSchemu(sprava, katalog_);
   if (!schema.chyba.empty()) return chybaPrikazu("schéma sa nedá spracovať: " + schema.chyba, log);
-  if (!pouzivatelia_.over(meno, digest)) return {zakoduj64("FAILED"), log + " -> FAILED"};
+  // A name or address that failed too often waits; its attempt costs no password hash.
+  if (const auto cakaj = brzda_.cakanie(meno, adresa, hodiny_()); cakaj.count() > 0) {
+    const auto sekundy = std::to_string((cakaj.count() + 999) / 1000);
+    return {zakoduj64(std::string(kSpomalene) + sekundy + " s."), log + " -> slowed down (" + sekundy + " s)"};
+  }
+  if (!pouzivatelia_.over(meno, digest))
+    return {zakoduj64("FAILED"), log + " -> FAILED" + brzda_.neuspech(meno, adresa, hodiny_())};
+  brzda_.uspech(meno, adresa);
 
   std::lock_guard<std::mutex> l(mutex_);
   obnovNastavenia();

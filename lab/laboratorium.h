@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "brzda.h"
 #include "meranie.h"
 #include "pouzivatelia.h"
 #include "udaje.h"
@@ -35,6 +36,8 @@ inline constexpr const char* kSuborW4 = "w4.html";
 inline constexpr const char* kKodOdmietnuty = "Nespravny pristupovy kod";
 inline constexpr const char* kObsadene = "Laboratórium je obsadené, práve v ňom meria iný používateľ. Skúste to neskôr.";
 inline constexpr const char* kMimoPrevadzky = "Laboratórium je mimo prevádzky. Skúste to neskôr.";
+// Followed by the seconds to wait and " s.".
+inline constexpr const char* kSpomalene = "Príliš veľa neúspešných prihlásení. Skúste to znova o ";
 
 struct Vysledok {
   std::string telo;  // the raw reply body
@@ -73,8 +76,12 @@ class Laboratorium {
   explicit Laboratorium(std::filesystem::path adresarDat, Hodiny hodiny = {},
                         std::unique_ptr<Merac> merac = nullptr);
 
-  // One request: the form fields as they arrived (values still Base64).
-  Vysledok vybav(Skript skript, const std::multimap<std::string, std::string>& polia);
+  // One request: the form fields as they arrived (values still Base64) and the client's address.
+  Vysledok vybav(Skript skript, const std::multimap<std::string, std::string>& polia,
+                 const std::string& adresaKlienta = {});
+
+  // How failed logins are slowed down (tests shorten the pauses).
+  void nastavBrzdu(const Brzda::Nastavenia& n) { brzda_.nastav(n); }
 
   // The state the "ServerStatus" command reports: 1 free, 2 busy, 4 offline.
   // A session that ends on the way says so in `log`.
@@ -94,7 +101,8 @@ class Laboratorium {
     Zelania zelania{};
   };
 
-  Vysledok prihlas(const std::string& meno, const std::string& digest, const std::string& sprava);
+  Vysledok prihlas(const std::string& meno, const std::string& digest, const std::string& sprava,
+                   const std::string& adresa);
   Vysledok odhlas(const std::string& kod);
   Vysledok zmeraj(const std::string& kod, const std::optional<Zelania>& nove, const char* prikaz);
 
@@ -109,6 +117,7 @@ class Laboratorium {
   Katalog katalog_;
   std::string pripojeneOdpoved_;
   Pouzivatelia pouzivatelia_;
+  Brzda brzda_;
 
   std::mutex mutex_;  // session and settings
   SledovanySubor suborNastaveni_;

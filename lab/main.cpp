@@ -1,5 +1,9 @@
 // orbeta-lab: the simulated laboratory's web service.
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -18,11 +22,19 @@ namespace {
 
 const char* kPomoc =
     "Usage:\n"
-    "  orbeta-lab --data DIR [--port N] [--bind ADDR]\n"
+    "  orbeta-lab --data DIR [--port N] [--bind ADDR] [--cert FILE --key FILE]\n"
+    "             [--request-timeout SECONDS] [--login-delay SECONDS]\n"
     "      Serves the laboratory of the data folder DIR over HTTP on ADDR:N\n"
     "      (default 127.0.0.1:8080; --port 0 takes a free port). The line\n"
     "      \"orbeta-lab: listening on http://ADDR:PORT\" on standard output says where.\n"
     "      DIR holds katalog.txt, nastavenia.ini, pouzivatelia.txt and w4.html.\n"
+    "      --cert and --key (PEM files: the certificate chain and its private key)\n"
+    "      serve HTTPS instead.\n"
+    "      --request-timeout: a connection whose request has not fully arrived this\n"
+    "      long after it began is dropped (default 5).\n"
+    "      --login-delay: after 3 failed logins for one name or from one address,\n"
+    "      its next attempt waits this long, doubling with every further failure\n"
+    "      (default 1, at most 600).\n"
     "  orbeta-lab --data DIR --add-user NAME\n"
     "      Adds the user NAME, or changes their password, reading the password\n"
     "      (one line) from standard input.\n"
@@ -54,12 +66,22 @@ std::string citajHeslo() {
   return heslo;
 }
 
+// Seconds as a decimal number (0.001 to 86400), or nothing.
+std::optional<std::chrono::milliseconds> citajSekundy(const std::string& text) {
+  char* koniec = nullptr;
+  const double v = std::strtod(text.c_str(), &koniec);
+  if (text.empty() || *koniec != '\0' || !(v >= 0.001 && v <= 86400)) return std::nullopt;
+  return std::chrono::milliseconds(static_cast<long long>(v * 1000 + 0.5));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string data, bind = "127.0.0.1", novyPouzivatel;
   int port = 8080;
   bool pridat = false;
+  lab::NastaveniaSluzby sluzbaNastavenia;
+  lab::Brzda::Nastavenia brzda;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto hodnota = [&](std::string& kam) {
@@ -74,6 +96,15 @@ int main(int argc, char** argv) {
       if (!hodnota(data)) return chybaPouzitia("--data needs a folder");
     } else if (a == "--bind") {
       if (!hodnota(bind)) return chybaPouzitia("--bind needs an address");
+    } else if (a == "--cert" || a == "--key") {
+      std::string subor;
+      if (!hodnota(subor)) return chybaPouzitia(a + " needs a file");
+      (a == "--cert" ? sluzbaNastavenia.certifikat : sluzbaNastavenia.kluc) = subor;
+    } else if (a == "--request-timeout" || a == "--login-delay") {
+      std::string t;
+      const auto s = hodnota(t) ? citajSekundy(t) : std::nullopt;
+      if (!s) return chybaPouzitia(a + " takes a number of seconds");
+      (a == "--request-timeout" ? sluzbaNastavenia.limitPoziadavky : brzda.prvaPauza) = *s;
     } else if (a == "--add-user") {
       if (!hodnota(novyPouzivatel)) return chybaPouzitia("--add-user needs a name");
       pridat = true;
@@ -89,6 +120,9 @@ int main(int argc, char** argv) {
     }
   }
   if (data.empty()) return chybaPouzitia("--data DIR is required");
+  if (sluzbaNastavenia.certifikat.empty() != sluzbaNastavenia.kluc.empty())
+    return chybaPouzitia("--cert and --key go together");
+  brzda.najdlhsiaPauza = std::max(brzda.najdlhsiaPauza, brzda.prvaPauza);
 
   if (pridat) {
     try {
@@ -116,13 +150,16 @@ int main(int argc, char** argv) {
 
   try {
     lab::Laboratorium laboratorium(data);
-    lab::Sluzba sluzba(laboratorium, data);
+    laboratorium.nastavBrzdu(brzda);
+    lab::Sluzba sluzba(laboratorium, data, lab::zapisNaStderr, sluzbaNastavenia);
     const int skutocny = sluzba.naviaz(bind, port);
     if (skutocny < 0) {
       std::cerr << "orbeta-lab: cannot listen on " << bind << ":" << port << "\n";
       return 1;
     }
-    std::cout << "orbeta-lab: listening on http://" << bind << ":" << skutocny << std::endl;
+    const bool ipv6 = bind.find(':') != std::string::npos;
+    std::cout << "orbeta-lab: listening on " << (sluzba.tls() ? "https" : "http") << "://"
+              << (ipv6 ? "[" + bind + "]" : bind) << ":" << skutocny << std::endl;
     std::thread strazca([&] {
       int s = 0;
       sigwait(&signaly, &s);

@@ -1,9 +1,20 @@
 #include "sluzba.h"
 
 #include <httplib.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -11,6 +22,214 @@
 #include "kodovanie.h"
 
 namespace lab {
+
+namespace {
+
+using Ustalene = std::chrono::steady_clock;
+
+// Waits until the socket is ready for `udalost` or the moment `do_` passes.
+bool cakaj(int sock, short udalost, Ustalene::time_point do_) {
+  for (;;) {
+    const auto zostava = std::chrono::ceil<std::chrono::milliseconds>(do_ - Ustalene::now()).count();
+    if (zostava <= 0) return false;
+    pollfd p{sock, udalost, 0};
+    const int n = ::poll(&p, 1, static_cast<int>(std::min<long long>(zostava, 1000 * 60)));
+    if (n > 0) return true;
+    if (n < 0 && errno != EINTR) return false;
+  }
+}
+
+std::string chybaTls() {
+  std::string von;
+  while (const unsigned long e = ERR_get_error()) {
+    char buf[256];
+    ERR_error_string_n(e, buf, sizeof buf);
+    if (!von.empty()) von += "; ";
+    von += buf;
+  }
+  return von.empty() ? "unknown TLS error" : von;
+}
+
+// One connection as cpp-httplib's request parser reads it: plain or TLS on a non-blocking
+// socket, every read bounded by the deadline of the request that is being read.
+class Spojenie : public httplib::Stream {
+ public:
+  Spojenie(int sock, SSL_CTX* ctx, std::chrono::milliseconds zapisLimit) : sock_(sock), zapisLimit_(zapisLimit) {
+    ::fcntl(sock_, F_SETFL, ::fcntl(sock_, F_GETFL) | O_NONBLOCK);
+    if (ctx) {
+      ssl_ = SSL_new(ctx);
+      if (ssl_) SSL_set_fd(ssl_, sock_);
+    }
+  }
+  ~Spojenie() override {
+    if (ssl_) SSL_free(ssl_);
+  }
+  Spojenie(const Spojenie&) = delete;
+  Spojenie& operator=(const Spojenie&) = delete;
+
+  void zacniPoziadavku(Ustalene::time_point dokedy) { termin_ = dokedy; }
+
+  // The TLS handshake, within the first request's deadline; true at once for plain HTTP.
+  bool nadviaz(SSL_CTX* ctx) {
+    if (!ctx) return true;
+    if (!ssl_) return false;
+    for (;;) {
+      const int r = SSL_accept(ssl_);
+      if (r == 1) return true;
+      if (!pockajNaTls(r, termin_)) {
+        ERR_clear_error();
+        return false;
+      }
+    }
+  }
+
+  // Whether another request starts on the connection within `limit`; gives up early when
+  // `bezi` turns false (the server stops).
+  bool dalsia(std::chrono::seconds limit, const std::atomic<int>& server) {
+    const auto koniec = Ustalene::now() + limit;
+    while (server != INVALID_SOCKET) {
+      if (ssl_ && SSL_pending(ssl_) > 0) return true;
+      const auto krok = std::min(koniec, Ustalene::now() + std::chrono::milliseconds(200));
+      if (cakaj(sock_, POLLIN, krok)) return true;
+      if (Ustalene::now() >= koniec) return false;
+    }
+    return false;
+  }
+
+  void ukonci() {
+    if (ssl_) {
+      SSL_shutdown(ssl_);
+      ERR_clear_error();
+    }
+  }
+
+  bool is_readable() const override {
+    return (ssl_ && SSL_pending(ssl_) > 0) || cakaj(sock_, POLLIN, termin_);
+  }
+  bool is_writable() const override { return cakaj(sock_, POLLOUT, Ustalene::now() + zapisLimit_); }
+
+  ssize_t read(char* ptr, size_t size) override {
+    if (ssl_) {
+      for (;;) {
+        const int n = SSL_read(ssl_, ptr, static_cast<int>(std::min<size_t>(size, 1 << 30)));
+        if (n > 0) return n;
+        if (SSL_get_error(ssl_, n) == SSL_ERROR_ZERO_RETURN) return 0;
+        if (!pockajNaTls(n, termin_)) {
+          ERR_clear_error();
+          return -1;
+        }
+      }
+    }
+    for (;;) {
+      const ssize_t n = ::recv(sock_, ptr, size, 0);
+      if (n >= 0) return n;
+      if (errno == EINTR) continue;
+      if ((errno != EAGAIN && errno != EWOULDBLOCK) || !cakaj(sock_, POLLIN, termin_)) return -1;
+    }
+  }
+
+  ssize_t write(const char* ptr, size_t size) override {
+    const auto dokedy = Ustalene::now() + zapisLimit_;
+    if (ssl_) {
+      for (;;) {
+        const int n = SSL_write(ssl_, ptr, static_cast<int>(std::min<size_t>(size, 1 << 30)));
+        if (n > 0) return n;
+        if (!pockajNaTls(n, dokedy)) {
+          ERR_clear_error();
+          return -1;
+        }
+      }
+    }
+    for (;;) {
+      const ssize_t n = ::send(sock_, ptr, size, MSG_NOSIGNAL);
+      if (n >= 0) return n;
+      if (errno == EINTR) continue;
+      if ((errno != EAGAIN && errno != EWOULDBLOCK) || !cakaj(sock_, POLLOUT, dokedy)) return -1;
+    }
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { adresa(true, ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { adresa(false, ip, port); }
+  socket_t socket() const override { return sock_; }
+
+ private:
+  // After a TLS call that returned `r`: waits for what it wants; false on a real failure.
+  bool pockajNaTls(int r, Ustalene::time_point dokedy) const {
+    switch (SSL_get_error(ssl_, r)) {
+      case SSL_ERROR_WANT_READ: return cakaj(sock_, POLLIN, dokedy);
+      case SSL_ERROR_WANT_WRITE: return cakaj(sock_, POLLOUT, dokedy);
+      default: return false;
+    }
+  }
+
+  void adresa(bool vzdialena, std::string& ip, int& port) const {
+    sockaddr_storage a{};
+    socklen_t dlzka = sizeof a;
+    auto* p = reinterpret_cast<sockaddr*>(&a);
+    if ((vzdialena ? ::getpeername(sock_, p, &dlzka) : ::getsockname(sock_, p, &dlzka)) != 0) return;
+    char host[NI_MAXHOST], sluzba[NI_MAXSERV];
+    if (::getnameinfo(p, dlzka, host, sizeof host, sluzba, sizeof sluzba, NI_NUMERICHOST | NI_NUMERICSERV) != 0) return;
+    ip = host;
+    port = std::atoi(sluzba);
+  }
+
+  int sock_;
+  SSL* ssl_ = nullptr;
+  std::chrono::milliseconds zapisLimit_;
+  Ustalene::time_point termin_ = Ustalene::now();
+};
+
+}  // namespace
+
+// cpp-httplib's server with connections of our own: a deadline per request instead of per
+// read, and TLS through the same path.
+class ChranenyServer : public httplib::Server {
+ public:
+  explicit ChranenyServer(const NastaveniaSluzby& n) : limit_(n.limitPoziadavky) {
+    const std::size_t vlakna = n.vlakna;
+    new_task_queue = [vlakna] { return new httplib::ThreadPool(vlakna); };
+    if (n.certifikat.empty() && n.kluc.empty()) return;
+    if (n.certifikat.empty() || n.kluc.empty()) throw ChybaUdajov("TLS needs both a certificate and a key");
+    ctx_ = SSL_CTX_new(TLS_server_method());
+    if (!ctx_) throw ChybaUdajov(chybaTls());
+    SSL_CTX_set_min_proto_version(ctx_, TLS1_2_VERSION);
+    SSL_CTX_set_options(ctx_, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
+    if (SSL_CTX_use_certificate_chain_file(ctx_, n.certifikat.c_str()) != 1)
+      throw ChybaUdajov("certificate " + n.certifikat.string() + ": " + chybaTls());
+    if (SSL_CTX_use_PrivateKey_file(ctx_, n.kluc.c_str(), SSL_FILETYPE_PEM) != 1)
+      throw ChybaUdajov("key " + n.kluc.string() + ": " + chybaTls());
+    if (SSL_CTX_check_private_key(ctx_) != 1) throw ChybaUdajov("the key does not belong to the certificate");
+  }
+  ~ChranenyServer() override {
+    if (ctx_) SSL_CTX_free(ctx_);
+  }
+  bool tls() const { return ctx_ != nullptr; }
+
+ private:
+  bool process_and_close_socket(socket_t sock) override {
+    bool ok = false;
+    {
+      Spojenie s(sock, ctx_, std::chrono::milliseconds(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000));
+      s.zacniPoziadavku(Ustalene::now() + limit_);
+      if (s.nadviaz(ctx_)) {
+        for (std::size_t zostava = keep_alive_max_count_; zostava > 0; --zostava) {
+          if (!s.dalsia(std::chrono::seconds(keep_alive_timeout_sec_), svr_sock_)) break;
+          s.zacniPoziadavku(Ustalene::now() + limit_);
+          bool zatvorene = false;
+          ok = process_request(s, zostava == 1, zatvorene, nullptr);
+          if (!ok || zatvorene) break;
+        }
+        s.ukonci();
+      }
+    }
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+    return ok;
+  }
+
+  std::chrono::milliseconds limit_;
+  SSL_CTX* ctx_ = nullptr;
+};
 
 namespace {
 
@@ -41,13 +260,17 @@ void zapisNaStderr(const std::string& riadok) {
   [[maybe_unused]] auto n = ::write(STDERR_FILENO, s.data(), s.size());
 }
 
-Sluzba::Sluzba(Laboratorium& lab, const std::filesystem::path& adresarDat, Zapisovac log)
-    : lab_(lab), server_(std::make_unique<httplib::Server>()), log_(std::move(log)) {
+Sluzba::Sluzba(Laboratorium& lab, const std::filesystem::path& adresarDat, Zapisovac log,
+               const NastaveniaSluzby& nastavenia)
+    : lab_(lab), log_(std::move(log)) {
   stranaW4_ = citajSubor(adresarDat / kSuborW4);
+  auto server = std::make_unique<ChranenyServer>(nastavenia);
+  tls_ = server->tls();
+  server_ = std::move(server);
 
   auto skript = [this](Skript s) {
     return [this, s](const httplib::Request& req, httplib::Response& res) {
-      const Vysledok v = lab_.vybav(s, req.params);
+      const Vysledok v = lab_.vybav(s, req.params, req.remote_addr);
       poznamka = v.log;
       res.set_content(v.telo, "text/plain; charset=utf-8");
     };

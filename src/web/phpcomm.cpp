@@ -1,6 +1,7 @@
 #include "web/phpcomm.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QStringList>
 
 #include <curl/curl.h>
@@ -128,6 +129,11 @@ CasoveLimity& casoveLimity() {
   return l;
 }
 
+QString& doveryhodneCertifikaty() {
+  static QString subor;
+  return subor;
+}
+
 namespace {
 size_t zapisOdpovede(char* data, size_t velkost, size_t pocet, void* ciel) {
   static_cast<QByteArray*>(ciel)->append(data, static_cast<qsizetype>(velkost * pocet));
@@ -169,6 +175,8 @@ QString posliPoziadavku(Skript skript, const Polia& polia) {
   curl_easy_setopt(curl.h, CURLOPT_WRITEDATA, &odpoved);
   curl_easy_setopt(curl.h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl.h, CURLOPT_SSL_VERIFYHOST, 2L);
+  const QByteArray certifikaty = QFile::encodeName(doveryhodneCertifikaty());
+  if (!certifikaty.isEmpty()) curl_easy_setopt(curl.h, CURLOPT_CAINFO, certifikaty.constData());
 
   const CURLcode vysledok = curl_easy_perform(curl.h);
   if (vysledok != CURLE_OK) {

@@ -54,6 +54,10 @@ struct CasoveLimity {
 };
 CasoveLimity& casoveLimity();
 
+// A PEM file of certificates an HTTPS laboratory may present, trusted besides the system's
+// (a laboratory with a certificate of its own); empty: the system's only.
+QString& doveryhodneCertifikaty();
+
 // Pending error: title and text, webChybaCaka := true, webOk := false.
 void nastavChybu(const QString& titulok, const QString& text);
 // webChybaCaka := false.
