@@ -13,6 +13,7 @@ packages=(
   libcpp-httplib-dev libsodium-dev libngspice0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core libxcb1-dev
+  qt6-translations-l10n
 )
 for arg in "$@"; do
   case "$arg" in

@@ -1,5 +1,6 @@
 #include "app/aplikacia.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -12,7 +13,19 @@
 
 namespace orb {
 
-OrbApplication::OrbApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+OrbApplication::OrbApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // Qt's own dialogs (file dialogs, message box buttons) in Slovak whatever the machine's locale:
+  // the program's own texts are Slovak already. Without the file they stay in English.
+  if (prekladQt_.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&prekladQt_);
+}
+
+QString PrekladQt::translate(const char* kontext, const char* text, const char* rozlisenie, int n) const {
+  QString r = QTranslator::translate(kontext, text, rozlisenie, n);
+  if (r.isEmpty() && qstrcmp(kontext, "QPlatformTheme") == 0)
+    r = QTranslator::translate("QDialogButtonBox", text, rozlisenie, n);
+  return r;
+}
 
 bool OrbApplication::notify(QObject* prijemca, QEvent* udalost) {
   // The last resort: handlers catch at their own boundary (bezpecne.h); a failure that still

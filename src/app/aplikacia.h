@@ -2,18 +2,32 @@
 // The application object: one catch for failures that escape an event handler or timer tick.
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <exception>
 #include <functional>
 
 namespace orb {
 
+// Qt's own Slovak translation. Its file predates the texts of the standard buttons (OK, Zrušiť,
+// Áno, Nie ...) as Qt 6 asks for them; the same texts under the button box's older context are
+// in it, and are used instead.
+class PrekladQt : public QTranslator {
+ public:
+  QString translate(const char* kontext, const char* text, const char* rozlisenie = nullptr,
+                    int n = -1) const override;
+};
+
 class OrbApplication : public QApplication {
   Q_OBJECT
  public:
   OrbApplication(int& argc, char** argv);
   bool notify(QObject* prijemca, QEvent* udalost) override;
+
+ private:
+  PrekladQt prekladQt_;  // Qt's own dialogs in Slovak
 };
+
 
 // What the catch does with a failure: a transport failure becomes the pending "Chyba spojenia"
 // and stops the status polling; anything else is shown in a message box. The program goes on.

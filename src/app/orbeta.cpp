@@ -143,9 +143,18 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::FormClose() {
+  // No poll, countdown or pending error may run while the close goes on (the warning below
+  // waits for the user); the logout restarts the polling, so they are stopped after it again.
   // A laboratory that cannot be reached does not keep the program open: the session ends on
   // the client all the same.
-  if (cv().stavServera == 3) OdpojKlienta();
+  const auto zastavCasovace = [this] {
+    for (QTimer* t : {Timer3stavServera, phpTimer, Timer1, Timer4, PrekresliTimer}) t->stop();
+  };
+  zastavCasovace();
+  if (cv().stavServera == 3) {
+    OdpojKlienta();
+    zastavCasovace();
+  }
   QString chyba;
   if (!ulozNastavenia(&chyba))
     QMessageBox::warning(this, QStringLiteral("orbeta.ini"), chyba);

@@ -1,5 +1,6 @@
 #include "app/ovladace.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace orb {
@@ -48,5 +49,14 @@ void TPopis::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void umiestni(QWidget* w, int x, int y, int sirka, int vyska) { w->setGeometry(x, y, sirka, vyska); }
+
+void poleCitania(QLineEdit* pole) {
+  pole->setReadOnly(true);
+  pole->setFocusPolicy(Qt::StrongFocus);
+}
+
+void zobrazCitanie(QLineEdit* pole, const QString& text) {
+  if (pole->text() != text) pole->setText(text);
+}
 
 }  // namespace orb

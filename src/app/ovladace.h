@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+class QLineEdit;
+
 namespace orb {
 
 // A clickable picture.
@@ -41,5 +43,12 @@ class TPopis : public QLabel {
 
 // Places a widget at its design position and size.
 void umiestni(QWidget* w, int x, int y, int sirka, int vyska);
+
+// A field that shows a reading: read-only, yet it takes the focus, so that the user can select
+// the reading and copy it.
+void poleCitania(QLineEdit* pole);
+// Writes a reading into its field. The readings are rewritten every second: an unchanged one is
+// left alone, so that a selection the user is copying stays.
+void zobrazCitanie(QLineEdit* pole, const QString& text);
 
 }  // namespace orb

@@ -40,12 +40,7 @@ void TForm1::Nataschmu1Click() {
     prekresliCanvas();
     updateButtons();
     updateInfoBox();
-    if (n.vynechanych > 0)
-      zobrazChybu(QStringLiteral("Načítanie schémy"),
-                  QStringLiteral("Súbor obsahuje viac prvkov, než sa zmestí do schémy. Načítaných bolo prvých %1, "
-                                 "zvyšných %2 bolo vynechaných.")
-                      .arg(kPocetBuniek)
-                      .arg(n.vynechanych));
+    if (n.vynechanych > 0) zobrazChybu(QStringLiteral("Načítanie schémy"), textVynechanych(n.vynechanych));
   }
   prestavRaster();
   prekresliCanvas();
@@ -54,7 +49,12 @@ void TForm1::Nataschmu1Click() {
 
 void TForm1::Uloischmu1Click() {
   const auto& d = dialogySchemy();
-  const QString zvolene = d.uloz ? d.uloz(this) : QFileDialog::getSaveFileName(this);
+  // An existing file is replaced without a question. Qt would ask only when the chosen name
+  // exists as typed, not for the name with ".orb" added: never asking is the same for both.
+  const QString zvolene =
+      d.uloz ? d.uloz(this)
+             : QFileDialog::getSaveFileName(this, QString(), QString(), QString(), nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
   if (zvolene.isEmpty()) return;
   zapisSchemu(nazovSuboruSchemy(zvolene), cv().schema);
 }

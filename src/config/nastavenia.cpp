@@ -81,7 +81,9 @@ bool ulozNastavenia(QString* chyba) {
   ini.zapis(kNastavenia, QStringLiteral("URL"), c.adresaURL);
 
   // Written beside the old file and renamed over it: a failed write leaves the old file whole.
+  // Where no file can be created beside it, but the file itself may be rewritten, in place.
   QSaveFile novy(cesta);
+  novy.setDirectWriteFallback(true);
   const QByteArray data = ini.obsah();
   if (!novy.open(QIODevice::WriteOnly) || novy.write(data) != data.size() || !novy.commit()) {
     if (chyba) *chyba = neulozene(cesta, novy.errorString());

@@ -238,7 +238,9 @@ void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logoVon, CitacO
       obr = citac(cesta);
       precitane.insert(cesta, obr);
     }
-    const int x = xBunky(u.bunka), y = yBunky(u.bunka);
+    const std::optional<QPoint> bod = bodBunky(u.bunka);
+    if (!bod) continue;  // a cell from a file, so far off the canvas that nothing of it shows
+    const int x = bod->x(), y = bod->y();
     p.drawImage(x, y, obr);
     if (c.zobrazOznacenie && u.idPrvku < 200 && jePrvokKatalogu(u.idPrvku)) {
       const QString t = c.katalogPrvkov[u.idPrvku].oznacenie;

@@ -115,9 +115,11 @@ void TForm1::vytvorPanel() {
     TypPrvkuComboBClick();
     TypPrvkuComboBChange();
   }));
-  // A choice by mouse or arrow keys; a click on the entry already chosen chooses it again.
-  connect(PrvkyListBox, &QListWidget::currentRowChanged, this, bezpecne([this](int riadok) {
-    if (riadok >= 0) PrvkyListBoxClick();
+  // A choice by mouse or arrow keys selects an entry; a click on the entry already chosen chooses
+  // it again. The current row alone is no choice: Qt moves it to the first entry when the list
+  // gets the keyboard focus (Tab, or the window active again), without selecting anything.
+  connect(PrvkyListBox, &QListWidget::itemSelectionChanged, this, bezpecne([this] {
+    if (!PrvkyListBox->selectedItems().isEmpty()) PrvkyListBoxClick();
   }));
   connect(PrvkyListBox, &QListWidget::itemPressed, this, bezpecne([this](QListWidgetItem*) { PrvkyListBoxClick(); }));
   connect(PrvkyListBox, &QListWidget::itemDoubleClicked, this, bezpecne([this](QListWidgetItem*) { pridatClick(); }));

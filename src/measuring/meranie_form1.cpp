@@ -7,6 +7,7 @@
 
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "app/ovladace.h"
 #include "editor/canvas.h"
 #include "editor/plocha.h"
 #include "measuring/hodnotyschemy.h"
@@ -35,7 +36,7 @@ void TForm1::zobrazenieNameranychUdajov() {
   const auto& z = cv().zobrazeneHodnoty.zdroje;
   QLineEdit* skutocne[7] = {nullptr, Edit2, Edit5, Edit4, Edit8, Edit9, Edit11};
   for (int i = 1; i <= 6; ++i)
-    if (skutocne[i]) skutocne[i]->setText(z[i]);
+    if (skutocne[i]) zobrazCitanie(skutocne[i], z[i]);
   if (auto* f = okna().Form2) f->updateUdajov(this);
 }
 

@@ -40,7 +40,8 @@ class ChybaReportu : public std::runtime_error {
   QString druh_;
 };
 
-// Template text: a leading UTF-8 byte-order mark is dropped; the rest is read as UTF-8.
+// Template text: after a UTF-8 byte-order mark (dropped) the rest is UTF-8; without one, a text
+// that is valid UTF-8 is read as such, any other as Windows-1250 (older Slovak templates).
 QString dekodujSablonu(const QByteArray& obsah);
 // Replaces every tag <#Name params> by nahrada(Name); parameters are ignored, everything outside
 // tags is copied unchanged. A "<#" without a closing ">" is copied as it stands.

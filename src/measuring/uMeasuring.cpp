@@ -90,8 +90,7 @@ QPixmap pozadieOblasti(const QColor& farba) {
 QLineEdit* poleHodnoty(QWidget* rodic, const QString& meno, int x, int y) {
   auto* e = new QLineEdit(rodic);
   e->setObjectName(meno);
-  e->setReadOnly(true);
-  e->setFocusPolicy(Qt::NoFocus);
+  poleCitania(e);
   e->setStyleSheet(QStringLiteral("QLineEdit { background-color: black; color: white; border: 1px solid #606060; }"));
   umiestni(e, x, y, 130, 21);
   return e;
@@ -366,7 +365,7 @@ void TForm2::FormActivate() {
     for (int r = 1; r <= 10; ++r) {
       const bool umiestneny = c.pouzitePrvky[prveId + r] != 0;
       if (umiestneny) {
-        polia[r]->setText(hodnoty[r]);
+        zobrazCitanie(polia[r], hodnoty[r]);
         polia[r]->move(polia[r]->x(), y);
         popisy[r]->move(popisy[r]->x(), y + 2);
         y += kRozostup;
@@ -382,7 +381,7 @@ void TForm2::FormActivate() {
     const bool umiestneny = c.pouzitePrvky[119 + j] != 0;
     wpgc->setTabVisible(j - 1, umiestneny);
     if (umiestneny)
-      for (int k = 1; k <= 4; ++k) watmetreE[j][k]->setText(z.watmetre[j][k]);
+      for (int k = 1; k <= 4; ++k) zobrazCitanie(watmetreE[j][k], z.watmetre[j][k]);
   }
   for (int j = 4; j <= 6; ++j) wpgc->setTabVisible(j - 1, c.pouzitePrvky[119 + j] != 0);
 
@@ -403,11 +402,11 @@ void TForm2::FormActivate() {
 void TForm2::updateUdajov(QObject*) {
   const MeraneHodnoty& z = cv().zobrazeneHodnoty;
   for (int r = 1; r <= 10; ++r) {
-    voltmetreE[r]->setText(z.voltmetre[r]);
-    ampermetreE[r]->setText(z.ampermetre[r]);
+    zobrazCitanie(voltmetreE[r], z.voltmetre[r]);
+    zobrazCitanie(ampermetreE[r], z.ampermetre[r]);
   }
   for (int j = 1; j <= 3; ++j)
-    for (int k = 1; k <= 4; ++k) watmetreE[j][k]->setText(z.watmetre[j][k]);
+    for (int k = 1; k <= 4; ++k) zobrazCitanie(watmetreE[j][k], z.watmetre[j][k]);
 }
 
 void TForm2::ClearFields() {

@@ -164,4 +164,14 @@ int bunkaNaPozicii(int x, int y) {
 int xBunky(int bunka) { return kBunkaPx * ((bunka - 1) % kStlpcov); }
 int yBunky(int bunka) { return kBunkaPx * ((bunka - 1) / kStlpcov); }
 
+std::optional<QPoint> bodBunky(int bunka) {
+  // Far beyond any picture's size, far below the int limits.
+  constexpr qint64 kDosah = qint64(1) << 24;
+  const qint64 i = qint64(bunka) - 1;
+  const qint64 x = kBunkaPx * (i % kStlpcov);  // truncating: a cell below 1 lies to the left
+  const qint64 y = kBunkaPx * (i / kStlpcov);
+  if (y < -kDosah || y > kVyskaPlochy + kDosah) return std::nullopt;
+  return QPoint(int(x), int(y));
+}
+
 }  // namespace orb

@@ -1,6 +1,10 @@
 #pragma once
 // The placement list and its operations (on cv().schema, cv().raster and the selection).
 // Every change is followed by a full raster rebuild; refusals show the overlap message.
+#include <QPoint>
+
+#include <optional>
+
 #include "shared/cvars.h"
 
 namespace orb {
@@ -30,8 +34,12 @@ void nastavSchemu(const Schema& sloty);
 
 // Cell under a canvas pixel, 0 outside the canvas.
 int bunkaNaPozicii(int x, int y);
-// Top-left pixel of a cell.
+// Top-left pixel of a cell on the grid (1..600).
 int xBunky(int bunka);
 int yBunky(int bunka);
+// Top-left pixel of any cell value a file may hold (off the grid too: cell 0 lies left of the
+// canvas, cell 601 below it), computed without overflow. Empty when it lies so far off the
+// canvas that nothing drawn there could show, nor a coordinate computed from it overflow.
+std::optional<QPoint> bodBunky(int bunka);
 
 }  // namespace orb

@@ -62,6 +62,16 @@ QByteArray zostavSchemu(const Schema& s) {
   return b;
 }
 
+QString textVynechanych(int vynechanych) {
+  const int n = vynechanych;
+  const QString zvysne = n == 1                    ? QStringLiteral("zvyšný %1 bol vynechaný")
+                         : (n >= 2 && n <= 4)      ? QStringLiteral("zvyšné %1 boli vynechané")
+                                                   : QStringLiteral("zvyšných %1 bolo vynechaných");
+  return QStringLiteral("Súbor obsahuje viac prvkov, než sa zmestí do schémy. Načítaných bolo prvých %1, ")
+             .arg(kPocetBuniek) +
+         zvysne.arg(n) + QLatin1Char('.');
+}
+
 NacitanaSchema citajSchemu(const QString& cesta) {
   QFile f(cesta);
   if (!f.open(QIODevice::ReadOnly))
@@ -86,6 +96,8 @@ NacitanaSchema citajSchemu(const QString& cesta) {
 
 void zapisSchemu(const QString& cesta, const Schema& s) {
   QSaveFile f(cesta);
+  // A folder where the user may rewrite the file but not create one: write in place.
+  f.setDirectWriteFallback(true);
   const QByteArray obsah = zostavSchemu(s);
   if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !f.commit())
     throw ChybaSuboru(QStringLiteral("Schému sa nepodarilo uložiť do súboru „%1“: %2").arg(nazov(cesta), f.errorString()));

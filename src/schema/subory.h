@@ -31,10 +31,14 @@ NacitanaSchema rozoberSchemu(QByteArrayView obsah);
 // The 7200 bytes of a schema file for the slots.
 QByteArray zostavSchemu(const Schema& s);
 
+// The message after a load that left placements out: the first 600 were loaded, the rest (the
+// number in its Slovak form for 1, 2 to 4, and 5 or more) left out.
+QString textVynechanych(int vynechanych);
+
 // Reads the whole file before anything is handed out; throws ChybaSuboru on any failure.
 NacitanaSchema citajSchemu(const QString& cesta);
 // Writes through a temporary file renamed over the target, so a failure leaves the old file;
-// throws ChybaSuboru.
+// where no file can be created beside it, the file is rewritten in place. Throws ChybaSuboru.
 void zapisSchemu(const QString& cesta, const Schema& s);
 
 }  // namespace orb

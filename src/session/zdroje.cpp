@@ -34,8 +34,7 @@ QLabel* napis(const QString& text, QWidget* rodic, int x, int y) {
 
 QLineEdit* skutocne(QWidget* rodic) {
   auto* e = new QLineEdit(rodic);
-  e->setReadOnly(true);
-  e->setFocusPolicy(Qt::NoFocus);
+  poleCitania(e);
   QPalette p = e->palette();
   p.setColor(QPalette::Base, QColor(172, 168, 153));
   e->setPalette(p);

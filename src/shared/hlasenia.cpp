@@ -11,6 +11,7 @@ void resetHooks() { hooks() = Hooks{}; }
 
 void zobrazChybu(const QString& titulok, const QString& text) {
   auto& h = hooks();
+  if (h.zaznam.size() >= kZaznamMax) h.zaznam.erase(h.zaznam.begin(), h.zaznam.end() - (kZaznamMax - 1));
   h.zaznam.push_back({titulok, text});
   if (h.zobrazChybu) h.zobrazChybu(titulok, text);
 }

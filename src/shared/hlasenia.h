@@ -3,6 +3,7 @@
 // without it (tests, tools) the messages are only recorded.
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -23,8 +24,10 @@ void zobrazPrekryvanie();
 struct Hooks {
   std::function<void(const QString&, const QString&)> zobrazChybu;  // the error dialog
   std::function<void()> connectionClick;                            // TForm1::connectionClick
-  std::vector<Hlasenie> zaznam;                                     // every message shown
+  std::vector<Hlasenie> zaznam;  // the messages shown, oldest first; the last kZaznamMax only
 };
+// The record serves the tests; in a long run of the program it must not grow without end.
+inline constexpr std::size_t kZaznamMax = 100;
 Hooks& hooks();
 // Removes the installed hooks and forgets the record.
 void resetHooks();

@@ -1,21 +1,29 @@
 // The main window's captions and the text table after start-up, and the error dialog over it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
+#include "app/schemaprikazy.h"
 #include "app/uError.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
+#include "schema/subory.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 
@@ -110,4 +118,56 @@ TEST_F(HlavneOkno, ErrorDialogCentredOverTheMainWindow) {
   const QPoint posun = e.frameGeometry().center() - f.frameGeometry().center();
   EXPECT_LE(std::abs(posun.x()), 4);
   EXPECT_LE(std::abs(posun.y()), 4);
+}
+
+// Qt's own dialogs speak Slovak: the program loads Qt's translation whatever the locale.
+TEST(PrekladQt, StandardButtonsReadInSlovak) {
+  QMessageBox okno;
+  okno.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+  const std::pair<QMessageBox::StandardButton, const char*> tlacidla[] = {
+      {QMessageBox::Cancel, "Zrušiť"}, {QMessageBox::Yes, "Áno"}, {QMessageBox::No, "Nie"}, {QMessageBox::Ok, "OK"}};
+  for (auto [tlacidlo, text] : tlacidla)
+    EXPECT_EQ(okno.button(tlacidlo)->text().remove(QLatin1Char('&')), QString::fromUtf8(text)) << text;
+}
+
+// "&Uložiť schému" replaces an existing file without a question, whether the user chose the
+// existing "delic.orb" or typed "delic" (to which ".orb" is added).
+TEST_F(HlavneOkno, SaveDialogReplacesWithoutAsking) {
+  TForm1& f = *okna().Form1;
+  dialogySchemy() = DialogySchemy{};  // the standard dialogs
+  for (const char* zvolene : {"delic.orb", "delic"}) {
+    SCOPED_TRACE(zvolene);
+    adresar.zapis(QStringLiteral("delic.orb"), "stary obsah");
+    cv().schema = Schema{};
+    cv().schema[1] = {32, 201, 1};
+    cv().pocetUmiestneni = 1;
+
+    // Answer the save dialog as the user does; a question over it would be noticed and answered.
+    bool dialog = false, otazka = false;
+    QObject kontext;  // takes pending answers with it
+    std::function<void()> odpovedz = [&] {
+      auto* modalne = QApplication::activeModalWidget();
+      if (auto* m = qobject_cast<QMessageBox*>(modalne)) {
+        otazka = true;
+        if (QAbstractButton* ano = m->button(QMessageBox::Yes)) ano->click();
+        return;
+      }
+      if (dialog) return;
+      auto* d = qobject_cast<QFileDialog*>(modalne);
+      if (!d) {
+        QTimer::singleShot(0, &kontext, odpovedz);
+        return;
+      }
+      dialog = true;
+      d->selectFile(adresar.cesta() + QLatin1Char('/') + QLatin1String(zvolene));
+      QTimer::singleShot(0, &kontext, odpovedz);  // a question would be open by then
+      static_cast<QDialog*>(d)->accept();  // the dialog's own check of the name, as a click on its button
+    };
+    QTimer::singleShot(0, &kontext, odpovedz);
+    f.Uloischmu1Click();
+    EXPECT_TRUE(dialog);
+    EXPECT_FALSE(otazka);
+    EXPECT_EQ(adresar.citaj(QStringLiteral("delic.orb")), zostavSchemu(cv().schema));
+    EXPECT_FALSE(QFile::exists(adresar.cesta() + QStringLiteral("/delic.orb.orb")));
+  }
 }

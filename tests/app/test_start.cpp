@@ -315,6 +315,9 @@ TEST_F(Start, CloseLogsOutWritesSettingsAndClosesTheWindowsInOrder) {
     for (QWidget* w : ostatneOkna()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(QFile::exists(adresar.cesta() + "/orbeta.ini"));
     EXPECT_TRUE(zlyhania.empty());
+    // Nothing fires after the close: no poll, countdown, end watch or pending error.
+    for (QTimer* t : {f.Timer3stavServera, f.phpTimer, f.Timer1, f.Timer4, f.PrekresliTimer})
+      EXPECT_FALSE(t->isActive()) << t->interval();
     zrusOkna();
   }
 }

@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "measuring/uMeasuring.h"
@@ -27,6 +32,26 @@ void DocasnyAdresar::zapis(const QString& relativnaCesta, const QByteArray& obsa
 QByteArray DocasnyAdresar::citaj(const QString& relativnaCesta) const {
   QFile f(dir_.filePath(relativnaCesta));
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+BezVytvarania::BezVytvarania(const QString& adresar, const QString& subor) : adresar_(adresar) {
+  if (::chmod(QFile::encodeName(subor).constData(), 0666) != 0) return;
+  if (::chmod(QFile::encodeName(adresar).constData(), 0555) != 0) return;
+  root_ = ::geteuid() == 0;
+  if (root_) {
+    ::setfsuid(65534);
+    if (::setfsuid(static_cast<uid_t>(-1)) != 65534) return;
+  }
+  // The file must be reachable (every folder above it open to all) and writable.
+  const int fd = ::open(QFile::encodeName(subor).constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return;
+  ::close(fd);
+  ok_ = true;
+}
+
+BezVytvarania::~BezVytvarania() {
+  if (root_) ::setfsuid(0);
+  ::chmod(QFile::encodeName(adresar_).constData(), 0700);
 }
 
 int zapisSuciastky(const QString& adresar) { return orbkresba::zapisVsetky(adresar + QStringLiteral("/suciastky")); }

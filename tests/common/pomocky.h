@@ -20,6 +20,24 @@ class DocasnyAdresar {
   QString povodny_;
 };
 
+// For the object's life, no file can be created in the folder, while the file in it (which must
+// exist) may be rewritten. Root ignores a folder's rights: as root, the calling thread checks
+// file rights as the user "nobody" meanwhile. ok() tells whether that could be arranged (the
+// temporary folder's parents must be open to all, as /tmp is).
+class BezVytvarania {
+ public:
+  BezVytvarania(const QString& adresar, const QString& subor);
+  ~BezVytvarania();
+  BezVytvarania(const BezVytvarania&) = delete;
+  BezVytvarania& operator=(const BezVytvarania&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  QString adresar_;
+  bool root_ = false;
+  bool ok_ = false;
+};
+
 // Writes the element pictures into adresar + "/suciastky" (a redraw reads them); returns the
 // number of pictures that could not be written.
 int zapisSuciastky(const QString& adresar);

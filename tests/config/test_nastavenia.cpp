@@ -202,6 +202,22 @@ TEST_F(Nastavenia, WrittenToTheFolderCurrentAtStart) {
   EXPECT_TRUE(adresar.citaj(QStringLiteral("orbeta.ini")).contains("mriezka=1\n"));
 }
 
+// A folder where the user may rewrite the file but not create one: the file is rewritten in place.
+TEST_F(Nastavenia, AFolderWithoutCreateRightsIsWrittenInPlace) {
+  adresar.zapis(QStringLiteral("orbeta.ini"), "; moje\n[nastavenia]\nmriezka=0\n");
+  nacitajNastavenia();
+  cv().zobrazMriezku = true;
+  {
+    orbtest::BezVytvarania zamknute(adresar.cesta(), adresar.cesta() + QStringLiteral("/orbeta.ini"));
+    ASSERT_TRUE(zamknute.ok());
+    ASSERT_FALSE(QFile(adresar.cesta() + QStringLiteral("/novy")).open(QIODevice::WriteOnly));
+    QString chyba;
+    EXPECT_TRUE(ulozNastavenia(&chyba)) << chyba.toStdString();
+  }
+  EXPECT_TRUE(adresar.citaj(QStringLiteral("orbeta.ini")).startsWith("; moje\n[nastavenia]\nmriezka=1\n"));
+  EXPECT_EQ(QDir(adresar.cesta()).entryList(QDir::Files), QStringList{QStringLiteral("orbeta.ini")});
+}
+
 TEST_F(Nastavenia, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
   struct Pripad {
     const char* nazov;

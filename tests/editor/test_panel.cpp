@@ -157,3 +157,32 @@ TEST_F(Panel, ListClickEndsPlacingModeAndDoubleClickStartsIt) {
   QApplication::restoreOverrideCursor();
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+// When the list gets the keyboard focus, Qt makes its first entry current without selecting it.
+// That is no choice: the selection, placing mode and the buttons stay as they were.
+TEST_F(Panel, FocusIntoTheListAfterARefillChoosesNothing) {
+  const Qt::FocusReason dovody[] = {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ActiveWindowFocusReason};
+  for (Qt::FocusReason dovod : dovody) {
+    SCOPED_TRACE(dovod);
+    vyberTyp(0);
+    klikniVZozname(QStringLiteral("R2"));
+    f->pridatClick();
+    ASSERT_TRUE(rezimUmiestnovania());
+    f->TypPrvkuComboBChange();  // the refill after a press on the canvas
+    ASSERT_EQ(f->PrvkyListBox->currentRow(), -1);
+    const auto tlacidlaPredtym = tlacidla(f);
+
+    QFocusEvent fokus(QEvent::FocusIn, dovod);
+    QApplication::sendEvent(f->PrvkyListBox, &fokus);
+    EXPECT_EQ(cv().vybranyPrvok, 6);
+    EXPECT_EQ(cv().vybraneUmiestnenie, 0);
+    EXPECT_TRUE(rezimUmiestnovania());
+    EXPECT_EQ(tlacidla(f), tlacidlaPredtym);
+
+    // A choice with the keys still chooses.
+    QTest::keyClick(f->PrvkyListBox, Qt::Key_Down);
+    EXPECT_EQ(cv().vybranyPrvok, f->PrvkyListBox->currentItem()->data(Qt::UserRole).toInt());
+    EXPECT_FALSE(rezimUmiestnovania());
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  }
+}

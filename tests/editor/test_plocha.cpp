@@ -4,6 +4,9 @@
 #include <QPixmap>
 #include <QRect>
 
+#include <climits>
+#include <iterator>
+
 #include "app/ovladace.h"
 #include "editor/canvas.h"
 #include "editor/plocha.h"
@@ -185,4 +188,23 @@ TEST_F(Plocha, ElementsWithoutPicturesGetAMarkedStandIn) {
     EXPECT_TRUE(obsahuje(platno(), stand, 62, 31)) << p.id;
     EXPECT_EQ(qRed(platno().pixel(62, 31)), 220);
   }
+}
+
+// Cells a file may hold off the grid draw where their position falls: off the canvas, or partly
+// on it; values near the integer limits draw nowhere and overflow nothing.
+TEST_F(Plocha, CellsOffTheGridDrawWhereTheyFall) {
+  f->prekresliCanvas();
+  const QImage prazdne = platno().copy();
+  const int bunky[] = {INT_MIN, INT_MIN + 1, -1'000'000'000, -31, 601, 1'000'000'000, INT_MAX - 1, INT_MAX};
+  for (int i = 0; i < int(std::size(bunky)); ++i) umiestni(i + 1, bunky[i], 204, 1);
+  cv().zobrazOznacenie = true;
+  ASSERT_NO_THROW(f->prekresliCanvas());
+  EXPECT_EQ(platno(), prazdne);
+
+  // R1 from cell 0: one cell left of the canvas, its right half on it.
+  cv().zobrazOznacenie = false;
+  umiestni(1, 0, 5, 1);
+  f->prekresliCanvas();
+  const QImage r = orbkresba::nakresli(QStringLiteral("R"), 1);
+  EXPECT_TRUE(obsahuje(platno(), r.copy(31, 0, r.width() - 31, r.height()), 0, 0));
 }

@@ -182,7 +182,20 @@ TEST(Sablona, TagsAreReplacedByExactNameAndTheRestCopied) {
   for (const auto& p : pripady)
     EXPECT_EQ(vyplnSablonu(p.sablona, [&](const QString& m) { return nahradaZnacky(m, v); }), p.vysledok)
         << p.sablona.toStdString();
-  EXPECT_EQ(dekodujSablonu(QByteArray("\xEF\xBB\xBFĽ<#Name>")), QStringLiteral("Ľ<#Name>"));
+}
+
+// UTF-8 when it is valid UTF-8 (or marked as such), otherwise Windows-1250 as older templates.
+TEST(Sablona, ReadAsUtf8OrWindows1250) {
+  const std::pair<QByteArray, QString> pripady[] = {
+      {"\xEF\xBB\xBF\xC4\xBD<#Name>", QStringLiteral("Ľ<#Name>")},
+      {"Meranie \xC4\x8D. 1 \xE2\x80\x93 \xC4\xBDubovo\xC4\xBEn\xC3\xBD", QStringLiteral("Meranie č. 1 – Ľubovoľný")},
+      {"Meranie \xE8. 1 \x96 \xBCubovo\xBEn\xFD", QStringLiteral("Meranie č. 1 – Ľubovoľný")},
+      {"\x8A\x8D\x8E\x9A\x9D\x9E \xC1\xC4\xD4\xE1\xE4\xF4\xE5\xF2", QStringLiteral("ŠŤŽšťž ÁÄÔáäôĺň")},
+      {"koniec \xC4", QStringLiteral("koniec Ä")},  // UTF-8 cut off inside a character
+      {"\x81\x83<#login>", QStringLiteral("\uFFFD\uFFFD<#login>")},
+      {"", QString()},
+  };
+  for (const auto& [bajty, text] : pripady) EXPECT_EQ(dekodujSablonu(bajty), text) << bajty.toHex().toStdString();
 }
 
 TEST(Jpeg, BaselineColourAtCanvasSize) {

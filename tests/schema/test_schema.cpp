@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 #include <vector>
 
 #include "common/pomocky.h"
@@ -259,4 +261,14 @@ TEST_F(SchemaTest, LoadedListIsCompactAndFlagsOnlyCatalogueIds) {
   EXPECT_EQ(cv().pouzitePrvky, PriznakyPrvkov{});
   EXPECT_EQ(cv().vybranyPrvok, 0);
   EXPECT_EQ(cv().vybraneUmiestnenie, 0);
+}
+
+// The pixel of any cell value, on the grid or off it; none near the integer limits.
+TEST(BodBunky, OnAndOffTheGrid) {
+  const std::pair<int, std::optional<QPoint>> pripady[] = {
+      {1, QPoint(0, 0)},          {30, QPoint(899, 0)},      {600, QPoint(899, 589)},
+      {0, QPoint(-31, 0)},        {-29, QPoint(0, -31)},     {601, QPoint(0, 620)},
+      {-31, QPoint(-62, -31)},    {541'201, QPoint(0, 559'240)},
+      {INT_MAX, std::nullopt},    {INT_MIN, std::nullopt},   {-1'000'000'000, std::nullopt}};
+  for (const auto& [bunka, bod] : pripady) EXPECT_EQ(bodBunky(bunka), bod) << bunka;
 }

@@ -133,3 +133,35 @@ TEST(SuborSchemy, FailuresThrow) {
     EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("chyba.orb"))) << e.what();
   }
 }
+
+// The number of left-out placements in its Slovak form: 1, 2 to 4, 5 or more.
+TEST(SuborSchemy, LeftOutPlacementsInTheirSlovakForm) {
+  const std::pair<int, const char*> pripady[] = {
+      {1, "zvyšný 1 bol vynechaný."},       {2, "zvyšné 2 boli vynechané."},
+      {4, "zvyšné 4 boli vynechané."},      {5, "zvyšných 5 bolo vynechaných."},
+      {12, "zvyšných 12 bolo vynechaných."}, {22, "zvyšných 22 bolo vynechaných."},
+      {600, "zvyšných 600 bolo vynechaných."}};
+  for (const auto& [n, koniec] : pripady)
+    EXPECT_EQ(textVynechanych(n), QStringLiteral("Súbor obsahuje viac prvkov, než sa zmestí do schémy. "
+                                                 "Načítaných bolo prvých 600, ") +
+                                      QString::fromUtf8(koniec))
+        << n;
+}
+
+// A folder where the user may rewrite a schema file but not create one: the file is rewritten in
+// place; a new file still cannot be made there.
+TEST(SuborSchemy, AFolderWithoutCreateRightsIsWrittenInPlace) {
+  orbtest::DocasnyAdresar adresar;
+  adresar.zapis(QStringLiteral("delic.orb"), QByteArray(kBajtovSchemy, '\0'));
+  Schema s{};
+  s[1] = {32, 11, 1};
+  s[2] = {34, 201, 2};
+  {
+    orbtest::BezVytvarania zamknute(adresar.cesta(), adresar.cesta() + QStringLiteral("/delic.orb"));
+    ASSERT_TRUE(zamknute.ok());
+    EXPECT_NO_THROW(zapisSchemu(adresar.cesta() + QStringLiteral("/delic.orb"), s));
+    EXPECT_THROW(zapisSchemu(adresar.cesta() + QStringLiteral("/novy.orb"), s), ChybaSuboru);
+  }
+  EXPECT_EQ(adresar.citaj(QStringLiteral("delic.orb")), zostavSchemu(s));
+  EXPECT_FALSE(QFile::exists(adresar.cesta() + QStringLiteral("/novy.orb")));
+}

@@ -125,8 +125,8 @@ TEST_F(SchemaPrikazy, LoadOfMoreThan600TellsWhatWasLeftOut) {
   EXPECT_EQ(cv().pocetUmiestneni, kPocetBuniek);
   EXPECT_EQ(cv().schema, s);
   ASSERT_EQ(hooks().zaznam.size(), 1u);
-  EXPECT_TRUE(hooks().zaznam[0].text.contains(QStringLiteral("600"))) << hooks().zaznam[0].text.toStdString();
-  EXPECT_TRUE(hooks().zaznam[0].text.contains(QStringLiteral("7"))) << hooks().zaznam[0].text.toStdString();
+  EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Načítanie schémy"));
+  EXPECT_EQ(hooks().zaznam[0].text, textVynechanych(7));
 }
 
 TEST_F(SchemaPrikazy, SaveAppendsOrbOnceAndKeepsListOrder) {

@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include "app/bezpecne.h"
+#include <functional>
+
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
@@ -581,4 +583,73 @@ TEST_F(Relacia, RestartDuringASessionThenANewLoginRunsItsFullTime) {
   tik(&TForm1::Timer1Timer);
   EXPECT_EQ(f1->Label45->text(), QStringLiteral("01:59"));
   EXPECT_EQ(pocet("Logout"), 0);
+}
+
+// Every reading lands in its own field: the six sources in the main window's actual-value
+// fields, the meters and wattmeters in the instruments window, through both ways of refreshing.
+TEST_F(Relacia, ReadingsGoToTheirFields) {
+  using Pole = QLineEdit* TForm1::*;
+  const std::pair<Pole, const char*> zdroje[] = {{&TForm1::Edit2, "z1"}, {&TForm1::Edit5, "z2"},
+                                                 {&TForm1::Edit4, "z3"}, {&TForm1::Edit8, "z4"},
+                                                 {&TForm1::Edit9, "z5"}, {&TForm1::Edit11, "z6"}};
+  // Wattmeter fields: "V" voltage (3), "A" current (4), "W" power (2), "cos a" power factor (1).
+  const std::pair<const char*, const char*> watmetre[] = {
+      {"Edit21", "w1k3"},  {"Edit22", "w1k4"},  {"Edit23", "w1k2"},  {"Edit27", "w1k1"},
+      {"Edit21B", "w2k3"}, {"Edit22B", "w2k4"}, {"Edit23B", "w2k2"}, {"Edit27B", "w2k1"},
+      {"Edit21C", "w3k3"}, {"Edit22C", "w3k4"}, {"Edit23C", "w3k2"}, {"Edit27C", "w3k1"}};
+  auto& c = cv();
+  for (int id = 11; id <= 125; ++id) c.pouzitePrvky[id] = 1;
+  const std::function<void()> obnovy[] = {[&] { f1->zobrazenieNameranychUdajov(); }, [&] { f2->FormActivate(); }};
+  for (int n = 0; n < 2; ++n) {
+    SCOPED_TRACE(n == 0 ? "countdown refresh" : "activation");
+    const QString p = n == 0 ? QString() : QStringLiteral("n");
+    auto& z = c.zobrazeneHodnoty;
+    for (int i = 1; i <= 6; ++i) z.zdroje[i] = p + QStringLiteral("z%1").arg(i);
+    for (int r = 1; r <= 10; ++r) {
+      z.voltmetre[r] = p + QStringLiteral("v%1").arg(r);
+      z.ampermetre[r] = p + QStringLiteral("a%1").arg(r);
+    }
+    for (int j = 1; j <= 3; ++j)
+      for (int k = 1; k <= 4; ++k) z.watmetre[j][k] = p + QStringLiteral("w%1k%2").arg(j).arg(k);
+    obnovy[n]();
+    auto pole = [&](const QString& meno) {
+      auto* e = f2->findChild<QLineEdit*>(meno);
+      EXPECT_NE(e, nullptr) << meno.toStdString();
+      return e ? e->text() : QString();
+    };
+    if (n == 0) {
+      for (auto [clen, hodnota] : zdroje) EXPECT_EQ((f1->*clen)->text(), QLatin1String(hodnota));
+    }
+    for (int r = 1; r <= 10; ++r) {
+      EXPECT_EQ(pole(QStringLiteral("Edit%1").arg(r)), p + QStringLiteral("v%1").arg(r));
+      EXPECT_EQ(pole(QStringLiteral("Edit%1").arg(10 + r)), p + QStringLiteral("a%1").arg(r));
+    }
+    for (auto [meno, hodnota] : watmetre) EXPECT_EQ(pole(QLatin1String(meno)), p + QLatin1String(hodnota)) << meno;
+  }
+}
+
+// A reading can be selected and copied, not edited; the refresh every second keeps the selection
+// while the reading stays the same.
+TEST_F(Relacia, ReadingsCanBeSelectedAndCopied) {
+  for (QLineEdit* e : {f1->Edit2, f1->Edit11, f2->voltmetreE[1], f2->watmetreE[2][3]}) {
+    SCOPED_TRACE(e->objectName().toStdString());
+    EXPECT_TRUE(e->isReadOnly());
+    EXPECT_EQ(e->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    EXPECT_EQ(e->focusPolicy() & Qt::ClickFocus, Qt::ClickFocus);
+  }
+  cv().zobrazeneHodnoty.zdroje[1] = QStringLiteral("12.5");
+  cv().zobrazeneHodnoty.voltmetre[1] = QStringLiteral("3.25");
+  f1->zobrazenieNameranychUdajov();
+  for (QLineEdit* e : {f1->Edit2, f2->voltmetreE[1]}) {
+    const QString predtym = e->text();
+    QTest::keyClicks(e, QStringLiteral("9"));  // typing changes nothing
+    EXPECT_EQ(e->text(), predtym);
+    e->selectAll();
+  }
+  f1->zobrazenieNameranychUdajov();
+  EXPECT_EQ(f1->Edit2->selectedText(), QStringLiteral("12.5"));
+  EXPECT_EQ(f2->voltmetreE[1]->selectedText(), QStringLiteral("3.25"));
+  cv().zobrazeneHodnoty.zdroje[1] = QStringLiteral("12.6");
+  f1->zobrazenieNameranychUdajov();
+  EXPECT_EQ(f1->Edit2->text(), QStringLiteral("12.6"));
 }

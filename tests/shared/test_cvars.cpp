@@ -55,6 +55,17 @@ TEST(Hlasenia, RecordedAndPassedToTheDisplay) {
   orbtest::resetStavu();
 }
 
+// The record keeps the latest messages only: a long run does not grow it without end.
+TEST(Hlasenia, RecordKeepsTheLatestMessages) {
+  orbtest::resetStavu();
+  const int n = int(kZaznamMax) * 2 + 7;
+  for (int i = 1; i <= n; ++i) zobrazChybu(QStringLiteral("t"), QString::number(i));
+  ASSERT_EQ(hooks().zaznam.size(), kZaznamMax);
+  EXPECT_EQ(hooks().zaznam.front().text, QString::number(n - int(kZaznamMax) + 1));
+  EXPECT_EQ(hooks().zaznam.back().text, QString::number(n));
+  orbtest::resetStavu();
+}
+
 TEST(TypyPrvkov, ExactCodesOnly) {
   EXPECT_EQ(indexTypu(QStringLiteral("Ujs")), 0);
   EXPECT_EQ(indexTypu(QStringLiteral("Watt")), 15);
