@@ -13,6 +13,7 @@ packages=(
   libcpp-httplib-dev libsodium-dev libngspice0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  dpkg-dev file curl desktop-file-utils
 )
 for arg in "$@"; do
   case "$arg" in
