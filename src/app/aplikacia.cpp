@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "app/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "schema/katalog.h"
@@ -14,15 +15,38 @@ namespace orb {
 OrbApplication::OrbApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool OrbApplication::notify(QObject* prijemca, QEvent* udalost) {
-  // The handler that failed stops here; the event loop and the program go on.
+  // The last resort: handlers catch at their own boundary (bezpecne.h); a failure that still
+  // gets here has passed through Qt's code already. The program goes on all the same.
   try {
     return QApplication::notify(prijemca, udalost);
-  } catch (const std::exception& e) {
-    ohlasZlyhanie(e);
   } catch (...) {
-    zobrazovacZlyhania()(QStringLiteral("Neznáma chyba"));
+    ohlasZachyteneZlyhanie();
   }
   return false;
+}
+
+void ohlasZachyteneZlyhanie() noexcept {
+  try {
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      ohlasZlyhanie(e);
+    } catch (...) {
+      zobrazovacZlyhania()(QStringLiteral("Neznáma chyba"));
+    }
+  } catch (...) {
+    // The report itself failed (no memory for the message box): nothing more can be shown.
+  }
+}
+
+bool bezpecneVykonaj(const std::function<void()>& handler) noexcept {
+  try {
+    handler();
+    return true;
+  } catch (...) {
+    ohlasZachyteneZlyhanie();
+    return false;
+  }
 }
 
 void ohlasZlyhanie(const std::exception& e) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/aplikacia.h"
+#include "app/bezpecne.h"
 #include "app/okna.h"
 #include "app/texty.h"
 #include "app/uAbout.h"
@@ -55,13 +56,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Nataschmu1 = Schma1->addAction(QStringLiteral("Načítať schému"));
   Uloischmu1 = Schma1->addAction(QStringLiteral("Uložiť schému"));
   Oprogame1 = menuBar()->addAction(QStringLiteral("&O programe"));
-  connect(Retartspojenia1, &QAction::triggered, this, [this] { Retartspojenia1Click(); });
-  connect(N1, &QAction::triggered, this, [this] { N1Click(); });
-  connect(Zavrieprogram1, &QAction::triggered, this, [this] { Zavrieprogram1Click(); });
-  connect(Novschma1, &QAction::triggered, this, [this] { Novschma1Click(); });
-  connect(Nataschmu1, &QAction::triggered, this, [this] { Nataschmu1Click(); });
-  connect(Uloischmu1, &QAction::triggered, this, [this] { Uloischmu1Click(); });
-  connect(Oprogame1, &QAction::triggered, this, [this] { Oprogame1Click(); });
+  connect(Retartspojenia1, &QAction::triggered, this, bezpecne(this, &TForm1::Retartspojenia1Click));
+  connect(N1, &QAction::triggered, this, bezpecne(this, &TForm1::N1Click));
+  connect(Zavrieprogram1, &QAction::triggered, this, bezpecne(this, &TForm1::Zavrieprogram1Click));
+  connect(Novschma1, &QAction::triggered, this, bezpecne(this, &TForm1::Novschma1Click));
+  connect(Nataschmu1, &QAction::triggered, this, bezpecne(this, &TForm1::Nataschmu1Click));
+  connect(Uloischmu1, &QAction::triggered, this, bezpecne(this, &TForm1::Uloischmu1Click));
+  connect(Oprogame1, &QAction::triggered, this, bezpecne(this, &TForm1::Oprogame1Click));
 
   oddelovac = new QFrame(klientskaPlocha);
   oddelovac->setFrameShape(QFrame::VLine);
@@ -85,7 +86,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   auto casovac = [this](int interval, bool zapnuty, void (TForm1::*handler)()) {
     auto* t = new QTimer(this);
     t->setInterval(interval);
-    connect(t, &QTimer::timeout, this, handler);
+    connect(t, &QTimer::timeout, this, bezpecne(this, handler));
     if (zapnuty) t->start();
     return t;
   };
@@ -131,7 +132,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
-  FormClose();
+  bezpecneVykonaj([this] { FormClose(); });
   e->accept();
 }
 
@@ -214,8 +215,10 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(o);
     if (w && w->window() == this && (w == QApplication::focusWidget() || (!QApplication::focusWidget() && w == this))) {
       auto* k = static_cast<QKeyEvent*>(e);
-      FormKeyPress(k);
-      FormKeyDown(k);
+      bezpecneVykonaj([&] {
+        FormKeyPress(k);
+        FormKeyDown(k);
+      });
     }
   }
   return QMainWindow::eventFilter(o, e);

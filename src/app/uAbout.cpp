@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "app/bezpecne.h"
 #include "app/dialogy.h"
 #include "app/obrazky.h"
 #include "app/ovladace.h"
@@ -50,8 +51,8 @@ TForm5::TForm5(QWidget* parent)
   Image4 = new TObrazok(this);
   Label3 = new TPopis(QStringLiteral("Ok"), this);
   oblecTlacidlo(Image4, Label3, QRect((258 - 99) / 2, 190, 99, 47));
-  connect(Image4, &TObrazok::clicked, this, &TForm5::OkClick);
-  connect(Label3, &TPopis::clicked, this, &TForm5::OkClick);
+  connect(Image4, &TObrazok::clicked, this, bezpecne(this, &TForm5::OkClick));
+  connect(Label3, &TPopis::clicked, this, bezpecne(this, &TForm5::OkClick));
   FormCreate();
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/bezpecne.h"
 #include "app/dialogy.h"
 #include "app/obrazky.h"
 #include "app/okna.h"
@@ -41,8 +42,8 @@ TForm6::TForm6(QWidget* parent)
 
   Image5 = new TObrazok(this);
   Label3 = new TPopis(QStringLiteral(":: Zavrieť"), this);
-  connect(Image5, &TObrazok::clicked, this, &TForm6::zavrietClick);
-  connect(Label3, &TPopis::clicked, this, &TForm6::zavrietClick);
+  connect(Image5, &TObrazok::clicked, this, bezpecne(this, &TForm6::zavrietClick));
+  connect(Label3, &TPopis::clicked, this, bezpecne(this, &TForm6::zavrietClick));
   FormCreate();
 }
 

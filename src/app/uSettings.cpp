@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 
+#include "app/bezpecne.h"
 #include "app/dialogy.h"
 #include "app/obrazky.h"
 #include "app/okna.h"
@@ -34,10 +35,10 @@ TForm4::TForm4(QWidget* parent)
   Label4 = new TPopis(QStringLiteral(" uložiť"), this);
   Image5 = new TObrazok(this);
   Label2 = new TPopis(QStringLiteral("zrušiť"), this);
-  connect(Label4, &TPopis::clicked, this, &TForm4::Label4Click);
-  connect(Image4, &TObrazok::clicked, this, &TForm4::Image4Click);
-  connect(Label2, &TPopis::clicked, this, &TForm4::zrusitClick);
-  connect(Image5, &TObrazok::clicked, this, &TForm4::zrusitClick);
+  connect(Label4, &TPopis::clicked, this, bezpecne(this, &TForm4::Label4Click));
+  connect(Image4, &TObrazok::clicked, this, bezpecne(this, &TForm4::Image4Click));
+  connect(Label2, &TPopis::clicked, this, bezpecne(this, &TForm4::zrusitClick));
+  connect(Image5, &TObrazok::clicked, this, bezpecne(this, &TForm4::zrusitClick));
 
   prekresli = [] {
     if (auto* f = okna().Form1) f->prekresliCanvas();

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+#include "app/bezpecne.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
 #include "editor/plocha.h"
@@ -240,9 +241,9 @@ void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logoVon, CitacO
 void TForm1::vytvorPlochu() {
   Plocha = new TPlocha(klientskaPlocha);
   Plocha->move(201, 28);
-  Plocha->naStlacenie = [this](Qt::MouseButton b, int x, int y) { PlochaMouseDown(b, x, y); };
-  Plocha->naUvolnenie = [this](Qt::MouseButton b, int x, int y) { PlochaMouseUp(b, x, y); };
-  Plocha->naKlik = [this] { PlochaClick(); };
+  Plocha->naStlacenie = bezpecne([this](Qt::MouseButton b, int x, int y) { PlochaMouseDown(b, x, y); });
+  Plocha->naUvolnenie = bezpecne([this](Qt::MouseButton b, int x, int y) { PlochaMouseUp(b, x, y); });
+  Plocha->naKlik = bezpecne([this] { PlochaClick(); });
 }
 
 void TForm1::prekresliCanvas() {

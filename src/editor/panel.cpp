@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "app/obrazky.h"
+#include "app/bezpecne.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
 #include "editor/plocha.h"
@@ -40,8 +41,8 @@ void tlacidlo(TObrazok* obr, TPopis* popis, int x, int y, int w, int h, const QC
   popis->setPalette(pal);
   popis->setCursor(Qt::PointingHandCursor);
   popis->raise();
-  QObject::connect(obr, &TObrazok::clicked, ciel, akcia);
-  QObject::connect(popis, &TPopis::clicked, ciel, akcia);
+  QObject::connect(obr, &TObrazok::clicked, ciel, bezpecne(akcia));
+  QObject::connect(popis, &TPopis::clicked, ciel, bezpecne(akcia));
 }
 
 }  // namespace
@@ -110,16 +111,16 @@ void TForm1::vytvorPanel() {
   tlacidlo(Image4, Label11, 42, 391, 112, 26, QColor(70, 130, 180), this, [this] { otocitClick(); });
 
   // A pick by the user raises the click, then the change; filling from the program raises neither.
-  connect(TypPrvkuComboB, &QComboBox::activated, this, [this](int) {
+  connect(TypPrvkuComboB, &QComboBox::activated, this, bezpecne([this](int) {
     TypPrvkuComboBClick();
     TypPrvkuComboBChange();
-  });
+  }));
   // A choice by mouse or arrow keys; a click on the entry already chosen chooses it again.
-  connect(PrvkyListBox, &QListWidget::currentRowChanged, this, [this](int riadok) {
+  connect(PrvkyListBox, &QListWidget::currentRowChanged, this, bezpecne([this](int riadok) {
     if (riadok >= 0) PrvkyListBoxClick();
-  });
-  connect(PrvkyListBox, &QListWidget::itemPressed, this, [this](QListWidgetItem*) { PrvkyListBoxClick(); });
-  connect(PrvkyListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { pridatClick(); });
+  }));
+  connect(PrvkyListBox, &QListWidget::itemPressed, this, bezpecne([this](QListWidgetItem*) { PrvkyListBoxClick(); }));
+  connect(PrvkyListBox, &QListWidget::itemDoubleClicked, this, bezpecne([this](QListWidgetItem*) { pridatClick(); }));
 }
 
 void TForm1::updateTypPrvkuComboB() {

@@ -23,6 +23,7 @@
 #include <QWebEngineView>
 #endif
 
+#include "app/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
@@ -233,9 +234,9 @@ void TForm2::vytvorOvladace() {
   // The hand pointer over the three commands (only while a command can be used).
   for (TPopis* prikaz : {SaveValueL, genReportL, Label28}) prikaz->setCursor(Qt::PointingHandCursor);
 
-  connect(SaveValueL, &TPopis::clicked, this, &TForm2::SaveValueLClick);
-  connect(genReportL, &TPopis::clicked, this, &TForm2::generovanieReportu);
-  connect(Label28, &TPopis::clicked, this, &TForm2::koniecMerania);
+  connect(SaveValueL, &TPopis::clicked, this, bezpecne(this, &TForm2::SaveValueLClick));
+  connect(genReportL, &TPopis::clicked, this, bezpecne(this, &TForm2::generovanieReportu));
+  connect(Label28, &TPopis::clicked, this, bezpecne(this, &TForm2::koniecMerania));
 }
 
 void TForm2::vytvorWebovyPohlad(QWidget* stranka) {
@@ -368,7 +369,7 @@ void TForm2::koniecMerania() {
 
 bool TForm2::event(QEvent* e) {
   const bool r = QWidget::event(e);
-  if (e->type() == QEvent::WindowActivate) FormActivate();
+  if (e->type() == QEvent::WindowActivate) bezpecneVykonaj([this] { FormActivate(); });
   return r;
 }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/obrazky.h"
+#include "app/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
@@ -98,8 +99,8 @@ void TForm1::vytvorHornuListu() {
   nastavFarbu(Label45, kKremova);
   Label45->hide();
 
-  connect(Image10, &TObrazok::clicked, this, [this] { connectionClick(); });
-  connect(Label31, &TPopis::clicked, this, [this] { connectionClick(); });
+  connect(Image10, &TObrazok::clicked, this, bezpecne(this, &TForm1::connectionClick));
+  connect(Label31, &TPopis::clicked, this, bezpecne(this, &TForm1::connectionClick));
 
   pauza = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
 }

@@ -12,6 +12,7 @@
 
 #include <limits>
 
+#include "app/bezpecne.h"
 #include "app/obrazky.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
@@ -144,11 +145,11 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
                      static_cast<QWidget*>(Label1)})
     w->setCursor(Qt::PointingHandCursor);
 
-  connect(Label2, &TPopis::clicked, this, [this] { Label2Click(); });
-  connect(Image4, &TObrazok::doubleClicked, this, [this] { Label2Click(); });
-  connect(Image4, &TObrazok::released, this, [this] { Label2Click(); });  // Image4MouseUp
-  connect(Label1, &TPopis::clicked, this, [this] { Label1Click(); });
-  connect(Image5, &TObrazok::clicked, this, [this] { Label1Click(); });
+  connect(Label2, &TPopis::clicked, this, bezpecne(this, &TForm3::Label2Click));
+  connect(Image4, &TObrazok::doubleClicked, this, bezpecne(this, &TForm3::Label2Click));
+  connect(Image4, &TObrazok::released, this, bezpecne(this, &TForm3::Label2Click));  // Image4MouseUp
+  connect(Label1, &TPopis::clicked, this, bezpecne(this, &TForm3::Label1Click));
+  connect(Image5, &TObrazok::clicked, this, bezpecne(this, &TForm3::Label1Click));
 
   FormCreate();
 }
@@ -178,7 +179,7 @@ bool TForm3::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress && (o == Edit1 || o == Edit2)) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      FormKeyPress(k);
+      bezpecneVykonaj([&] { FormKeyPress(k); });
       return true;
     }
   }

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include "app/obrazky.h"
+#include "app/bezpecne.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
 #include "session/sprava.h"
@@ -75,7 +76,7 @@ void TForm1::vytvorZdroje() {
       umiestni(*riadky[i].zadane, 25, y[i], 52, 21);
       *riadky[i].skutocne = skutocne(tab);
       umiestni(*riadky[i].skutocne, 82, y[i], 52, 21);
-      connect(*riadky[i].zadane, &QLineEdit::returnPressed, this, [this] { Label17Click(); });  // Edit1KeyPress
+      connect(*riadky[i].zadane, &QLineEdit::returnPressed, this, bezpecne(this, &TForm1::Label17Click));  // Edit1KeyPress
     }
     zadaneL = napis(QStringLiteral("zadané"), tab, 28, 7);
     skutocneL = napis(QStringLiteral("skutočné"), tab, 83, 7);
@@ -93,8 +94,8 @@ void TForm1::vytvorZdroje() {
       w->setCursor(Qt::PointingHandCursor);
       w->setEnabled(false);
     }
-    connect(obrazok, &TObrazok::clicked, this, [this] { Label17Click(); });
-    connect(tlacidlo, &TPopis::clicked, this, [this] { Label17Click(); });
+    connect(obrazok, &TObrazok::clicked, this, bezpecne(this, &TForm1::Label17Click));
+    connect(tlacidlo, &TPopis::clicked, this, bezpecne(this, &TForm1::Label17Click));
   };
   const Riadok jednosmerne[3] = {{&Edit1, &Edit2, "U1"}, {&Edit6, &Edit5, "U2"}, {&Edit3, &Edit4, "U3"}};
   const Riadok striedave[3] = {{&Edit7, &Edit8, "Us1"}, {&Edit10, &Edit9, "Us2"}, {&Edit12, &Edit11, "Us3"}};

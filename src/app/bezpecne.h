@@ -1,0 +1,44 @@
+#pragma once
+// The boundary of every handler that Qt calls: slots, timer ticks, menu actions, event
+// handlers. A failure stops the handler here and goes to the general error report (a message
+// box with its text, or for a request that could not be carried out the pending "Chyba
+// spojenia"); the program goes on. No exception ever passes through Qt's own code, which does
+// not support it. OrbApplication::notify keeps a catch only as the last resort.
+//
+//   connect(tlacidlo, &TPopis::clicked, this, bezpecne([this] { Label2Click(); }));
+//   connect(obrazok, &TObrazok::clicked, this, bezpecne(this, &TForm6::zavrietClick));
+//   void X::mousePressEvent(QMouseEvent* e) { bezpecneVykonaj([&] { ... }); }
+#include <concepts>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace orb {
+
+// Runs a handler now. Returns false when it failed (the failure is already reported).
+bool bezpecneVykonaj(const std::function<void()>& handler) noexcept;
+
+// Reports the failure being handled (inside a catch block) as the boundary does.
+void ohlasZachyteneZlyhanie() noexcept;
+
+// Wraps a handler: the result takes the arguments the handler takes and runs it through
+// bezpecneVykonaj.
+template <class F>
+auto bezpecne(F handler) {
+  return [h = std::move(handler)](auto&&... argumenty) -> void
+           requires std::invocable<const F&, decltype(argumenty)...>
+  {
+    bezpecneVykonaj([&] { std::invoke(h, std::forward<decltype(argumenty)>(argumenty)...); });
+  };
+}
+
+// Wraps a member function of a receiver that lives at least as long as the connection.
+template <class T, class M>
+  requires std::is_member_function_pointer_v<M>
+auto bezpecne(T* prijemca, M metoda) {
+  return bezpecne([prijemca, metoda](auto&&... argumenty) -> void
+                    requires std::invocable<M, T*, decltype(argumenty)...>
+                  { std::invoke(metoda, prijemca, std::forward<decltype(argumenty)>(argumenty)...); });
+}
+
+}  // namespace orb
