@@ -3,41 +3,15 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <numeric>
 
+#include "siete/siete.h"
 #include "velicina.h"
 
 namespace lab::sim {
 namespace {
 
-constexpr int kVodorovne = (kRiadky + 1) * kStlpce;            // N/S edges
-constexpr int kBodyHran = kVodorovne + kRiadky * (kStlpce + 1);  // plus W/E edges
 // A voltmeter's input resistance and a wattmeter's voltage path: a digital meter's 10 MOhm.
 constexpr double kVstupnyOdpor = 10e6;
-
-struct Zjednotenie {
-  std::vector<int> rodic;
-  explicit Zjednotenie(int n) : rodic(n) { std::iota(rodic.begin(), rodic.end(), 0); }
-  int najdi(int x) {
-    while (rodic[x] != x) x = rodic[x] = rodic[rodic[x]];
-    return x;
-  }
-  void spoj(int a, int b) { rodic[najdi(a)] = najdi(b); }
-};
-
-// Connectors' joined sides in orientation 1; the other orientations turn them clockwise.
-// "O" has two groups that stay apart.
-const std::vector<std::vector<int>>& skupinySpojky(int id) {
-  static const std::vector<std::vector<int>> I{{W, E}}, L{{E, S}}, T{{W, E, S}}, P{{N, E, S, W}},
-      O{{W, E}, {N, S}};
-  switch (id) {
-    case 201: return I;
-    case 202: return L;
-    case 203: return T;
-    case 204: return P;
-    default: return O;
-  }
-}
 
 std::string cislo(double x) {
   char buf[40];
@@ -45,108 +19,50 @@ std::string cislo(double x) {
   return buf;
 }
 
-struct Prvok {
-  const PolozkaKatalogu* polozka;
-  std::array<int, 4> svorky;  // edge midpoints t1..t4
-  int pocet;                  // terminals in use
-  std::array<int, 4> pouzite; // which terminals, as indices into svorky
-};
-
-// Terminals each type uses (indices of t1..t4).
-bool pouziteSvorky(const std::string& typ, Prvok& p) {
-  auto nastav = [&](std::initializer_list<int> s) {
-    p.pocet = 0;
-    for (int i : s) p.pouzite[p.pocet++] = i;
-    return true;
-  };
-  if (typ == "Ujs" || typ == "Ust" || typ == "Vjs" || typ == "Vst" || typ == "Ajs" || typ == "Ast" ||
-      typ == "R" || typ == "L" || typ == "C" || typ == "D")
-    return nastav({0, 1});
-  if (typ == "TranNPN" || typ == "TranPNP" || typ == "Tyr" || typ == "Triak" || typ == "Pot")
-    return nastav({0, 1, 2});
-  if (typ == "Watt" || typ == "Watt4") return nastav({0, 1, 3});
-  if (typ == "Z") return nastav({0, 1, 2, 3});
-  return false;
-}
+using Prvok = siete::PrvokSiete;
 
 }  // namespace
-
-int bodHrany(int bunka, int strana) {
-  if (bunka < 1 || bunka > kBunky) return -1;
-  int r = (bunka - 1) / kStlpce, k = (bunka - 1) % kStlpce;
-  switch (strana) {
-    case N: return r * kStlpce + k;
-    case S: return (r + 1) * kStlpce + k;
-    case W: return kVodorovne + r * (kStlpce + 1) + k;
-    case E: return kVodorovne + r * (kStlpce + 1) + k + 1;
-  }
-  return -1;
-}
-
-bool svorkyPrvku(int a, int o, std::array<int, 4>& t) {
-  if (a < 1 || a > kBunky) return false;
-  bool vodorovne = o == 1 || o == 3;
-  if (vodorovne && (a - 1) % kStlpce == kStlpce - 1) return false;
-  if ((o == 2 || o == 4) && a + kStlpce > kBunky) return false;
-  switch (o) {
-    case 1: t = {bodHrany(a, W), bodHrany(a + 1, E), bodHrany(a, S), bodHrany(a + 1, S)}; return true;
-    case 2: t = {bodHrany(a, N), bodHrany(a + 30, S), bodHrany(a, W), bodHrany(a + 30, W)}; return true;
-    case 3: t = {bodHrany(a + 1, E), bodHrany(a, W), bodHrany(a + 1, N), bodHrany(a, N)}; return true;
-    case 4: t = {bodHrany(a + 30, S), bodHrany(a, N), bodHrany(a + 30, E), bodHrany(a, E)}; return true;
-  }
-  return false;
-}
 
 Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema,
                   const std::array<double, 6>& napatia, const std::array<bool, 6>& vypnute,
                   const Modely& modely) {
   Obvod o;
-  Zjednotenie uzly(kBodyHran);
-  std::vector<Prvok> prvky;
-  std::vector<bool> pouzite(200, false);
-
-  for (const Umiestnenie& u : schema) {
-    if (u.id >= 201 && u.id <= 205) {
-      if (u.bunka < 1 || u.bunka > kBunky || u.orientacia < 1 || u.orientacia > 4) continue;
-      for (const auto& skupina : skupinySpojky(u.id))
-        for (size_t i = 1; i < skupina.size(); ++i)
-          uzly.spoj(bodHrany(u.bunka, (skupina[0] + u.orientacia - 1) % 4),
-                    bodHrany(u.bunka, (skupina[i] + u.orientacia - 1) % 4));
+  std::vector<siete::Umiestnenie> miesta;
+  miesta.reserve(schema.size());
+  for (const Umiestnenie& u : schema) miesta.push_back({u.bunka, u.id, u.orientacia});
+  siete::Siete s = siete::postavSiete(miesta, [&](int id) {
+    auto it = katalog.find(id);
+    return it == katalog.end() ? std::string() : it->second.typ;
+  });
+  for (const auto& [index, dovod] : s.vynechane) {
+    const int id = schema[index].id;
+    if (dovod == siete::Vynechanie::NeznamyPrvok) {
+      o.poznamky.push_back("neznámy prvok " + std::to_string(id) + " vynechaný");
       continue;
     }
-    auto it = katalog.find(u.id);
-    if (u.id < 1 || u.id > 199 || it == katalog.end() || it->second.typ.empty()) {
-      if (u.id != 0) o.poznamky.push_back("neznámy prvok " + std::to_string(u.id) + " vynechaný");
-      continue;
+    const PolozkaKatalogu& k = katalog.at(id);
+    switch (dovod) {
+      case siete::Vynechanie::MimoMriezky: o.poznamky.push_back("prvok " + k.oznacenie + " mimo mriežky vynechaný"); break;
+      case siete::Vynechanie::NeznamyTyp:
+        o.poznamky.push_back("prvok " + k.oznacenie + " typu " + k.typ + " sa nesimuluje");
+        break;
+      default: o.poznamky.push_back("prvok " + k.oznacenie + " umiestnený dvakrát, druhý vynechaný"); break;
     }
-    Prvok p{&it->second, {}, 0, {}};
-    if (!svorkyPrvku(u.bunka, u.orientacia, p.svorky)) {
-      o.poznamky.push_back("prvok " + it->second.oznacenie + " mimo mriežky vynechaný");
-      continue;
-    }
-    if (!pouziteSvorky(it->second.typ, p)) {
-      o.poznamky.push_back("prvok " + it->second.oznacenie + " typu " + it->second.typ + " sa nesimuluje");
-      continue;
-    }
-    if (pouzite[u.id]) {
-      o.poznamky.push_back("prvok " + it->second.oznacenie + " umiestnený dvakrát, druhý vynechaný");
-      continue;
-    }
-    pouzite[u.id] = true;
-    prvky.push_back(p);
   }
+  siete::Zjednotenie& uzly = s.uzly;
+  const std::vector<Prvok>& prvky = s.prvky;
   if (prvky.empty()) return o;
   o.prazdny = false;
 
   // Parts that touch each other form one circuit; each gets its own reference node, the
   // minus terminal of its first source (else any of its nodes). Tying every part to ground at
   // a single node changes no current.
-  Zjednotenie casti = uzly;
+  siete::Zjednotenie casti = uzly;
   for (const Prvok& p : prvky)
     for (int i = 1; i < p.pocet; ++i) casti.spoj(p.svorky[p.pouzite[0]], p.svorky[p.pouzite[i]]);
   std::map<int, int> referencia;  // part -> node root
   for (const Prvok& p : prvky)
-    if (p.polozka->typ == "Ujs" || p.polozka->typ == "Ust")
+    if (p.typ == "Ujs" || p.typ == "Ust")
       referencia.try_emplace(casti.najdi(p.svorky[1]), uzly.najdi(p.svorky[1]));
   for (const Prvok& p : prvky)
     referencia.try_emplace(casti.najdi(p.svorky[0]), uzly.najdi(p.svorky[0]));
@@ -170,7 +86,7 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
   };
 
   for (const Prvok& p : prvky) {
-    const PolozkaKatalogu& k = *p.polozka;
+    const PolozkaKatalogu& k = katalog.at(p.id);
     const std::string& typ = k.typ;
     const std::string id = std::to_string(k.id);
     std::string t1 = uzol(p.svorky[0]), t2 = uzol(p.svorky[1]);

@@ -1,6 +1,6 @@
 #pragma once
-// The user's circuit as ngspice sees it: placements on the 30 x 20 grid merged into nodes,
-// elements turned into netlist lines, and what each meter and source reads from the results.
+// The user's circuit as ngspice sees it: the nets of the placements (the builder the client
+// shares, siete/siete.h) as nodes, elements turned into netlist lines, and what each meter and source reads from the results.
 #include <array>
 #include <map>
 #include <set>
@@ -11,21 +11,8 @@
 
 namespace lab::sim {
 
-constexpr int kStlpce = 30;
-constexpr int kRiadky = 20;
-constexpr int kBunky = kStlpce * kRiadky;
-
 // The catalogue by id (1..199); ids that nothing names hold an empty entry.
 using Katalog = std::map<int, PolozkaKatalogu>;
-
-// Edge midpoint of a cell: 0 N, 1 E, 2 S, 3 W.
-enum Strana { N = 0, E = 1, S = 2, W = 3 };
-// Number of the edge midpoint (shared by the two cells it separates); -1 for a bad cell.
-int bodHrany(int bunka, int strana);
-
-// The four terminal edges of a two-cell element anchored at `bunka` in `orientacia` 1..4
-// (t1..t4 at index 0..3); false when the element does not fit on the grid.
-bool svorkyPrvku(int bunka, int orientacia, std::array<int, 4>& svorky);
 
 // A voltage between two nodes ("" is the reference node) or a branch current.
 struct Velicina {

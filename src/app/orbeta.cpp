@@ -72,6 +72,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   vytvorPlochu();
   vytvorHornuListu();
   vytvorZdroje();
+  vytvorHistoriu();
 
   // Log panes, over the right part of the canvas when shown.
   Memo1 = new QPlainTextEdit(klientskaPlocha);

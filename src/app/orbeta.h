@@ -15,6 +15,8 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -27,12 +29,15 @@ class QPlainTextEdit;
 class QTabWidget;
 class QTimer;
 class QFrame;
+class QUndoStack;
 
 namespace orb {
 
 class TObrazok;
 class TPopis;
 class TPlocha;
+class TKontrola;
+class ZmenaSchemy;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -123,6 +128,25 @@ class TForm1 : public QMainWindow {
   void odobratClick();   // "odobrať"
   void otocitClick();    // "otočiť prvok"
   void FormKeyDown(QKeyEvent* e);  // R I L T P O Delete Escape
+
+  // ---- undo and redo, circuit check, net tint (editor/historia.cpp) ----
+  QUndoStack* zmenySchemy = nullptr;  // one step per change of the schema
+  QAction* Spat1 = nullptr;           // "Späť" (Ctrl+Z)
+  QAction* Znova1 = nullptr;          // "Znova" (Ctrl+Y, Ctrl+Shift+Z)
+  QAction* Kontrola1 = nullptr;       // "Kontrola zapojenia"
+  TKontrola* kontrola = nullptr;      // the check's window, made at its first use
+  int bunkaPodMysou = 0;              // cell whose nets are tinted (0 none)
+  std::vector<int> tonovaneBunky;     // cells tinted at the last redraw
+  void vytvorHistoriu();
+  // Runs a change of the schema and keeps it as a step when it changed anything.
+  bool zmenSchemu(std::unique_ptr<ZmenaSchemy> zmena);
+  void SpatClick();
+  void ZnovaClick();
+  void poKrokuHistorie();
+  void KontrolaZapojeniaClick();
+  void PlochaMouseMove(int x, int y);
+  void PlochaMouseLeave();
+  void tonujSiete();  // part of the canvas redraw
 
   // ---- session (session/relacia.cpp) ----
   TObrazok* Image10 = nullptr;  // connect picture (202, 0)

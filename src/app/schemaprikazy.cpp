@@ -5,6 +5,7 @@
 #include "app/orbeta.h"
 #include "schema/schema.h"
 #include "schema/subory.h"
+#include "schema/zmeny.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 
@@ -21,7 +22,7 @@ QString nazovSuboruSchemy(const QString& zvolene) {
 }
 
 void TForm1::Novschma1Click() {
-  vymazSchemu();
+  zmenSchemu(std::make_unique<NovaSchema>());
   prekresliCanvas();
   updateButtons();
   updateInfoBox();
@@ -35,7 +36,7 @@ void TForm1::Nataschmu1Click() {
     // The file is read in full first: a failure propagates to the general error report and
     // leaves the schema on screen as it was.
     const NacitanaSchema n = citajSchemu(cesta);
-    nastavSchemu(n.sloty);
+    zmenSchemu(std::make_unique<NacitanieSchemy>(n.sloty));
     prekresliCanvas();
     updateButtons();
     updateInfoBox();

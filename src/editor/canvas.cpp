@@ -260,6 +260,7 @@ void TForm1::prekresliCanvas() {
   QFont pismo = Plocha->font();
   pismo.setPointSize(8);
   prekresliPlochu(Plocha->obraz(), pismo, &logo);
+  tonujSiete();
 }
 
 void TForm1::PrekresliTimerTimer() {

@@ -6,6 +6,7 @@
 #include "editor/plocha.h"
 #include "schema/katalog.h"
 #include "schema/schema.h"
+#include "schema/zmeny.h"
 #include "shared/cvars.h"
 
 namespace orb {
@@ -22,7 +23,7 @@ void TForm1::PlochaMouseDown(Qt::MouseButton tlacidlo, int x, int y) {
   auto& c = cv();
   const int bunka = kStlpcov * (y / kBunkaPx) + (x / kBunkaPx) + 1;
   if (jeRezimUmiestnovania() && tlacidlo == Qt::LeftButton) {
-    if (!meria() && c.vybranyPrvok > 0) pridajPrvok(c.vybranyPrvok, bunka);
+    if (!meria() && c.vybranyPrvok > 0) zmenSchemu(std::make_unique<PridaniePrvku>(c.vybranyPrvok, bunka));
     prekresliCanvas();
   }
   vypniRezimUmiestnovania();  // any press on the canvas ends placing mode
@@ -39,7 +40,7 @@ void TForm1::PlochaMouseUp(Qt::MouseButton, int x, int y) {
   if (x < 0 || x >= kSirkaPlochy || y < 0 || y >= kVyskaPlochy) return;
   const int bunka = kStlpcov * (y / kBunkaPx) + (x / kBunkaPx) + 1;
   if (bunka != bunkaStlacenia && !meria()) {
-    presunPrvok(c.vybraneUmiestnenie, bunka);
+    zmenSchemu(std::make_unique<PresunPrvku>(c.vybraneUmiestnenie, bunka));
     PrekresliTimer->start();
   }
 }
@@ -53,7 +54,7 @@ void TForm1::pridatClick() { zapniRezimUmiestnovania(); }
 
 void TForm1::odobratClick() {
   const auto& c = cv();
-  if (c.vybraneUmiestnenie > 0) odoberPrvok(c.vybraneUmiestnenie);
+  if (c.vybraneUmiestnenie > 0) zmenSchemu(std::make_unique<OdobratiePrvku>(c.vybraneUmiestnenie));
   prekresliCanvas();
   TypPrvkuComboBChange();  // a removed catalogue element is listed again
   updateButtons();
@@ -62,7 +63,7 @@ void TForm1::odobratClick() {
 
 void TForm1::otocitClick() {
   const auto& c = cv();
-  if (c.vybraneUmiestnenie > 0) otocPrvok(c.vybraneUmiestnenie);
+  if (c.vybraneUmiestnenie > 0) zmenSchemu(std::make_unique<OtoceniePrvku>(c.vybraneUmiestnenie));
   prekresliCanvas();
 }
 
@@ -80,13 +81,13 @@ void TForm1::FormKeyDown(QKeyEvent* e) {
   switch (kluc) {
     case Qt::Key_R:
       if (c.vybranyPrvok > 0) {
-        otocPrvok(c.vybraneUmiestnenie);
+        zmenSchemu(std::make_unique<OtoceniePrvku>(c.vybraneUmiestnenie));
         prekresliCanvas();
       }
       break;
     case Qt::Key_Delete:
       if (c.vybraneUmiestnenie > 0) {
-        odoberPrvok(c.vybraneUmiestnenie);
+        zmenSchemu(std::make_unique<OdobratiePrvku>(c.vybraneUmiestnenie));
         prekresliCanvas();
         TypPrvkuComboBChange();
         updateButtons();

@@ -13,6 +13,7 @@ TPlocha::TPlocha(QWidget* parent)
   setObjectName(QStringLiteral("Plocha"));
   obraz_.fill(Qt::white);
   setFixedSize(kSirkaPlochy, kVyskaPlochy);
+  setMouseTracking(true);  // the nets under the resting mouse are shown
 }
 
 void TPlocha::paintEvent(QPaintEvent*) {
@@ -33,6 +34,15 @@ void TPlocha::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) lavyStlaceny_ = false;
   if (naUvolnenie) naUvolnenie(e->button(), b.x(), b.y());
   if (klik && naKlik) naKlik();
+}
+
+void TPlocha::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint b = e->position().toPoint();
+  if (naPohyb) naPohyb(b.x(), b.y());
+}
+
+void TPlocha::leaveEvent(QEvent*) {
+  if (naOdchod) naOdchod();
 }
 
 bool jeRezimUmiestnovania() {

@@ -15,11 +15,15 @@ class TPlocha : public QWidget {
   std::function<void(Qt::MouseButton, int, int)> naStlacenie;
   std::function<void(Qt::MouseButton, int, int)> naUvolnenie;
   std::function<void()> naKlik;
+  std::function<void(int, int)> naPohyb;  // the mouse moved over the canvas
+  std::function<void()> naOdchod;         // the mouse left the canvas
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent* e) override;
 
  private:
   QImage obraz_;

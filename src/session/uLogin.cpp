@@ -18,6 +18,7 @@
 #include "app/orbeta.h"
 #include "app/ovladace.h"
 #include "measuring/uMeasuring.h"
+#include "schema/zapojenie.h"
 #include "session/sprava.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
@@ -145,6 +146,18 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
                      static_cast<QWidget*>(Label1)})
     w->setCursor(Qt::PointingHandCursor);
 
+  // Over the free top band of the header, above the "ORBETA" title.
+  LabelKontrola = popis(new QLabel(this));
+  LabelKontrola->setObjectName(QStringLiteral("LabelKontrola"));
+  LabelKontrola->setGeometry(0, 3, 262, 16);
+  LabelKontrola->setAlignment(Qt::AlignCenter);
+  {
+    QPalette p = LabelKontrola->palette();
+    p.setColor(QPalette::WindowText, QColor(255, 214, 102));
+    LabelKontrola->setPalette(p);
+  }
+  LabelKontrola->hide();
+
   connect(Label2, &TPopis::clicked, this, bezpecne(this, &TForm3::Label2Click));
   connect(Image4, &TObrazok::doubleClicked, this, bezpecne(this, &TForm3::Label2Click));
   connect(Image4, &TObrazok::released, this, bezpecne(this, &TForm3::Label2Click));  // Image4MouseUp
@@ -166,6 +179,14 @@ void TForm3::FormCreate() {
   Label4->setText(QStringLiteral(":: Heslo:"));
   Label3->setText(QStringLiteral(":: Login:"));
   Edit2->setEchoMode(QLineEdit::Password);
+  ukazKontrolu();
+}
+
+void TForm3::ukazKontrolu() {
+  const auto pocet = kontrolaZapojenia().size();
+  LabelKontrola->setText(QStringLiteral("Kontrola zapojenia: %1 upozornení").arg(pocet));
+  LabelKontrola->setVisible(pocet > 0);
+  LabelKontrola->raise();
 }
 
 void TForm3::Label1Click() { hide(); }

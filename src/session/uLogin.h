@@ -26,10 +26,12 @@ class TForm3 : public QWidget {
   TPopis* Label2 = nullptr;    // ":: Prihlásiť ::"
   TObrazok* Image5 = nullptr;  // close button picture
   TPopis* Label1 = nullptr;    // ":: Zatvoriť ::"
+  QLabel* LabelKontrola = nullptr;  // "Kontrola zapojenia: N upozornení", only with findings
   void FormCreate();   // centre, empty fields (also before every opening)
   void Label2Click();  // log in
   void Label1Click();  // close
   void FormKeyPress(QKeyEvent* e);  // Enter logs in
+  void ukazKontrolu();  // the circuit check's count (a warning only)
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

@@ -1,0 +1,115 @@
+// Undo and redo, the circuit check and the net tint of the main window.
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
+#include <QUndoStack>
+
+#include "app/bezpecne.h"
+#include "app/orbeta.h"
+#include "editor/kontrola.h"
+#include "editor/plocha.h"
+#include "schema/schema.h"
+#include "schema/zapojenie.h"
+#include "schema/zmeny.h"
+#include "shared/cvars.h"
+
+namespace orb {
+
+namespace {
+
+bool meria() { return cv().stavServera == 3; }
+
+// Light enough that the pictures stay readable: multiplied, black stays black.
+const QColor kFarbaSiete(255, 232, 140);
+
+}  // namespace
+
+void TForm1::vytvorHistoriu() {
+  zmenySchemy = new QUndoStack(this);
+  zmenySchemy->setUndoLimit(kKrokovSpat);
+  Schma1->addSeparator();
+  Spat1 = Schma1->addAction(QStringLiteral("Späť"));
+  Spat1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Znova1 = Schma1->addAction(QStringLiteral("Znova"));
+  Znova1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  Spat1->setEnabled(false);
+  Znova1->setEnabled(false);
+  Schma1->addSeparator();
+  Kontrola1 = Schma1->addAction(QStringLiteral("Kontrola zapojenia"));
+  connect(zmenySchemy, &QUndoStack::canUndoChanged, Spat1, &QAction::setEnabled);
+  connect(zmenySchemy, &QUndoStack::canRedoChanged, Znova1, &QAction::setEnabled);
+  connect(zmenySchemy, &QUndoStack::indexChanged, this, bezpecne([this] {
+            if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia());
+          }));
+  connect(Spat1, &QAction::triggered, this, bezpecne([this] { SpatClick(); }));
+  connect(Znova1, &QAction::triggered, this, bezpecne([this] { ZnovaClick(); }));
+  connect(Kontrola1, &QAction::triggered, this, bezpecne([this] { KontrolaZapojeniaClick(); }));
+
+  Plocha->naPohyb = bezpecne([this](int x, int y) { PlochaMouseMove(x, y); });
+  Plocha->naOdchod = bezpecne([this] { PlochaMouseLeave(); });
+}
+
+bool TForm1::zmenSchemu(std::unique_ptr<ZmenaSchemy> zmena) { return zaznamenaj(*zmenySchemy, std::move(zmena)); }
+
+void TForm1::SpatClick() {
+  // Refused while measuring, like adding: the laboratory measures the schema it was sent.
+  if (meria() || !zmenySchemy->canUndo()) return;
+  zmenySchemy->undo();
+  poKrokuHistorie();
+}
+
+void TForm1::ZnovaClick() {
+  if (meria() || !zmenySchemy->canRedo()) return;
+  zmenySchemy->redo();
+  poKrokuHistorie();
+}
+
+void TForm1::poKrokuHistorie() {
+  // A selected placement may be gone or elsewhere: select whatever its cell holds now.
+  auto& c = cv();
+  if (c.vybraneUmiestnenie > 0) vyberPrvok(c.vybraneUmiestnenie);
+  prekresliCanvas();
+  TypPrvkuComboBChange();  // the list, then the buttons and the info box
+}
+
+void TForm1::KontrolaZapojeniaClick() {
+  if (!kontrola) {
+    kontrola = new TKontrola(this);
+    kontrola->naVyber = [this](const Nalez& n) {
+      vyberPrvok(n.bunka);
+      updateInfoBox();
+      updateButtons();
+      // The nets of the chosen placement are tinted until the mouse moves over the canvas.
+      bunkaPodMysou = n.bunka;
+      prekresliCanvas();
+    };
+    // Over the canvas's lower right corner, away from the panel and the top-left where
+    // schemas are usually drawn.
+    kontrola->move(Plocha->mapToGlobal(QPoint(kSirkaPlochy - kontrola->width() - 8,
+                                               kVyskaPlochy - kontrola->height() - 8)));
+  }
+  kontrola->zobraz(kontrolaZapojenia());
+  kontrola->show();
+  kontrola->raise();
+}
+
+void TForm1::PlochaMouseMove(int x, int y) {
+  bunkaPodMysou = jeRezimUmiestnovania() ? 0 : bunkaNaPozicii(x, y);
+  if (bunkySieti(bunkaPodMysou) != tonovaneBunky) prekresliCanvas();
+}
+
+void TForm1::PlochaMouseLeave() {
+  bunkaPodMysou = 0;
+  if (!tonovaneBunky.empty()) prekresliCanvas();
+}
+
+void TForm1::tonujSiete() {
+  tonovaneBunky = jeRezimUmiestnovania() ? std::vector<int>{} : bunkySieti(bunkaPodMysou);
+  if (tonovaneBunky.empty()) return;
+  QPainter p(&Plocha->obraz());
+  p.setCompositionMode(QPainter::CompositionMode_Multiply);
+  for (int b : tonovaneBunky) p.fillRect(xBunky(b), yBunky(b), kBunkaPx, kBunkaPx, kFarbaSiete);
+}
+
+}  // namespace orb

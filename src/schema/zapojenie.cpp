@@ -1,0 +1,175 @@
+#include "schema/zapojenie.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "schema/katalog.h"
+#include "schema/rastergen.h"
+#include "shared/cvars.h"
+
+namespace orb {
+
+namespace {
+
+bool jeZdroj(const std::string& typ) { return typ == "Ujs" || typ == "Ust"; }
+bool jeVoltmeter(const std::string& typ) { return typ == "Vjs" || typ == "Vst"; }
+bool jeAmpermeter(const std::string& typ) { return typ == "Ajs" || typ == "Ast"; }
+
+QString opisBunky(int bunka) {
+  return QStringLiteral("bunka %1, riadok %2, stĺpec %3")
+      .arg(bunka)
+      .arg((bunka - 1) / kStlpcov + 1)
+      .arg((bunka - 1) % kStlpcov + 1);
+}
+
+QString nazovStrany(int strana) {
+  switch (strana) {
+    case siete::N: return QStringLiteral("hore");
+    case siete::E: return QStringLiteral("vpravo");
+    case siete::S: return QStringLiteral("dole");
+    default: return QStringLiteral("vľavo");
+  }
+}
+
+QString oznacenie(int id) {
+  if (const Konektor* k = konektor(id)) return QStringLiteral("Spoj %1").arg(QLatin1String(k->nazov));
+  const QString o = jeKatalogovy(id) ? cv().katalogPrvkov[id].oznacenie : QString();
+  return o.isEmpty() ? QStringLiteral("Prvok %1").arg(id) : o;
+}
+
+// The side of `bunka` on which the edge midpoint `bod` lies.
+int stranaVBunke(int bunka, int bod) {
+  for (int s = siete::N; s <= siete::W; ++s)
+    if (siete::bodHrany(bunka, s) == bod) return s;
+  return siete::N;
+}
+
+}  // namespace
+
+siete::Siete sieteSchemy() {
+  const auto& c = cv();
+  std::vector<siete::Umiestnenie> miesta;
+  const int n = std::clamp(c.pocetUmiestneni, 0, kPocetBuniek);
+  miesta.reserve(n);
+  for (int i = 1; i <= n; ++i) miesta.push_back({c.schema[i].bunka, c.schema[i].idPrvku, c.schema[i].orientacia});
+  return siete::postavSiete(miesta, [&c](int id) { return c.katalogPrvkov[id].typ.toStdString(); });
+}
+
+std::vector<int> bunkySieti(int bunka) {
+  const auto& c = cv();
+  if (bunka < 1 || bunka > kPocetBuniek) return {};
+  const int o = c.raster[bunka];
+  if (o == 0) return {};
+  siete::Siete s = sieteSchemy();
+  std::set<int> hladane;
+  if (siete::jeSpojka(o)) {
+    for (const auto& k : s.spojky)
+      if (k.bunka == bunka)
+        for (const auto& skupina : k.skupiny) hladane.insert(s.uzol(skupina[0]));
+  } else {
+    for (const auto& p : s.prvky)
+      if (p.id == o)
+        for (int i = 0; i < p.pocet; ++i) hladane.insert(s.uzol(p.svorky[p.pouzite[i]]));
+  }
+  std::set<int> bunky;
+  for (const auto& k : s.spojky)
+    for (const auto& skupina : k.skupiny)
+      if (hladane.count(s.uzol(skupina[0]))) bunky.insert(k.bunka);
+  for (const auto& p : s.prvky)
+    for (int i = 0; i < p.pocet; ++i)
+      if (hladane.count(s.uzol(p.svorky[p.pouzite[i]]))) bunky.insert(siete::bunkaSvorky(p.bunka, p.orientacia, p.pouzite[i]));
+  return {bunky.begin(), bunky.end()};
+}
+
+std::vector<Nalez> kontrolaZapojenia() {
+  siete::Siete s = sieteSchemy();
+  // How many terminals and connector ends touch each edge midpoint: one alone leads nowhere.
+  std::vector<int> dotyky(siete::kBodyHran, 0);
+  for (const auto& p : s.prvky)
+    for (int i = 0; i < p.pocet; ++i) ++dotyky[p.svorky[p.pouzite[i]]];
+  for (const auto& k : s.spojky)
+    for (const auto& skupina : k.skupiny)
+      for (int bod : skupina) ++dotyky[bod];
+
+  std::vector<std::pair<int, Nalez>> nalezy;  // list position, finding
+  auto pridaj = [&](int index, Nalez::Druh druh, int bunka, int id, const QString& text) {
+    nalezy.push_back({index, Nalez{druh, bunka, id, text}});
+  };
+  auto uzol = [&](const siete::PrvokSiete& p, int i) { return s.uzol(p.svorky[p.pouzite[i]]); };
+
+  for (const auto& k : s.spojky)
+    for (const auto& skupina : k.skupiny)
+      for (int bod : skupina)
+        if (dotyky[bod] == 1)
+          pridaj(k.index, Nalez::VolnyKoniec, k.bunka, k.id,
+                 QStringLiteral("%1 (%2): koniec %3 nevedie nikam")
+                     .arg(oznacenie(k.id), opisBunky(k.bunka), nazovStrany(stranaVBunke(k.bunka, bod))));
+
+  for (const auto& p : s.prvky) {
+    const QString meno = oznacenie(p.id);
+    for (int i = 0; i < p.pocet; ++i) {
+      const int bod = p.svorky[p.pouzite[i]];
+      if (dotyky[bod] != 1) continue;
+      const int b = siete::bunkaSvorky(p.bunka, p.orientacia, p.pouzite[i]);
+      pridaj(p.index, Nalez::NepripojenaSvorka, p.bunka, p.id,
+             QStringLiteral("%1 (%2): svorka %3 nie je nikam pripojená")
+                 .arg(meno, opisBunky(b), nazovStrany(stranaVBunke(b, bod))));
+    }
+    bool jedenUzol = p.pocet >= 2;
+    for (int i = 1; i < p.pocet; ++i) jedenUzol = jedenUzol && uzol(p, i) == uzol(p, 0);
+    if (jedenUzol) {
+      if (jeZdroj(p.typ))
+        pridaj(p.index, Nalez::SkratZdroja, p.bunka, p.id,
+               QStringLiteral("%1 (%2): svorky zdroja sú spojené nakrátko").arg(meno, opisBunky(p.bunka)));
+      else
+        pridaj(p.index, Nalez::SkratPrvku, p.bunka, p.id,
+               QStringLiteral("%1 (%2): všetky svorky sú spojené do jedného uzla").arg(meno, opisBunky(p.bunka)));
+      continue;
+    }
+    const int a = uzol(p, 0), b = uzol(p, 1);
+    if (jeAmpermeter(p.typ)) {
+      for (const auto& z : s.prvky) {
+        if (!jeZdroj(z.typ)) continue;
+        const int c = uzol(z, 0), d = uzol(z, 1);
+        if (c != d && ((a == c && b == d) || (a == d && b == c)))
+          pridaj(p.index, Nalez::AmpermeterNaZdroji, p.bunka, p.id,
+                 QStringLiteral("%1 (%2): ampérmeter je zapojený priamo na svorky zdroja %3")
+                     .arg(meno, opisBunky(p.bunka), oznacenie(z.id)));
+      }
+    }
+    if (jeVoltmeter(p.typ)) {
+      // In series: on one of its nets the voltmeter meets a single terminal of one other
+      // element, and that element does not also reach the voltmeter's other net (then the
+      // voltmeter would be across it). That element's current has no other path.
+      for (int strana = 0; strana < 2; ++strana) {
+        const int tu = strana == 0 ? a : b, tam = strana == 0 ? b : a;
+        const siete::PrvokSiete* jediny = nullptr;
+        int pocet = 0;
+        for (const auto& q : s.prvky) {
+          if (&q == &p) continue;
+          for (int i = 0; i < q.pocet; ++i)
+            if (uzol(q, i) == tu) {
+              ++pocet;
+              jediny = &q;
+            }
+        }
+        if (pocet != 1) continue;
+        bool naprieci = false;
+        for (int i = 0; i < jediny->pocet; ++i) naprieci = naprieci || uzol(*jediny, i) == tam;
+        if (naprieci) continue;
+        pridaj(p.index, Nalez::VoltmeterVSerii, p.bunka, p.id,
+               QStringLiteral("%1 (%2): voltmeter je zapojený do série s prvkom %3")
+                   .arg(meno, opisBunky(p.bunka), oznacenie(jediny->id)));
+        break;
+      }
+    }
+  }
+  std::stable_sort(nalezy.begin(), nalezy.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<Nalez> vysledok;
+  vysledok.reserve(nalezy.size());
+  for (auto& [index, n] : nalezy) vysledok.push_back(std::move(n));
+  return vysledok;
+}
+
+}  // namespace orb

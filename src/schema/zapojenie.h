@@ -1,0 +1,37 @@
+#pragma once
+// What the schema connects, as the laboratory will connect it (the shared net builder), and the
+// circuit check a teacher would do before a measurement.
+#include <QString>
+
+#include <vector>
+
+#include "siete/siete.h"
+
+namespace orb {
+
+// The nets of the placements in slots 1..pocetUmiestneni, with the catalogue's type codes.
+siete::Siete sieteSchemy();
+
+// The cells of the nets that the placement covering `bunka` takes part in (its terminals, or
+// its connector's edges), in ascending order; empty when the cell is free.
+std::vector<int> bunkySieti(int bunka);
+
+struct Nalez {
+  enum Druh {
+    NepripojenaSvorka,    // an element terminal that touches nothing
+    VolnyKoniec,          // a connector end that leads nowhere
+    SkratPrvku,           // every terminal of an element on one net
+    SkratZdroja,          // both terminals of a source on one net
+    AmpermeterNaZdroji,   // an ammeter straight across a source
+    VoltmeterVSerii,      // a voltmeter that the current of another element must pass through
+  };
+  Druh druh;
+  int bunka;    // anchor cell of the placement the finding is about (selects it)
+  int idPrvku;
+  QString text;  // designation, cell and what is wrong
+};
+
+// The findings for the current schema, in list order of the placements; none for an empty one.
+std::vector<Nalez> kontrolaZapojenia();
+
+}  // namespace orb

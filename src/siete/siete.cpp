@@ -1,0 +1,151 @@
+#include "siete.h"
+
+#include <numeric>
+
+namespace siete {
+
+namespace {
+
+// Connectors' joined sides in orientation 1; the other orientations turn them clockwise.
+const std::vector<std::vector<int>>& skupinyVZakladnej(int id) {
+  static const std::vector<std::vector<int>> I{{W, E}}, L{{E, S}}, T{{W, E, S}}, P{{N, E, S, W}},
+      O{{W, E}, {N, S}}, ziadne;
+  switch (id) {
+    case 201: return I;
+    case 202: return L;
+    case 203: return T;
+    case 204: return P;
+    case 205: return O;
+    default: return ziadne;
+  }
+}
+
+}  // namespace
+
+Zjednotenie::Zjednotenie(int n) : rodic(n) { std::iota(rodic.begin(), rodic.end(), 0); }
+
+int Zjednotenie::najdi(int x) {
+  while (rodic[x] != x) x = rodic[x] = rodic[rodic[x]];
+  return x;
+}
+
+void Zjednotenie::spoj(int a, int b) { rodic[najdi(a)] = najdi(b); }
+
+int bodHrany(int bunka, int strana) {
+  if (bunka < 1 || bunka > kBunky) return -1;
+  int r = (bunka - 1) / kStlpce, k = (bunka - 1) % kStlpce;
+  switch (strana) {
+    case N: return r * kStlpce + k;
+    case S: return (r + 1) * kStlpce + k;
+    case W: return kVodorovneHrany + r * (kStlpce + 1) + k;
+    case E: return kVodorovneHrany + r * (kStlpce + 1) + k + 1;
+  }
+  return -1;
+}
+
+MiestoHrany miestoHrany(int bod) {
+  if (bod < 0 || bod >= kBodyHran) return {};
+  if (bod < kVodorovneHrany) {
+    const int r = bod / kStlpce, k = bod % kStlpce;
+    if (r == 0) return {k + 1, N};
+    return {(r - 1) * kStlpce + k + 1, S};
+  }
+  const int i = bod - kVodorovneHrany;
+  const int r = i / (kStlpce + 1), k = i % (kStlpce + 1);
+  if (k == 0) return {r * kStlpce + 1, W};
+  return {r * kStlpce + k, E};
+}
+
+bool svorkyPrvku(int a, int o, std::array<int, 4>& t) {
+  if (a < 1 || a > kBunky) return false;
+  bool vodorovne = o == 1 || o == 3;
+  if (vodorovne && (a - 1) % kStlpce == kStlpce - 1) return false;
+  if ((o == 2 || o == 4) && a + kStlpce > kBunky) return false;
+  switch (o) {
+    case 1: t = {bodHrany(a, W), bodHrany(a + 1, E), bodHrany(a, S), bodHrany(a + 1, S)}; return true;
+    case 2: t = {bodHrany(a, N), bodHrany(a + 30, S), bodHrany(a, W), bodHrany(a + 30, W)}; return true;
+    case 3: t = {bodHrany(a + 1, E), bodHrany(a, W), bodHrany(a + 1, N), bodHrany(a, N)}; return true;
+    case 4: t = {bodHrany(a + 30, S), bodHrany(a, N), bodHrany(a + 30, E), bodHrany(a, E)}; return true;
+  }
+  return false;
+}
+
+int bunkaSvorky(int a, int o, int t) {
+  // t1 and t3 sit on the first cell, t2 and t4 on the second.
+  const int druha = (o == 1 || o == 3) ? a + 1 : a + kStlpce;
+  const bool prva = t == 0 || t == 2;
+  const bool otocena = o == 3 || o == 4;  // the first cell is the right or the lower one
+  return prva != otocena ? a : druha;
+}
+
+int pouziteSvorky(std::string_view typ, std::array<int, 4>& p) {
+  auto nastav = [&](std::initializer_list<int> s) {
+    int n = 0;
+    for (int i : s) p[n++] = i;
+    return n;
+  };
+  if (typ == "Ujs" || typ == "Ust" || typ == "Vjs" || typ == "Vst" || typ == "Ajs" || typ == "Ast" ||
+      typ == "R" || typ == "L" || typ == "C" || typ == "D")
+    return nastav({0, 1});
+  if (typ == "TranNPN" || typ == "TranPNP" || typ == "Tyr" || typ == "Triak" || typ == "Pot")
+    return nastav({0, 1, 2});
+  if (typ == "Watt" || typ == "Watt4") return nastav({0, 1, 3});
+  if (typ == "Z") return nastav({0, 1, 2, 3});
+  return 0;
+}
+
+std::vector<std::vector<int>> skupinySpojky(int id, int orientacia) {
+  std::vector<std::vector<int>> s = skupinyVZakladnej(id);
+  for (auto& skupina : s)
+    for (int& strana : skupina) strana = (strana + orientacia - 1) % 4;
+  return s;
+}
+
+Siete postavSiete(const std::vector<Umiestnenie>& schema, const std::function<std::string(int id)>& typ) {
+  Siete s;
+  std::vector<bool> pouzite(200, false);
+  for (int index = 0; index < static_cast<int>(schema.size()); ++index) {
+    const Umiestnenie& u = schema[index];
+    if (jeSpojka(u.id)) {
+      if (u.bunka < 1 || u.bunka > kBunky || u.orientacia < 1 || u.orientacia > 4) continue;
+      SpojkaSiete k{index, u.id, u.bunka, u.orientacia, {}};
+      for (const auto& skupina : skupinySpojky(u.id, u.orientacia)) {
+        std::vector<int> body;
+        for (int strana : skupina) body.push_back(bodHrany(u.bunka, strana));
+        for (size_t i = 1; i < body.size(); ++i) s.uzly.spoj(body[0], body[i]);
+        k.skupiny.push_back(std::move(body));
+      }
+      s.spojky.push_back(std::move(k));
+      continue;
+    }
+    if (u.id == 0) continue;
+    PrvokSiete p;
+    p.index = index;
+    p.id = u.id;
+    p.bunka = u.bunka;
+    p.orientacia = u.orientacia;
+    if (u.id >= 1 && u.id <= 199) p.typ = typ(u.id);
+    if (p.typ.empty()) {
+      s.vynechane.emplace_back(index, Vynechanie::NeznamyPrvok);
+      continue;
+    }
+    if (!svorkyPrvku(u.bunka, u.orientacia, p.svorky)) {
+      s.vynechane.emplace_back(index, Vynechanie::MimoMriezky);
+      continue;
+    }
+    p.pocet = pouziteSvorky(p.typ, p.pouzite);
+    if (p.pocet == 0) {
+      s.vynechane.emplace_back(index, Vynechanie::NeznamyTyp);
+      continue;
+    }
+    if (pouzite[u.id]) {
+      s.vynechane.emplace_back(index, Vynechanie::Dvakrat);
+      continue;
+    }
+    pouzite[u.id] = true;
+    s.prvky.push_back(std::move(p));
+  }
+  return s;
+}
+
+}  // namespace siete

@@ -1,0 +1,266 @@
+// Undo and redo of schema changes, the circuit check's window and the net tint, on the real window.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QUndoStack>
+
+#include <functional>
+
+#include "app/okna.h"
+#include "app/ovladace.h"
+#include "app/schemaprikazy.h"
+#include "editor/kontrola.h"
+#include "editor/plocha.h"
+#include "okno.h"
+#include "schema/rastergen.h"
+#include "schema/schema.h"
+#include "schema/subory.h"
+#include "schema/zmeny.h"
+#include "session/uLogin.h"
+#include "shared/hlasenia.h"
+
+using namespace orb;
+using namespace orbtest;
+
+namespace {
+
+constexpr int U1 = 11, V1 = 31, R1 = 5, R2 = 6, I = 201, L = 202;
+
+// Everything a step restores.
+struct Stav {
+  Schema schema;
+  int pocet;
+  Raster raster;
+  PriznakyPrvkov pouzite;
+  bool operator==(const Stav&) const = default;
+};
+Stav stav() {
+  const auto& c = cv();
+  return {c.schema, c.pocetUmiestneni, c.raster, c.pouzitePrvky};
+}
+std::string popis(const Stav& s) {
+  std::string t = std::to_string(s.pocet) + ":";
+  for (int i = 1; i <= s.pocet && i <= kPocetBuniek; ++i)
+    t += " {" + std::to_string(s.schema[i].bunka) + "," + std::to_string(s.schema[i].idPrvku) + "," +
+         std::to_string(s.schema[i].orientacia) + "}";
+  return t;
+}
+
+}  // namespace
+
+class Historia : public OknoEditora {
+ protected:
+  void TearDown() override {
+    dialogySchemy() = DialogySchemy{};
+    OknoEditora::TearDown();
+  }
+
+ public:
+  // The user's actions, through the mouse, the buttons and the menu.
+  void pridaj(int id, int bunka) {
+    cv().vybranyPrvok = id;
+    zapniRezimUmiestnovania();
+    klikniNaPlochu(stredBunky(bunka));
+  }
+  void presun(int z, int na) {
+    QTest::mousePress(f->Plocha, Qt::LeftButton, {}, stredBunky(z));
+    QTest::mouseRelease(f->Plocha, Qt::LeftButton, {}, stredBunky(na));
+  }
+  void otoc(int bunka) {
+    klikniNaPlochu(stredBunky(bunka));
+    f->otocitClick();
+  }
+  void odober(int bunka) {
+    klikniNaPlochu(stredBunky(bunka));
+    f->odobratClick();
+  }
+  void nova() { f->Novschma1->trigger(); }
+  void nacitaj(const std::vector<umiestnenie>& u) {
+    Schema s{};
+    for (size_t i = 0; i < u.size(); ++i) s[i + 1] = u[i];
+    adresar->zapis(QStringLiteral("schemy/n.orb"), zostavSchemu(s));
+    const QString cesta = adresar->cesta() + QStringLiteral("/schemy/n.orb");
+    dialogySchemy().otvor = [cesta](QWidget*, const QString&) { return cesta; };
+    f->Nataschmu1->trigger();
+  }
+  void spat() { f->Spat1->trigger(); }
+  void znova() { f->Znova1->trigger(); }
+};
+
+TEST_F(Historia, EveryActionUndoesAndRedoesToTheExactState) {
+  struct Pripad {
+    const char* nazov;
+    std::vector<std::function<void(Historia&)>> kroky;
+  };
+  const std::vector<Pripad> pripady = {
+      {"add, move, rotate, remove the first of three",
+       {[](Historia& h) { h.pridaj(R1, 40); }, [](Historia& h) { h.pridaj(I, 100); },
+        [](Historia& h) { h.pridaj(V1, 130); }, [](Historia& h) { h.presun(40, 41); },
+        [](Historia& h) { h.otoc(41); }, [](Historia& h) { h.otoc(100); }, [](Historia& h) { h.odober(41); }}},
+      {"two connectors on one cell, both removed",
+       {[](Historia& h) { h.pridaj(I, 33); }, [](Historia& h) { h.pridaj(I, 33); },
+        [](Historia& h) { h.pridaj(R2, 35); }, [](Historia& h) { h.odober(33); }}},
+      {"new schema over a schema",
+       {[](Historia& h) { h.pridaj(R1, 40); }, [](Historia& h) { h.pridaj(U1, 100); }, [](Historia& h) { h.nova(); },
+        [](Historia& h) { h.pridaj(R2, 200); }}},
+      {"load over a schema",
+       {[](Historia& h) { h.pridaj(R1, 40); }, [](Historia& h) { h.otoc(40); },
+        [](Historia& h) { h.nacitaj({{5, U1, 2}, {0, 0, 0}, {7, I, 3}, {40, V1, 1}}); },
+        [](Historia& h) { h.presun(40, 100); }}},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.nazov);
+    f->zmenySchemy->clear();
+    nova();
+    f->zmenySchemy->clear();
+    std::vector<Stav> stavy{stav()};
+    for (const auto& k : p.kroky) {
+      k(*this);
+      stavy.push_back(stav());
+      ASSERT_NE(stavy.back(), stavy[stavy.size() - 2]) << "a step changed nothing";
+    }
+    ASSERT_EQ(f->zmenySchemy->count(), static_cast<int>(p.kroky.size()));
+    EXPECT_FALSE(f->Znova1->isEnabled());
+    for (size_t i = stavy.size() - 1; i > 0; --i) {
+      EXPECT_TRUE(f->Spat1->isEnabled());
+      spat();
+      EXPECT_EQ(stav(), stavy[i - 1]) << "undo to state " << i - 1 << ": " << popis(stav()) << " instead of "
+                                      << popis(stavy[i - 1]);
+      EXPECT_EQ(cv().raster, postavRaster(cv().schema));
+    }
+    EXPECT_FALSE(f->Spat1->isEnabled());
+    EXPECT_TRUE(f->Znova1->isEnabled());
+    for (size_t i = 1; i < stavy.size(); ++i) {
+      znova();
+      EXPECT_EQ(stav(), stavy[i]) << "redo to state " << i << ": " << popis(stav()) << " instead of "
+                                  << popis(stavy[i]);
+    }
+    EXPECT_FALSE(f->Znova1->isEnabled());
+  }
+  EXPECT_TRUE(hooks().zaznam.empty());
+}
+
+TEST_F(Historia, UndoRefreshesTheListAndKeysWork) {
+  pridaj(R1, 40);
+  ASSERT_FALSE(zoznam().contains(QStringLiteral("R1")));
+  QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(cv().pocetUmiestneni, 0);
+  EXPECT_TRUE(zoznam().contains(QStringLiteral("R1")));  // listed again
+  QTest::keyClick(f, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(cv().schema[1], (umiestnenie{40, R1, 1}));
+  EXPECT_FALSE(zoznam().contains(QStringLiteral("R1")));
+  QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(cv().pocetUmiestneni, 1);
+}
+
+TEST_F(Historia, RefusedActionsLeaveNoStepAndUndoIsRefusedWhileMeasuring) {
+  pridaj(R1, 40);
+  ASSERT_EQ(f->zmenySchemy->count(), 1);
+  pridaj(V1, 41);      // overlaps R1
+  pridaj(R2, 30);      // would leave the grid
+  presun(40, 599);     // fits, then back onto R1's own cell ...
+  presun(599, 600);    // ... and off the grid: refused
+  pridaj(U1, 580);
+  otoc(580);           // the last row: refused
+  EXPECT_EQ(f->zmenySchemy->count(), 3);
+  EXPECT_EQ(hooks().zaznam.size(), 4u);
+  nova();
+  nova();              // nothing left to clear
+  EXPECT_EQ(f->zmenySchemy->count(), 4);
+
+  const Stav prazdna = stav();
+  cv().stavServera = 3;
+  spat();
+  QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(stav(), prazdna);
+  cv().stavServera = 1;
+  spat();
+  EXPECT_EQ(cv().pocetUmiestneni, 2);
+}
+
+TEST_F(Historia, KeepsAThousandSteps) {
+  pridaj(I, 1);
+  for (int i = 0; i < 1100; ++i) f->zmenSchemu(std::make_unique<OtoceniePrvku>(1));
+  EXPECT_EQ(f->zmenySchemy->count(), 1000);
+  for (int i = 0; i < 1000; ++i) f->zmenySchemy->undo();
+  EXPECT_FALSE(f->Spat1->isEnabled());
+  // 1101 steps were made: the first 101 went, so the oldest kept state is after 100 turns.
+  EXPECT_EQ(cv().schema[1], (umiestnenie{1, I, 1}));
+}
+
+TEST_F(Historia, MenuKeepsThePartsItemsFirst) {
+  const auto akcie = f->Schma1->actions();
+  ASSERT_GE(akcie.size(), 6);
+  EXPECT_EQ(akcie[0], f->Novschma1);
+  EXPECT_EQ(akcie[1], f->Nataschmu1);
+  EXPECT_EQ(akcie[2], f->Uloischmu1);
+  QStringList texty;
+  for (QAction* a : akcie)
+    if (!a->isSeparator()) texty << a->text();
+  EXPECT_EQ(texty.mid(3), (QStringList{"Späť", "Znova", "Kontrola zapojenia"}));
+  EXPECT_EQ(f->Spat1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+}
+
+TEST_F(Historia, CheckWindowSelectsTheFindingAndLoginShowsTheCount) {
+  // U1 upright at 32 with a wire from its + end that stops after two cells.
+  pridaj(U1, 32);
+  otoc(32);
+  pridaj(L, 2);
+  pridaj(I, 3);
+  f->Kontrola1->trigger();
+  ASSERT_NE(f->kontrola, nullptr);
+  EXPECT_TRUE(f->kontrola->isVisible());
+  QStringList riadky;
+  for (int i = 0; i < f->kontrola->nalezy->count(); ++i) riadky << f->kontrola->nalezy->item(i)->text();
+  EXPECT_EQ(riadky, (QStringList{"U1 (bunka 62, riadok 3, stĺpec 2): svorka dole nie je nikam pripojená",
+                                 "Spoj I (bunka 3, riadok 1, stĺpec 3): koniec vpravo nevedie nikam"}));
+  f->kontrola->nalezy->setCurrentRow(1);
+  EXPECT_EQ(cv().vybranyPrvok, I);
+  EXPECT_EQ(cv().vybraneUmiestnenie, 3);
+  EXPECT_TRUE(f->Label4->isEnabled());  // "odobrať": a placement is selected
+
+  // The window follows the schema: undoing the I leaves the L's end open instead.
+  spat();
+  ASSERT_EQ(f->kontrola->nalezy->count(), 2);
+  EXPECT_EQ(f->kontrola->nalezy->item(1)->text(),
+            QStringLiteral("Spoj L (bunka 2, riadok 1, stĺpec 2): koniec vpravo nevedie nikam"));
+
+  TForm3* login = okna().Form3;
+  login->FormCreate();  // as the connect action does before showing it
+  EXPECT_FALSE(login->LabelKontrola->isHidden());
+  EXPECT_EQ(login->LabelKontrola->text(), QStringLiteral("Kontrola zapojenia: 2 upozornení"));
+  nova();
+  login->FormCreate();
+  EXPECT_TRUE(login->LabelKontrola->isHidden());
+}
+
+TEST_F(Historia, HoverTintsTheNetsAndLeavingClearsThem) {
+  pridaj(R1, 32);
+  pridaj(I, 34);
+  pridaj(R2, 40);
+  QEvent odchod(QEvent::Leave);
+  QApplication::sendEvent(f->Plocha, &odchod);  // the clicks left the mouse over R2
+  const QImage bez = f->Plocha->obraz().copy();
+  QTest::mouseMove(f->Plocha, stredBunky(34));
+  EXPECT_EQ(f->tonovaneBunky, (std::vector<int>{33, 34}));
+  const QImage s = f->Plocha->obraz();
+  EXPECT_NE(s.pixel(xBunky(34) + 1, yBunky(34) + 1), bez.pixel(xBunky(34) + 1, yBunky(34) + 1));
+  EXPECT_EQ(s.pixel(xBunky(40) + 1, yBunky(40) + 1), bez.pixel(xBunky(40) + 1, yBunky(40) + 1));
+  // Black lines of the pictures stay black under the tint.
+  for (int y = yBunky(34); y < yBunky(34) + kBunkaPx; ++y)
+    for (int x = xBunky(34); x < xBunky(34) + kBunkaPx; ++x)
+      if (bez.pixel(x, y) == qRgb(0, 0, 0)) {
+        ASSERT_EQ(s.pixel(x, y), qRgb(0, 0, 0));
+      }
+  // Not in placing mode, and gone when the mouse leaves.
+  QApplication::sendEvent(f->Plocha, &odchod);
+  EXPECT_TRUE(f->tonovaneBunky.empty());
+  EXPECT_EQ(f->Plocha->obraz(), bez);
+  zapniRezimUmiestnovania();
+  QTest::mouseMove(f->Plocha, stredBunky(33));
+  EXPECT_TRUE(f->tonovaneBunky.empty());
+}
