@@ -5,6 +5,8 @@
 #include "schema/rastergen.h"
 #include "schema/schema.h"
 #include "schema/subory.h"
+#include "schema/zapojenie.h"
+#include "schema/zmeny.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 
@@ -46,5 +48,39 @@ static void BM_PridajAzPlna(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPocetBuniek);
 }
 BENCHMARK(BM_PridajAzPlna)->Unit(benchmark::kMillisecond);
+
+// The full schema with every catalogue element a resistor, so that all of them take part in the nets.
+static void plnaSchemaSOdpormi() {
+  for (int id = 1; id <= kMaxPrvkov; ++id) {
+    cv().katalogPrvkov[id].typ = QStringLiteral("R");
+    cv().katalogPrvkov[id].oznacenie = QStringLiteral("R%1").arg(id);
+  }
+  nastavSchemu(plnaSchema());
+}
+
+// The nets under the mouse are computed at every move onto another cell.
+static void BM_BunkySieti(benchmark::State& state) {
+  plnaSchemaSOdpormi();
+  for (auto _ : state) benchmark::DoNotOptimize(bunkySieti(1));
+}
+BENCHMARK(BM_BunkySieti)->Unit(benchmark::kMicrosecond);
+
+static void BM_KontrolaZapojenia(benchmark::State& state) {
+  plnaSchemaSOdpormi();
+  for (auto _ : state) benchmark::DoNotOptimize(kontrolaZapojenia());
+}
+BENCHMARK(BM_KontrolaZapojenia)->Unit(benchmark::kMicrosecond);
+
+// One recorded step on a full schema (a connector turned), then undone: what every edit adds.
+static void BM_KrokSpatAZnova(benchmark::State& state) {
+  plnaSchemaSOdpormi();
+  QUndoStack zasobnik;
+  zasobnik.setUndoLimit(kKrokovSpat);
+  for (auto _ : state) {
+    zaznamenaj(zasobnik, std::make_unique<OtoceniePrvku>(600));
+    zasobnik.undo();
+  }
+}
+BENCHMARK(BM_KrokSpatAZnova)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -95,7 +95,11 @@ void TForm1::KontrolaZapojeniaClick() {
 }
 
 void TForm1::PlochaMouseMove(int x, int y) {
-  bunkaPodMysou = jeRezimUmiestnovania() ? 0 : bunkaNaPozicii(x, y);
+  const int bunka = jeRezimUmiestnovania() ? 0 : bunkaNaPozicii(x, y);
+  // Within one cell nothing changes: every change of the schema redraws, and the redraw
+  // tints the nets of this cell afresh.
+  if (bunka == bunkaPodMysou && bunka != 0) return;
+  bunkaPodMysou = bunka;
   if (bunkySieti(bunkaPodMysou) != tonovaneBunky) prekresliCanvas();
 }
 

@@ -43,19 +43,6 @@ int bodHrany(int bunka, int strana) {
   return -1;
 }
 
-MiestoHrany miestoHrany(int bod) {
-  if (bod < 0 || bod >= kBodyHran) return {};
-  if (bod < kVodorovneHrany) {
-    const int r = bod / kStlpce, k = bod % kStlpce;
-    if (r == 0) return {k + 1, N};
-    return {(r - 1) * kStlpce + k + 1, S};
-  }
-  const int i = bod - kVodorovneHrany;
-  const int r = i / (kStlpce + 1), k = i % (kStlpce + 1);
-  if (k == 0) return {r * kStlpce + 1, W};
-  return {r * kStlpce + k, E};
-}
-
 bool svorkyPrvku(int a, int o, std::array<int, 4>& t) {
   if (a < 1 || a > kBunky) return false;
   bool vodorovne = o == 1 || o == 3;

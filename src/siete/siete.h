@@ -26,18 +26,11 @@ constexpr int kBodyHran = kVodorovneHrany + kRiadky * (kStlpce + 1);        // p
 
 // Number of the edge midpoint (shared by the two cells it separates); -1 for a bad cell.
 int bodHrany(int bunka, int strana);
-// The cell and side of an edge midpoint, seen from the cell above or on the left when there
-// is one (so an inner edge is always named from the same side).
-struct MiestoHrany {
-  int bunka = 0;
-  int strana = 0;
-};
-MiestoHrany miestoHrany(int bod);
 
 // The four terminal edges of a two-cell element anchored at `bunka` in `orientacia` 1..4
 // (t1..t4 at index 0..3); false when the element does not fit on the grid.
 bool svorkyPrvku(int bunka, int orientacia, std::array<int, 4>& svorky);
-// The cell whose outer edge holds terminal t (0..3) of such an element.
+// The cell on whose edge terminal t (0..3) of such an element sits.
 int bunkaSvorky(int bunka, int orientacia, int t);
 
 // Terminals a type code uses, as indices into t1..t4; 0 for a type that is no circuit element.
