@@ -51,6 +51,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   N1 = fgh1->addAction(QStringLiteral("Nastavenia"));
   fgh1->addSeparator();
   Zavrieprogram1 = fgh1->addAction(QStringLiteral("Zavrieť program"));
+  fgh1->addSeparator();
+  HodnotyNaScheme1 = fgh1->addAction(QStringLiteral("Hodnoty na schéme"));
+  HodnotyNaScheme1->setCheckable(true);
+  HodnotyNaScheme1->setChecked(true);
   Schma1 = menuBar()->addMenu(QStringLiteral("&Schéma"));
   Novschma1 = Schma1->addAction(QStringLiteral("Nová schéma"));
   Nataschmu1 = Schma1->addAction(QStringLiteral("Načítať schému"));
@@ -63,6 +67,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   connect(Nataschmu1, &QAction::triggered, this, bezpecne(this, &TForm1::Nataschmu1Click));
   connect(Uloischmu1, &QAction::triggered, this, bezpecne(this, &TForm1::Uloischmu1Click));
   connect(Oprogame1, &QAction::triggered, this, bezpecne(this, &TForm1::Oprogame1Click));
+  connect(HodnotyNaScheme1, &QAction::toggled, this, bezpecne([this] { obnovHodnotyNaScheme(); }));
 
   oddelovac = new QFrame(klientskaPlocha);
   oddelovac->setFrameShape(QFrame::VLine);

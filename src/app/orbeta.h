@@ -12,6 +12,7 @@
 //   measuring/meranie_form1.cpp   shown values, saved readings, report
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -202,6 +203,15 @@ class TForm1 : public QMainWindow {
   void zobrazenieNameranychUdajov();
   void generujReport();
   QString pp1HTMLTag(const QString& tag);
+  // "Hodnoty na schéme" (last item of "&Možnosti", checked at start, not kept in orbeta.ini):
+  // while measuring, the placed meters' readings in boxes beside them on the canvas.
+  QAction* HodnotyNaScheme1 = nullptr;
+  bool hodnotyNaScheme() const;
+  // Draws the boxes on the freshly drawn canvas (the last step of prekresliCanvas).
+  void nakresliHodnotyNaScheme(const QFont& pismo);
+  // Redraws the canvas when the boxes would show something else than they do.
+  void obnovHodnotyNaScheme();
+  QStringList zobrazeneNaScheme;  // the boxes' texts at the last redraw
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -261,6 +261,7 @@ void TForm1::prekresliCanvas() {
   pismo.setPointSize(8);
   prekresliPlochu(Plocha->obraz(), pismo, &logo);
   tonujSiete();
+  nakresliHodnotyNaScheme(pismo);
 }
 
 void TForm1::PrekresliTimerTimer() {

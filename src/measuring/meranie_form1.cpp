@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -6,7 +7,9 @@
 
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "editor/canvas.h"
 #include "editor/plocha.h"
+#include "measuring/hodnotyschemy.h"
 #include "measuring/report.h"
 #include "measuring/uMeasuring.h"
 #include "session/uLogin.h"
@@ -56,5 +59,27 @@ void TForm1::generujReport() {
 }
 
 QString TForm1::pp1HTMLTag(const QString& tag) { return nahradaZnacky(tag, vstupyReportu(this)); }
+
+bool TForm1::hodnotyNaScheme() const {
+  return cv().stavServera == 3 && HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
+}
+
+void TForm1::nakresliHodnotyNaScheme(const QFont& pismo) {
+  const auto& z = cv().zobrazeneHodnoty;
+  zobrazeneNaScheme = hodnotyNaScheme() ? textyNaScheme(z) : QStringList();
+  if (hodnotyNaScheme() && Plocha) kresliHodnotyNaScheme(Plocha->obraz(), pismo, z);
+}
+
+void TForm1::obnovHodnotyNaScheme() {
+  const QStringList nove = hodnotyNaScheme() ? textyNaScheme(cv().zobrazeneHodnoty) : QStringList();
+  if (nove == zobrazeneNaScheme || !Plocha) return;
+  // Remembered before the redraw: a picture that cannot be read was reported when the schema
+  // was drawn, and is not reported again with every reading.
+  zobrazeneNaScheme = nove;
+  try {
+    prekresliCanvas();
+  } catch (const ChybaObrazka&) {
+  }
+}
 
 }  // namespace orb

@@ -11,6 +11,7 @@
 
 #include <jpeglib.h>
 
+#include "measuring/vystupy.h"
 #include "shared/cvars.h"
 
 namespace orb {
@@ -224,11 +225,14 @@ void otvorNaZapis(QFile& f) {
 
 }  // namespace
 
-void zapisJpeg(const QImage& obraz, const QString& cesta, int kvalita) {
-  const QByteArray jpeg = zakodujJpeg(obraz, kvalita);
+void zapisCelySubor(const QString& cesta, const QByteArray& obsah) {
   QFile f(cesta);
   otvorNaZapis(f);
-  zapisSubor(f, jpeg);
+  zapisSubor(f, obsah);
+}
+
+void zapisJpeg(const QImage& obraz, const QString& cesta, int kvalita) {
+  zapisCelySubor(cesta, zakodujJpeg(obraz, kvalita));
 }
 
 QString nahradaZnacky(const QString& meno, const VstupyReportu& v) {
@@ -237,6 +241,8 @@ QString nahradaZnacky(const QString& meno, const VstupyReportu& v) {
   if (meno == QLatin1String("deviceList")) return generujZoznamPrvkov();
   if (meno == QLatin1String("measuredTable")) return generujTabulkuMerania();
   if (meno == QLatin1String("login")) return escapujHtml(v.login);
+  // The chart of the readings: only the program's own template asks for it.
+  if (meno == QLatin1String("chart")) return grafMerani();
   return {};
 }
 
@@ -264,6 +270,8 @@ QString vytvorReport(const VstupyReportu& v) {
       vyplnSablonu(dekodujSablonu(obsah), [&v](const QString& meno) { return nahradaZnacky(meno, v); });
   zapisSubor(stranka, text.toUtf8() + QByteArrayLiteral("\r\n"));
   stranka.close();
+  // The readings for a spreadsheet, beside the page.
+  zapisCsv(QDir(adresar).filePath(QStringLiteral("hodnoty.csv")));
   return QFileInfo(stranka).absoluteFilePath();
 }
 

@@ -46,6 +46,9 @@ QString dekodujSablonu(const QByteArray& obsah);
 // tags is copied unchanged. A "<#" without a closing ">" is copied as it stands.
 QString vyplnSablonu(const QString& sablona, const std::function<QString(const QString&)>& nahrada);
 
+// Creates (or replaces) a file with the given content. Throws ChybaReportu.
+void zapisCelySubor(const QString& cesta, const QByteArray& obsah);
+
 // Writes the picture as a baseline colour JPEG. Throws ChybaReportu.
 QByteArray zakodujJpeg(const QImage& obraz, int kvalita = 90);
 void zapisJpeg(const QImage& obraz, const QString& cesta, int kvalita = 90);
@@ -59,13 +62,14 @@ struct VstupyReportu {
 };
 
 // Replacement text of a tag (names compared exactly; unknown names give the empty text).
+// "chart" gives the readings chart, which a template without that tag simply does not show.
 QString nahradaZnacky(const QString& meno, const VstupyReportu& v);
 
 // Folder of a report made at time t: pracovnyAdresar + "/report-" + dosCas(t).
 QString adresarReportu(const QDateTime& t);
 
 // Makes one report: the folder (an existing one is reused), "schema.jpg", then "report.html"
-// from pracovnyAdresar/template.html. Returns the full path of report.html. Throws
+// from pracovnyAdresar/template.html, then the readings for a spreadsheet, "hodnoty.csv". Returns the full path of report.html. Throws
 // ChybaReportu at the first failure; what was written before it stays.
 QString vytvorReport(const VstupyReportu& v);
 
@@ -75,6 +79,8 @@ QString vytvorReport(const VstupyReportu& v);
 struct ReportHooks {
   std::function<void(const QString& cesta)> otvor;
   std::function<void(const QString& sprava)> chyba;
+  // The file "Exportovať CSV" writes, in place of the save dialog (empty: cancelled).
+  std::function<QString(const QString& navrh)> suborCsv;
 };
 ReportHooks& reportHooks();
 

@@ -1,6 +1,9 @@
 #include "measuring/uMeasuring.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,7 +30,9 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
+#include "measuring/report.h"
 #include "measuring/ulozene.h"
+#include "measuring/vystupy.h"
 #include "shared/cvars.h"
 
 namespace orb {
@@ -228,14 +233,19 @@ void TForm2::vytvorOvladace() {
   genReportL = textPanelu<TPopis>(protokolPanel, QStringLiteral("REPORT"), 104, 16, 12, true, olivova);
   genReportL->setObjectName(QStringLiteral("genReportL"));
   genReportL->setToolTip(QStringLiteral("vygenerovanie reportu o meraní"));
+  // Between "REPORT" and "KONIEC", in the same manner as the commands above it.
+  exportCsvL = textPanelu<TPopis>(protokolPanel, QStringLiteral("Exportovať CSV"), 124, 16, 12, true, olivova);
+  exportCsvL->setObjectName(QStringLiteral("exportCsvL"));
+  exportCsvL->setToolTip(QStringLiteral("uloženie nameraných hodnôt pre tabuľkový procesor"));
   Label28 = textPanelu<TPopis>(protokolPanel, QStringLiteral("KONIEC"), 144, 25, 16, true, QColor(255, 0, 0));
   Label28->setObjectName(QStringLiteral("Label28"));
   Label28->setToolTip(QStringLiteral("Ukončenie merania"));
-  // The hand pointer over the three commands (only while a command can be used).
-  for (TPopis* prikaz : {SaveValueL, genReportL, Label28}) prikaz->setCursor(Qt::PointingHandCursor);
+  // The hand pointer over the commands (only while a command can be used).
+  for (TPopis* prikaz : {SaveValueL, genReportL, exportCsvL, Label28}) prikaz->setCursor(Qt::PointingHandCursor);
 
   connect(SaveValueL, &TPopis::clicked, this, bezpecne(this, &TForm2::SaveValueLClick));
   connect(genReportL, &TPopis::clicked, this, bezpecne(this, &TForm2::generovanieReportu));
+  connect(exportCsvL, &TPopis::clicked, this, bezpecne(this, &TForm2::exportovatCsv));
   connect(Label28, &TPopis::clicked, this, bezpecne(this, &TForm2::koniecMerania));
 }
 
@@ -361,6 +371,23 @@ void TForm2::SaveValueLClick() {
 
 void TForm2::generovanieReportu() {
   if (auto* f = okna().Form1) f->generujReport();
+}
+
+void TForm2::exportovatCsv() {
+  const QString navrh = QDir(cv().pracovnyAdresar).filePath(QStringLiteral("hodnoty.csv"));
+  const auto& h = reportHooks();
+  const QString cesta = h.suborCsv ? h.suborCsv(navrh)
+                                   : QFileDialog::getSaveFileName(this, QStringLiteral("Exportovať CSV"), navrh,
+                                                                  QStringLiteral("CSV (*.csv)"));
+  if (cesta.isEmpty()) return;
+  try {
+    zapisCsv(cesta);
+  } catch (const ChybaReportu& e) {
+    if (h.chyba)
+      h.chyba(e.sprava());
+    else
+      QMessageBox::critical(this, QStringLiteral("Chyba"), e.sprava());
+  }
 }
 
 void TForm2::koniecMerania() {

@@ -51,6 +51,7 @@ class TForm2 : public QWidget {
   QLabel* pocetHodnotL = nullptr;  // number of saved readings
   QLabel* Label6 = nullptr;        // "(max. 10)"
   TPopis* genReportL = nullptr;    // "REPORT"
+  TPopis* exportCsvL = nullptr;    // "Exportovať CSV"
   TPopis* Label28 = nullptr;       // "KONIEC"
 
   void FormCreate();
@@ -59,6 +60,7 @@ class TForm2 : public QWidget {
   void ClearFields();
   void SaveValueLClick();
   void generovanieReportu();
+  void exportovatCsv();  // saved readings to a CSV file chosen in a save dialog
   void koniecMerania();
 
  protected:

@@ -9,6 +9,7 @@ int ulozNamerane() {
   const int n = ++c.pocetHodnot;
   const MeraneHodnoty& z = c.zobrazeneHodnoty;
   auto& u = c.ulozeneHodnoty;
+  c.ulozeneMerania[n] = z;
   for (int i = 1; i <= 3; ++i) u[10 + i][n] = z.zdroje[i];
   for (int i = 1; i <= 3; ++i) u[20 + i][n] = z.zdroje[3 + i];
   for (int r = 1; r <= 10; ++r) u[30 + r][n] = z.voltmetre[r];

@@ -155,6 +155,7 @@ void TForm1::updateGUI() {
     okna().Form2->FormActivate();
   }
   povolZdroje(meria);
+  obnovHodnotyNaScheme();  // the boxes on the schema come and go with the measuring state
 }
 
 void TForm1::povolZdroje(bool zapnut) {
@@ -224,6 +225,7 @@ void TForm1::Timer3stavServeraTimer() {
     log(odpoved);
     c.zobrazeneHodnoty = c.realneHodnoty;
     if (okna().Form2) okna().Form2->updateUdajov();
+    obnovHodnotyNaScheme();
     return;
   }
   const int stary = c.stavServera;

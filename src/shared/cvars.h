@@ -127,6 +127,9 @@ struct Cvars {
   // Saved readings: [element id 1..199][reading 1..10].
   int32_t pocetHodnot = 0;
   std::array<std::array<QString, kMaxHodnot + 1>, kMaxPrvkov + 1> ulozeneHodnoty;
+  // The whole display copy of each saved reading 1..10 (the export and the chart need the
+  // wattmeters' voltage and current, which ulozeneHodnoty does not keep).
+  std::array<MeraneHodnoty, kMaxHodnot + 1> ulozeneMerania;
 
   // Back to the state at program start.
   void reset();

@@ -1,0 +1,192 @@
+#include "measuring/hodnotyschemy.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <limits>
+
+#include "schema/schema.h"
+
+namespace orb {
+
+namespace {
+
+bool jeMerac(int id) { return (id >= 31 && id <= 50) || (id >= 120 && id <= 122); }
+
+QColor farbaMeraca(int id) {
+  if (id <= 40) return QColor(20, 60, 150);   // voltmeters
+  if (id <= 50) return QColor(160, 30, 30);   // ammeters
+  return QColor(20, 110, 40);                 // wattmeters
+}
+
+constexpr int kMedzera = 2;  // between a box and what it stands beside
+
+// Pixels of r that lie on occupied cells of the raster.
+long long naObsadenych(const Raster& raster, const QRect& r) {
+  long long plocha = 0;
+  const int s0 = std::max(0, r.left() / kBunkaPx), s1 = std::min(kStlpcov - 1, r.right() / kBunkaPx);
+  const int r0 = std::max(0, r.top() / kBunkaPx), r1 = std::min(kRiadkov - 1, r.bottom() / kBunkaPx);
+  for (int riadok = r0; riadok <= r1; ++riadok)
+    for (int stlpec = s0; stlpec <= s1; ++stlpec) {
+      if (raster[riadok * kStlpcov + stlpec + 1] == 0) continue;
+      const QRect prienik = r & QRect(stlpec * kBunkaPx, riadok * kBunkaPx, kBunkaPx, kBunkaPx);
+      plocha += static_cast<long long>(prienik.width()) * prienik.height();
+    }
+  return plocha;
+}
+
+long long prekrytie(const QRect& a, const QRect& b) {
+  const QRect p = a & b;
+  return p.isEmpty() ? 0 : static_cast<long long>(p.width()) * p.height();
+}
+
+// Places beside, below and above the picture, in the order they are preferred. A place that
+// would meet the meter's own designation moves out past it.
+std::vector<QRect> miesta(const MeracNaScheme& m) {
+  const QRect& e = m.prvok;
+  const QRect& o = m.oznacenie;
+  const int w = m.rozmer.width(), h = m.rozmer.height();
+  const QRect plocha(0, 0, kSirkaPlochy, kVyskaPlochy);
+  auto vpravo = [&](int y) {
+    QRect b(e.right() + 1 + kMedzera, y, w, h);
+    if (!o.isEmpty() && b.intersects(o)) b.moveLeft(o.right() + 1 + kMedzera);
+    return b;
+  };
+  auto vlavo = [&](int y) {
+    QRect b(e.left() - kMedzera - w, y, w, h);
+    if (!o.isEmpty() && b.intersects(o)) b.moveLeft(o.left() - kMedzera - w);
+    return b;
+  };
+  auto dole = [&](int x) {
+    QRect b(x, e.bottom() + 1 + kMedzera, w, h);
+    if (!o.isEmpty() && b.intersects(o)) b.moveTop(o.bottom() + 1 + kMedzera);
+    return b;
+  };
+  auto hore = [&](int x) {
+    QRect b(x, e.top() - kMedzera - h, w, h);
+    if (!o.isEmpty() && b.intersects(o)) b.moveTop(o.top() - kMedzera - h);
+    return b;
+  };
+  const int yStred = e.top() + (e.height() - h) / 2, yHore = e.top(), yDole = e.bottom() + 1 - h;
+  const int xStred = e.left() + (e.width() - w) / 2, xVlavo = e.left(), xVpravo = e.right() + 1 - w;
+  std::vector<QRect> r = {vpravo(yStred), vlavo(yStred), dole(xStred),  hore(xStred),
+                          vpravo(yHore),  vpravo(yDole), vlavo(yHore),  vlavo(yDole),
+                          dole(xVlavo),   dole(xVpravo), hore(xVlavo),  hore(xVpravo)};
+  // Along the side it stands on, a box slides back onto the canvas (a meter at the edge).
+  for (size_t i = 0; i < r.size(); ++i) {
+    QRect& b = r[i];
+    const bool boku = i == 0 || i == 1 || (i >= 4 && i <= 7);
+    if (boku)
+      b.moveTop(std::clamp(b.top(), 0, std::max(0, plocha.height() - h)));
+    else
+      b.moveLeft(std::clamp(b.left(), 0, std::max(0, plocha.width() - w)));
+  }
+  return r;
+}
+
+}  // namespace
+
+QString textNaScheme(int idPrvku, const MeraneHodnoty& z) {
+  QString hodnota, jednotka;
+  if (idPrvku >= 31 && idPrvku <= 40) {
+    hodnota = z.voltmetre[idPrvku - 30];
+    jednotka = QStringLiteral("V");
+  } else if (idPrvku >= 41 && idPrvku <= 50) {
+    hodnota = z.ampermetre[idPrvku - 40];
+    jednotka = QStringLiteral("A");
+  } else if (idPrvku >= 120 && idPrvku <= 122) {
+    hodnota = z.watmetre[idPrvku - 119][2];
+    jednotka = QStringLiteral("W");
+  }
+  if (hodnota.isEmpty() || hodnota == QLatin1String("OVL")) return hodnota;
+  return hodnota + QLatin1Char(' ') + jednotka;
+}
+
+QRect obdlznikPrvku(const umiestnenie& u) {
+  const bool vodorovny = u.orientacia == 1 || u.orientacia == 3;
+  return QRect(xBunky(u.bunka), yBunky(u.bunka), vodorovny ? 2 * kBunkaPx : kBunkaPx,
+               vodorovny ? kBunkaPx : 2 * kBunkaPx);
+}
+
+QRect obdlznikOznacenia(const umiestnenie& u, const QString& oznacenie, const QFont& pismo) {
+  if (oznacenie.isEmpty()) return {};
+  const QFontMetrics fm(pismo);
+  const int x = xBunky(u.bunka), y = yBunky(u.bunka);
+  const QPoint kde = (u.orientacia == 1 || u.orientacia == 3) ? QPoint(x + 25, y - 13) : QPoint(x + 30, y + 25);
+  return QRect(kde, QSize(fm.horizontalAdvance(oznacenie), fm.height()));
+}
+
+std::vector<QRect> rozmiestniHodnoty(const Raster& raster, const std::vector<QRect>& oznacenia,
+                                     const std::vector<MeracNaScheme>& merace) {
+  const QRect plocha(0, 0, kSirkaPlochy, kVyskaPlochy);
+  std::vector<QRect> r;
+  r.reserve(merace.size());
+  for (const MeracNaScheme& m : merace) {
+    QRect najlepsie;
+    long long najmenej = std::numeric_limits<long long>::max();
+    for (const QRect& b : miesta(m)) {
+      if (!plocha.contains(b) || b.intersects(m.prvok) || (!m.oznacenie.isEmpty() && b.intersects(m.oznacenie)))
+        continue;
+      // Covering another box hides a value, a designation names an element, a cell may only
+      // hold a wire: weighed in that order.
+      long long cena = naObsadenych(raster, b);
+      for (const QRect& o : oznacenia) cena += 4 * prekrytie(b, o);
+      for (const QRect& o : r) cena += 100 * prekrytie(b, o);
+      if (cena < najmenej) {
+        najmenej = cena;
+        najlepsie = b;
+        if (cena == 0) break;
+      }
+    }
+    // Not even the canvas has room beside the picture (a box wider than the canvas): keep it
+    // on the canvas at the first place.
+    if (najlepsie.isNull()) {
+      najlepsie = miesta(m).front();
+      najlepsie.moveLeft(std::clamp(najlepsie.left(), 0, std::max(0, plocha.width() - najlepsie.width())));
+    }
+    r.push_back(najlepsie);
+  }
+  return r;
+}
+
+QStringList textyNaScheme(const MeraneHodnoty& z) {
+  const auto& c = cv();
+  QStringList r;
+  for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i)
+    if (jeMerac(c.schema[i].idPrvku)) r.push_back(textNaScheme(c.schema[i].idPrvku, z));
+  return r;
+}
+
+void kresliHodnotyNaScheme(QImage& platno, const QFont& pismo, const MeraneHodnoty& z) {
+  const auto& c = cv();
+  const QFontMetrics fm(pismo);
+  std::vector<QRect> oznacenia;
+  std::vector<MeracNaScheme> merace;
+  std::vector<std::pair<int, QString>> texty;
+  for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i) {
+    const umiestnenie& u = c.schema[i];
+    if (u.idPrvku < 1 || u.idPrvku > kMaxPrvkov) continue;
+    const QRect o = c.zobrazOznacenie ? obdlznikOznacenia(u, c.katalogPrvkov[u.idPrvku].oznacenie, pismo) : QRect();
+    if (!o.isEmpty()) oznacenia.push_back(o);
+    if (!jeMerac(u.idPrvku)) continue;
+    const QString t = textNaScheme(u.idPrvku, z);
+    if (t.isEmpty()) continue;
+    merace.push_back({obdlznikPrvku(u), o, QSize(fm.horizontalAdvance(t) + 6, fm.height() + 2)});
+    texty.emplace_back(u.idPrvku, t);
+  }
+  if (merace.empty()) return;
+  const std::vector<QRect> boxy = rozmiestniHodnoty(c.raster, oznacenia, merace);
+  QPainter p(&platno);
+  p.setFont(pismo);
+  for (size_t i = 0; i < boxy.size(); ++i) {
+    const QRect& b = boxy[i];
+    const QColor farba = farbaMeraca(texty[i].first);
+    p.fillRect(b, Qt::white);
+    p.setPen(farba);
+    p.drawRect(b.adjusted(0, 0, -1, -1));
+    p.drawText(b, Qt::AlignCenter, texty[i].second);
+  }
+}
+
+}  // namespace orb

@@ -1,0 +1,48 @@
+#pragma once
+// Saved readings for use outside the program: a CSV file that a spreadsheet in a Slovak locale
+// opens as numbers, and an SVG chart for the report page. Both read cv(): the placed elements,
+// their designations and the saved readings.
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "shared/cvars.h"
+
+namespace orb {
+
+enum class Velicina { Napatie, Prud, Vykon, Ucinnik };
+
+// One column of the export: a quantity of one placed element.
+struct StlpecHodnot {
+  int idPrvku = 0;
+  Velicina velicina = Velicina::Napatie;
+  bool merac = false;  // a meter's reading (charted); the sources' actual values are not
+  QString hlavicka;    // designation and unit, "V1 [V]"
+};
+
+// The columns for the elements placed now, in the order of the readings table: sources,
+// voltmeters and ammeters (those with a designation), then W1..W3 with power, power factor,
+// voltage and current.
+std::vector<StlpecHodnot> stlpceHodnot();
+// The column's value in one set of readings, as the laboratory sent it.
+QString hodnotaStlpca(const StlpecHodnot& s, const MeraneHodnoty& z);
+
+// A reading as the laboratory writes numbers ("-12.5", "0.003", "1e-3"); nothing for "OVL",
+// an empty text or anything else.
+std::optional<double> cisloHodnoty(const QString& text);
+
+// The saved readings as CSV: UTF-8 with a byte-order mark, ";" between fields, CR LF after
+// every row; a header row ("Meranie", then the columns' headings) and one row per saved
+// reading. Numbers get "," as decimal mark, digits as sent; other texts stay text.
+QByteArray csvHodnot();
+// Writes csvHodnot() to a file. Throws ChybaReportu.
+void zapisCsv(const QString& cesta);
+
+// The readings chart for the report: reading number on the x-axis, one line per placed meter,
+// one panel with its own scale per kind (V, A, W), a legend. Plain SVG, no script. Empty with
+// fewer than two saved readings or no placed meter.
+QString grafMerani();
+
+}  // namespace orb
