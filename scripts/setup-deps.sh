@@ -12,7 +12,7 @@ packages=(
   libcurl4-openssl-dev libjpeg-dev libssl-dev
   libcpp-httplib-dev libsodium-dev libngspice0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core libxcb1-dev
   dpkg-dev file curl desktop-file-utils
 )
 for arg in "$@"; do

@@ -75,6 +75,10 @@ over "orbeta-lab's files" ma "$tmp/lab.txt" \
   /usr/share/orbeta-lab/data/pouzivatelia.txt /usr/share/orbeta-lab/data/w4.html \
   /usr/share/orbeta-lab/data/modely.lib /usr/share/orbeta-lab/data/simulacia.ini \
   /usr/share/man/man1/orbeta-lab.1.gz
+# The W4 page's module, where the build made one: the program looks for it beside itself.
+if [[ -n ${build:-} && -f $build/orbeta-w4.so ]]; then
+  over "the W4 page's module beside the program" ma "$tmp/klient.txt" /usr/lib/orbeta/orbeta-w4.so
+fi
 over "no file in both packages" test -z "$(comm -12 <(subory "${klient[0]}") <(subory "${lab[0]}"))"
 over "nothing outside /usr" bash -c '! grep -vE "^/?(\.|usr(/.*)?)?$" "$0" "$1"' "$tmp/klient.txt" "$tmp/lab.txt"
 over "the element pictures (at least 80)" test "$(grep -c "^/usr/share/orbeta/suciastky/.*\.bmp$" "$tmp/klient.txt")" -ge 80
