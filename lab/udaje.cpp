@@ -33,6 +33,11 @@ void zapisSuborAtomicky(const fs::path& subor, const std::string& obsah) {
   const fs::path docasny = subor.string() + ".tmp";
   const int fd = ::open(docasny.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (fd < 0) throw ChybaUdajov(docasny.string() + ": cannot be written");
+  // The replacement keeps the owner of the file it replaces, so that root editing a service's
+  // data (a user added with --add-user) leaves a file the service can still read.
+  struct stat povodny {};
+  if (::stat(subor.c_str(), &povodny) == 0 && (povodny.st_uid != ::geteuid() || povodny.st_gid != ::getegid()))
+    (void)!::fchown(fd, povodny.st_uid, povodny.st_gid);  // not root: the file becomes the writer's
   std::size_t zapisane = 0;
   while (zapisane < obsah.size()) {
     const ssize_t n = ::write(fd, obsah.data() + zapisane, obsah.size() - zapisane);

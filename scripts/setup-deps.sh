@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core libxcb1-dev
   qt6-translations-l10n
+  dpkg-dev file curl desktop-file-utils
 )
 for arg in "$@"; do
   case "$arg" in

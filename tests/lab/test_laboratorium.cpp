@@ -8,6 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "kodovanie.h"
 #include "labpomocky.h"
 #include "pouzivatelia.h"
@@ -305,4 +308,17 @@ TEST(Pouzivatelia, SuborDrziLenArgon2idHash) {
   EXPECT_EQ(lab.prihlas({"jano", "nov? heslo"}).rfind("SUCCESED", 0), 0u);
   EXPECT_NE(lab::Pouzivatelia::chybaMena("a\tb"), "");
   EXPECT_NE(lab::Pouzivatelia::chybaMena(""), "");
+}
+
+// Root adding a user to a service's data folder leaves the file with the service's owner.
+TEST(Pouzivatelia, ZmenaSuboruNechavaVlastnika) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to hand the file to another owner";
+  TestLab lab;
+  const auto subor = lab.adresar() / lab::kSuborPouzivatelov;
+  ASSERT_EQ(::chown(subor.c_str(), 4242, 4343), 0);
+  lab::Pouzivatelia::nastavHeslo(subor, "novy", "heslo", lab::Narocnost::Minimalna);
+  struct stat s {};
+  ASSERT_EQ(::stat(subor.c_str(), &s), 0);
+  EXPECT_EQ(s.st_uid, 4242u);
+  EXPECT_EQ(s.st_gid, 4343u);
 }
