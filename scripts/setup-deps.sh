@@ -12,7 +12,7 @@ packages=(
   libcurl4-openssl-dev libjpeg-dev libssl-dev
   libcpp-httplib-dev libsodium-dev libngspice0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core libxcb1-dev
 )
 for arg in "$@"; do
   case "$arg" in

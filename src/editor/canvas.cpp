@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -221,11 +222,22 @@ void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logoVon, CitacO
   p.setFont(pismo);
   p.setPen(Qt::black);
   const QFontMetrics fm(pismo);
+  // Each distinct file is read once per redraw (a few dozen files serve 600 placements); the map
+  // lives only for this redraw, so a file changed on disk shows at the next one.
+  QHash<QString, QImage> precitane;
   for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i) {
     const umiestnenie& u = c.schema[i];
     if (u.idPrvku <= 0) continue;
     const QString cesta = cestaObrazka(u.idPrvku, u.orientacia);
-    const QImage obr = cesta.isEmpty() ? nahradnyObrazok(u.idPrvku, u.orientacia) : citac(cesta);
+    QImage obr;
+    if (cesta.isEmpty()) {
+      obr = nahradnyObrazok(u.idPrvku, u.orientacia);
+    } else if (const auto uz = precitane.constFind(cesta); uz != precitane.cend()) {
+      obr = *uz;
+    } else {
+      obr = citac(cesta);
+      precitane.insert(cesta, obr);
+    }
     const int x = xBunky(u.bunka), y = yBunky(u.bunka);
     p.drawImage(x, y, obr);
     if (c.zobrazOznacenie && u.idPrvku < 200 && jePrvokKatalogu(u.idPrvku)) {

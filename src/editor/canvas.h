@@ -1,6 +1,7 @@
 #pragma once
 // Drawing the schema: the window-free half of the canvas (the benchmark and the report use it
-// too). Everything is read afresh at every redraw: the logo resource, every element picture.
+// too). Everything is read afresh at every redraw: the logo resource, every element picture
+// (each distinct picture file once per redraw).
 #include <QFont>
 #include <QImage>
 #include <QString>

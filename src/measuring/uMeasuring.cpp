@@ -1,13 +1,18 @@
 #include "measuring/uMeasuring.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -22,9 +27,6 @@
 
 #include <unistd.h>
 
-#ifdef ORB_WEBENGINE
-#include <QWebEngineView>
-#endif
 
 #include "app/bezpecne.h"
 #include "app/okna.h"
@@ -33,11 +35,19 @@
 #include "measuring/report.h"
 #include "measuring/ulozene.h"
 #include "measuring/vystupy.h"
+#include "measuring/w4modul.h"
 #include "shared/cvars.h"
+
+// Qt's setter of the application-wide shared context: exported by QtGui for its own modules
+// (the browser engine declares it the same way), not in the public headers.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
 
 namespace orb {
 
 bool TForm2::webovyPohlad = true;
+QString TForm2::modulW4;
 
 namespace {
 
@@ -136,6 +146,36 @@ bool bezWebovehoPohladu() {
     }
   }
   return false;
+}
+
+// The browser engine draws through an OpenGL context shared with the application's windows.
+// Made by the engine itself when the program links it; made here, just before the module is
+// loaded, so that the graphics drivers are not loaded at every start either.
+void zdielanyKontextGL() {
+  if (QOpenGLContext::globalShareContext()) return;
+  auto* kontext = new QOpenGLContext;
+  kontext->setFormat(QSurfaceFormat::defaultFormat());
+  // Set also when it cannot be created (no usable OpenGL, offscreen), as the application object
+  // does: the engine then draws without OpenGL, while with no context at all it would crash.
+  kontext->create();
+  qt_gl_set_global_share_context(kontext);
+  qAddPostRoutine([] {
+    QOpenGLContext* k = QOpenGLContext::globalShareContext();
+    qt_gl_set_global_share_context(nullptr);
+    delete k;
+  });
+}
+
+// The W4 view's module: beside the program (the build folder), else in the program's library
+// folder where it is installed. Empty when there is none.
+QString najdiModulW4() {
+  if (!TForm2::modulW4.isEmpty()) return QFileInfo::exists(TForm2::modulW4) ? TForm2::modulW4 : QString();
+  const QString program = QCoreApplication::applicationDirPath();
+  for (const QString& adresar : {program, program + QStringLiteral("/" ORB_MODUL_ADRESAR)}) {
+    const QString cesta = adresar + QLatin1Char('/') + QLatin1String(kSuborModuluW4);
+    if (QFileInfo::exists(cesta)) return cesta;
+  }
+  return {};
 }
 
 }  // namespace
@@ -252,17 +292,40 @@ void TForm2::vytvorOvladace() {
 void TForm2::vytvorWebovyPohlad(QWidget* stranka) {
   auto* rozlozenie = new QVBoxLayout(stranka);
   rozlozenie->setContentsMargins(0, 0, 0, 0);
-  const QString adresa = cv().adresaURL + QStringLiteral("w4.html");
-#ifdef ORB_WEBENGINE
   if (webovyPohlad && !bezWebovehoPohladu()) {
-    auto* pohlad = new QWebEngineView(stranka);
-    pohlad->setObjectName(QStringLiteral("wb4"));
-    rozlozenie->addWidget(pohlad);
-    wb4 = pohlad;
+    cestaModuluW4_ = najdiModulW4();
+    // The engine is loaded the first time the tab is about to be shown, not before.
+    if (!cestaModuluW4_.isEmpty()) {
+      stranka->installEventFilter(this);
+      return;
+    }
+  }
+  vytvorOdkaz();
+}
+
+void TForm2::nacitajWebovyPohlad() {
+  wTab[4]->removeEventFilter(this);
+  zdielanyKontextGL();
+  QLibrary modul(cestaModuluW4_);
+  // The module stays loaded for the rest of the run (QLibrary does not unload on destruction).
+  auto vytvor = reinterpret_cast<VytvorPohladW4>(modul.resolve(kVstupModuluW4));
+  QWidget* pohlad = vytvor ? vytvor(wTab[4], QUrl(cv().adresaURL + QStringLiteral("w4.html"))) : nullptr;
+  if (!pohlad) {
+    std::fprintf(stderr, "orbeta: the W4 page view cannot be used (%s); the page opens in the system browser\n",
+                 qPrintable(vytvor ? QStringLiteral("no view") : modul.errorString()));
+    vytvorOdkaz();
     return;
   }
-#endif
+  pohlad->setObjectName(QStringLiteral("wb4"));
+  wTab[4]->layout()->addWidget(pohlad);
+  pohlad->show();
+  wb4 = pohlad;
+}
+
+void TForm2::vytvorOdkaz() {
   // Without a browser engine the page opens in the system browser.
+  QWidget* stranka = wTab[4];
+  const QString adresa = cv().adresaURL + QStringLiteral("w4.html");
   auto* odkaz = new QLabel(stranka);
   odkaz->setObjectName(QStringLiteral("wb4"));
   odkaz->setWordWrap(true);
@@ -272,7 +335,8 @@ void TForm2::vytvorWebovyPohlad(QWidget* stranka) {
   QString zobrazena = adresa.toHtmlEscaped();
   odkaz->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(QString::fromUtf8(QUrl(adresa).toEncoded()).toHtmlEscaped(),
                                                              zobrazena));
-  rozlozenie->addWidget(odkaz);
+  stranka->layout()->addWidget(odkaz);
+  if (stranka->isVisible()) odkaz->show();
   wb4 = odkaz;
 }
 
@@ -289,11 +353,8 @@ void TForm2::FormCreate() {
   Label2->setText(QStringLiteral("Ampermetre"));
   for (QLabel* l : {Label1, Label2, Label3}) l->adjustSize();
   // 4. Tool tips are always on in Qt.
-  // 5. The W4 page is loaded once, now, from the configured address.
-#ifdef ORB_WEBENGINE
-  if (auto* pohlad = qobject_cast<QWebEngineView*>(wb4))
-    pohlad->load(QUrl(cv().adresaURL + QStringLiteral("w4.html")));
-#endif
+  // 5. The W4 page is loaded once, from the configured address, when its tab is first shown
+  //    (nacitajWebovyPohlad).
 }
 
 void TForm2::FormActivate() {
@@ -392,6 +453,11 @@ void TForm2::exportovatCsv() {
 
 void TForm2::koniecMerania() {
   if (auto* f = okna().Form1) f->connectionClick();
+}
+
+bool TForm2::eventFilter(QObject* o, QEvent* e) {
+  if (o == wTab[4] && e->type() == QEvent::Show && !wb4) bezpecneVykonaj([this] { nacitajWebovyPohlad(); });
+  return QWidget::eventFilter(o, e);
 }
 
 bool TForm2::event(QEvent* e) {

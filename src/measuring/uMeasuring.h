@@ -1,6 +1,7 @@
 #pragma once
 // The measuring instruments window: the readings of the placed voltmeters, ammeters and
 // wattmeters, and the protocol panel (save readings, report, end of the measurement).
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -23,6 +24,9 @@ class TForm2 : public QWidget {
   // Off, the W4 tab gets a link to its page instead of a browser engine. Read when the window
   // is created; the test mains switch it off, so that no test starts the engine.
   static bool webovyPohlad;
+  // The module file of the W4 page view; empty: beside the program, then in the program's
+  // library folder. Read when the window is created (tests name the module they built, or none).
+  static QString modulW4;
 
   // Region headings and the three regions.
   QLabel* Label1 = nullptr;  // "Voltmetre"
@@ -32,7 +36,8 @@ class TForm2 : public QWidget {
   QWidget* AMPanel = nullptr;
   QTabWidget* wpgc = nullptr;
   std::array<QWidget*, 7> wTab{};  // tab pages W1..W6 (index 1..6)
-  QWidget* wb4 = nullptr;          // the W4 page: a web view, or a link label without one
+  QWidget* wb4 = nullptr;          // the W4 page: a web view (made when the tab is first
+                                   // shown), or a link label without one
 
   // Meter rows, index = row 1..10: caption and value field (Edit1..Edit10, Edit11..Edit20).
   std::array<QLabel*, 11> voltmetreL{};
@@ -65,11 +70,16 @@ class TForm2 : public QWidget {
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
   void vytvorOvladace();
   void vytvorWebovyPohlad(QWidget* stranka);
+  void nacitajWebovyPohlad();
+  void vytvorOdkaz();
+
+  QString cestaModuluW4_;  // the module found at creation; empty: the tab shows the link
 };
 
 }  // namespace orb

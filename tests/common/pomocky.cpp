@@ -44,6 +44,11 @@ void pripravProstredie() {
   }
 }
 
+bool nacitanaVProcese(const QString& castCesty) {
+  QFile f(QStringLiteral("/proc/self/maps"));
+  return f.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(f.readAll()).contains(castCesty);
+}
+
 void resetStavu() {
   orb::cv().reset();
   orb::resetHooks();

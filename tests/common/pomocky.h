@@ -28,6 +28,9 @@ int zapisSuciastky(const QString& adresar);
 // runtime folder, no browser engine. Called by a test main before the application object exists.
 void pripravProstredie();
 
+// Is a file whose path contains this text mapped into the process (/proc/self/maps)?
+bool nacitanaVProcese(const QString& castCesty);
+
 // Back to a clean program state: cv().reset() and resetHooks().
 void resetStavu();
 

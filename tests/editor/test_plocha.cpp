@@ -89,6 +89,22 @@ TEST_F(Plocha, PicturesAtTheirAnchorCells) {
   EXPECT_TRUE(obsahuje(platno(), orbkresba::nakresli(QStringLiteral("R"), 2), 124, 93));
 }
 
+TEST_F(Plocha, PictureChangedOnDiskShowsAtTheNextRedraw) {
+  // Two placements share one file: both show the file as it is at each redraw.
+  umiestni(1, 33, 204, 1);
+  umiestni(2, 40, 204, 1);
+  f->prekresliCanvas();
+  const QImage stary = orbkresba::nakresli(QStringLiteral("spojp"), 1);
+  ASSERT_TRUE(obsahuje(platno(), stary, 62, 31));
+
+  const QImage novy = orbkresba::nakresli(QStringLiteral("spojo"), 1);
+  ASSERT_TRUE(orbkresba::zapisBmp(novy, adresar->cesta() + QStringLiteral("/suciastky/spojp-1.bmp")));
+  f->prekresliCanvas();
+  EXPECT_TRUE(obsahuje(platno(), novy, 62, 31));
+  EXPECT_TRUE(obsahuje(platno(), novy, 279, 31));
+  EXPECT_FALSE(obsahuje(platno(), stary, 279, 31));
+}
+
 TEST_F(Plocha, DesignationBesideOrAboveTheElement) {
   cv().zobrazMriezku = true;
   struct Pripad {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/ovladace.h"
 #include "common/pomocky.h"
 #include "measuring/uMeasuring.h"
@@ -146,6 +148,45 @@ TEST_F(OknoMeracov, ActivatingTheWindowRepacks) {
   EXPECT_TRUE(okno->voltmetreE[3]->isVisibleTo(okno.get()));
   EXPECT_EQ(okno->voltmetreE[3]->y(), 5);
   EXPECT_FALSE(okno->voltmetreE[1]->isVisibleTo(okno.get()));
+}
+
+// Without a usable W4 module the tab shows the link to the page, and the engine stays out of the
+// process.
+TEST_F(OknoMeracov, WithoutTheW4ModuleTheTabShowsTheLink) {
+  orbtest::DocasnyAdresar adresar;
+  adresar.zapis(QStringLiteral("orbeta-w4.so"), "not a library");
+  struct Pripad {
+    const char* nazov;
+    QString modul;
+  };
+  const Pripad pripady[] = {{"missing", adresar.cesta() + QStringLiteral("/ziadny/orbeta-w4.so")},
+                            {"not loadable", adresar.cesta() + QStringLiteral("/orbeta-w4.so")}};
+  // As root the link shows anyway (the engine's sandbox); here it must be the module's absence.
+  const bool sandboxNastaveny = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+  const QByteArray sandbox = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+  if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  cv().adresaURL = QStringLiteral("http://127.0.0.1:1/orb/soft/watta/uploaded/");
+  umiestni({123});
+  for (const Pripad& p : pripady) {
+    TForm2::webovyPohlad = true;
+    TForm2::modulW4 = p.modul;
+    okno = std::make_unique<TForm2>();
+    TForm2::webovyPohlad = false;
+    TForm2::modulW4.clear();
+    okno->show();
+    okno->FormActivate();
+    ASSERT_EQ(okno->wpgc->currentIndex(), 3) << p.nazov;
+    auto* odkaz = qobject_cast<QLabel*>(okno->wb4);
+    ASSERT_NE(odkaz, nullptr) << p.nazov;
+    EXPECT_TRUE(odkaz->isVisible()) << p.nazov;
+    EXPECT_TRUE(odkaz->text().contains(QStringLiteral("href=\"http://127.0.0.1:1/orb/soft/watta/uploaded/w4.html\"")))
+        << p.nazov << " " << odkaz->text().toStdString();
+    EXPECT_FALSE(orbtest::nacitanaVProcese(QStringLiteral("libQt6WebEngine"))) << p.nazov;
+  }
+  if (sandboxNastaveny)
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", sandbox);
+  else
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
 }
 
 TEST_F(OknoMeracov, TenthSaveDisablesTheCommandForGood) {

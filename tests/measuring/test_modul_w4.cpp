@@ -1,0 +1,86 @@
+// The W4 page's module in a process of its own: the browser engine is not in the process while
+// the instruments window is only created and shown, and the W4 tab shows the configured page
+// once it is selected.
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "common/pomocky.h"
+#include "measuring/uMeasuring.h"
+#include "shared/cvars.h"
+
+using namespace orb;
+
+TEST(ModulW4, LoadedWhenTheW4TabIsFirstShown) {
+  // The laboratory's web host with the page.
+  httplib::Server host;
+  std::atomic<int> ziadosti{0};
+  host.Get("/orb/soft/watta/uploaded/w4.html", [&](const httplib::Request&, httplib::Response& res) {
+    ++ziadosti;
+    res.set_content("<html><head><title>W4 test</title></head><body>W4</body></html>", "text/html");
+  });
+  const int port = host.bind_to_any_port("127.0.0.1");
+  std::thread vlakno([&] { host.listen_after_bind(); });
+  struct Zastav {
+    httplib::Server& s;
+    std::thread& t;
+    ~Zastav() {
+      while (!s.is_running() && t.joinable()) std::this_thread::yield();
+      s.stop();
+      t.join();
+    }
+  } zastav{host, vlakno};
+
+  orbtest::resetStavu();
+  // As root the engine runs only without its sandbox; that choice is made outside the program.
+  if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  TForm2::webovyPohlad = true;
+  TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
+  cv().adresaURL = QStringLiteral("http://127.0.0.1:%1/orb/soft/watta/uploaded/").arg(port);
+  cv().pouzitePrvky[120] = 1;  // W1
+  cv().pouzitePrvky[123] = 1;  // W4
+
+  {
+    TForm2 okno;
+    okno.show();
+    okno.FormActivate();
+    ASSERT_EQ(okno.wpgc->currentIndex(), 0);
+    EXPECT_EQ(okno.wb4, nullptr);
+    EXPECT_FALSE(orbtest::nacitanaVProcese(QStringLiteral("orbeta-w4.so")));
+    EXPECT_FALSE(orbtest::nacitanaVProcese(QStringLiteral("libQt6WebEngine")));
+
+    okno.wpgc->setCurrentIndex(3);
+    EXPECT_TRUE(orbtest::nacitanaVProcese(QStringLiteral("orbeta-w4.so")));
+    EXPECT_TRUE(orbtest::nacitanaVProcese(QStringLiteral("libQt6WebEngineCore")));
+    ASSERT_NE(okno.wb4, nullptr);
+    EXPECT_STREQ(okno.wb4->metaObject()->className(), "QWebEngineView");
+    EXPECT_EQ(okno.wb4->objectName(), QStringLiteral("wb4"));
+    EXPECT_TRUE(okno.wb4->isVisible());
+
+    // The configured page, asked once.
+    QSignalSpy nacitane(okno.wb4, SIGNAL(loadFinished(bool)));
+    ASSERT_TRUE(nacitane.wait(60000));
+    EXPECT_TRUE(nacitane.first().first().toBool());
+    EXPECT_EQ(okno.wb4->property("title").toString(), QStringLiteral("W4 test"));
+    EXPECT_EQ(ziadosti.load(), 1);
+    EXPECT_EQ(okno.wb4->geometry(), okno.wTab[4]->rect());  // fills the tab
+
+    // Shown again later, the tab keeps its view and does not load the page again.
+    QWidget* pohlad = okno.wb4;
+    okno.wpgc->setCurrentIndex(0);
+    okno.wpgc->setCurrentIndex(3);
+    EXPECT_EQ(okno.wb4, pohlad);
+  }
+  EXPECT_EQ(ziadosti.load(), 1);
+  TForm2::webovyPohlad = false;
+  TForm2::modulW4.clear();
+}
