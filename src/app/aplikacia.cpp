@@ -59,19 +59,30 @@ void ohlasZlyhanie(const std::exception& e) {
 
 void ohlasChybuSpojenia(const std::exception& e) {
   auto& c = cv();
-  QString text;
-  if (const auto* s = dynamic_cast<const ChybaSpojenia*>(&e)) {
-    text = QStringLiteral("Server laboratória na adrese %1 neodpovedá.\nDôvod: %2").arg(c.adresaServera, s->dovod());
-  } else {
-    text = QStringLiteral("Server laboratória na adrese %1 poslal odpoveď, ktorú nemožno prečítať.\nDôvod: %2")
-               .arg(c.adresaServera, QString::fromUtf8(e.what()));
-  }
+  TForm1* f = okna().Form1;
   // Only the pending error: webOk and everything else stay as the failed request left them.
-  c.webChybaTitulok = QStringLiteral("Chyba spojenia");
-  c.webChybaText = text;
-  c.webChybaCaka = true;
-  // One message, not one per poll: the polling waits for "Reštart spojenia".
-  if (TForm1* f = okna().Form1; f && f->Timer3stavServera) f->Timer3stavServera->stop();
+  auto nastavSpravu = [&c](const QString& text) {
+    c.webChybaTitulok = QStringLiteral("Chyba spojenia");
+    c.webChybaText = text;
+    c.webChybaCaka = true;
+  };
+  if (const auto* s = dynamic_cast<const ChybaSpojenia*>(&e)) {
+    // The technical reason goes to the session log; the dialog gets a short text.
+    if (f && f->Memo1) f->log(QStringLiteral("Chyba spojenia: ") + s->dovod());
+    // One message per outage: the following failures of the same outage show none.
+    if (!c.vypadokOhlaseny) {
+      c.vypadokOhlaseny = true;
+      nastavSpravu(textChybySpojenia(*s, c.adresaServera));
+    }
+  } else {
+    nastavSpravu(QStringLiteral("Server laboratória %1 poslal nečitateľnú odpoveď: %2")
+                     .arg(c.adresaServera, QString::fromUtf8(e.what())));
+  }
+  if (!f || !f->Timer3stavServera) return;
+  if (c.stavServera == 3)
+    f->nastavIntervalPollingu();  // a session is always polled; the readings keep their values
+  else
+    f->Timer3stavServera->stop();  // until "Reštart spojenia" or a session
 }
 
 ZobrazovacZlyhania& zobrazovacZlyhania() {

@@ -20,8 +20,9 @@ class OrbApplication : public QApplication {
 void ohlasZlyhanie(const std::exception& e);
 
 // A request that could not be carried out (or, during start-up, a catalogue the program cannot
-// read): one pending "Chyba spojenia" naming the server, shown by the next phpTimer tick. The
-// status polling is switched off until the server link is restarted.
+// read): a pending "Chyba spojenia" naming the server, shown by the next phpTimer tick, once per
+// outage. During a session the polling goes on, more slowly while the failures last; outside
+// one it is switched off until the server link is restarted or a session begins.
 void ohlasChybuSpojenia(const std::exception& e);
 
 // Shows the text of any other failure; a message box unless replaced (tests record instead).

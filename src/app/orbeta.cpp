@@ -149,13 +149,9 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::FormClose() {
-  if (cv().stavServera == 3) {
-    try {
-      OdpojKlienta();
-    } catch (const ChybaSpojenia&) {
-      // The laboratory does not answer: close all the same, nothing is lost by it.
-    }
-  }
+  // A laboratory that cannot be reached does not keep the program open: the session ends on
+  // the client all the same.
+  if (cv().stavServera == 3) OdpojKlienta();
   QString chyba;
   if (!ulozNastavenia(&chyba))
     QMessageBox::warning(this, QStringLiteral("orbeta.ini"), chyba);

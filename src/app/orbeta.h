@@ -167,6 +167,8 @@ class TForm1 : public QMainWindow {
   void Timer1Timer();
   void Timer4Timer();
   void Retartspojenia1Click();
+  // Sets Timer3stavServera's interval from the transport failures in a row (intervalPollingu).
+  void nastavIntervalPollingu();
   // The one-second pause of RestartSpojenia (milliseconds); replaceable so tests need not wait.
   std::function<void(int)> pauza;
 

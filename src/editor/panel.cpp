@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
-#include "app/obrazky.h"
 #include "app/bezpecne.h"
+#include "app/obrazky.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
 #include "editor/plocha.h"

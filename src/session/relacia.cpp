@@ -6,8 +6,8 @@
 #include <QThread>
 #include <QTimer>
 
-#include "app/obrazky.h"
 #include "app/bezpecne.h"
+#include "app/obrazky.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
@@ -186,7 +186,9 @@ void TForm1::connectionClick() {
 void TForm1::OdpojKlienta() {
   auto& c = cv();
   if (c.stavServera != 3) return;
-  odhlas();
+  // Ending a session never depends on reaching the laboratory: a Logout that cannot be carried
+  // out is reported like any other failure (once per outage) and the teardown goes on.
+  bezpecneVykonaj(odhlas);
   if (okna().Form3) okna().Form3->hide();
   if (okna().Form2) okna().Form2->hide();
   Label10->hide();
@@ -208,7 +210,13 @@ void TForm1::RestartSpojenia() {
   cv().stavServera = 0;
   updateGUI();
   if (pauza) pauza(1000);
+  Timer3stavServera->setInterval(kIntervalPollingu);
   Timer3stavServera->start();
+}
+
+void TForm1::nastavIntervalPollingu() {
+  const int ms = intervalPollingu(cv().zlyhaniSpojeniaZaSebou);
+  if (Timer3stavServera->interval() != ms) Timer3stavServera->setInterval(ms);
 }
 
 void TForm1::vymazZobrazene() {
@@ -222,6 +230,7 @@ void TForm1::Timer3stavServeraTimer() {
   auto& c = cv();
   if (c.stavServera == 3) {
     const QString odpoved = nacitajRealne();
+    nastavIntervalPollingu();  // the request got through: back to the regular interval
     log(odpoved);
     c.zobrazeneHodnoty = c.realneHodnoty;
     if (okna().Form2) okna().Form2->updateUdajov();
@@ -255,6 +264,10 @@ void TForm1::Timer4Timer() {
   if (Label45->text() == QLatin1String("00:00")) OdpojKlienta();
 }
 
-void TForm1::Retartspojenia1Click() { RestartSpojenia(); }
+void TForm1::Retartspojenia1Click() {
+  // Asked for by the user: if the laboratory still cannot be reached, say so once more.
+  cv().vypadokOhlaseny = false;
+  RestartSpojenia();
+}
 
 }  // namespace orb

@@ -125,4 +125,11 @@ QString formatCasu(int sekundy) {
   return dveCifry(sekundy / 60) + QLatin1Char(':') + dveCifry(sekundy % 60);
 }
 
+int intervalPollingu(int zlyhaniZaSebou) {
+  if (zlyhaniZaSebou < 2) return kIntervalPollingu;
+  if (zlyhaniZaSebou == 2) return 6000;
+  if (zlyhaniZaSebou == 3) return 12000;
+  return 20000;
+}
+
 }  // namespace orb

@@ -19,4 +19,11 @@ QString overStriedavy(const QString& t);
 // Remaining time as "mm:ss" (754 → "12:34", 6000 → "100:00").
 QString formatCasu(int sekundy);
 
+// The regular interval of the status and measured-values polling (milliseconds).
+inline constexpr int kIntervalPollingu = 3000;
+// The polling interval after so many transport failures in a row: 3 s, then from the second
+// failure on 6 s, 12 s and 20 s, so that a hanging laboratory (each request waits for its
+// time-out) cannot keep the window frozen; 20 s stays below the laboratory's idle limit.
+int intervalPollingu(int zlyhaniZaSebou);
+
 }  // namespace orb

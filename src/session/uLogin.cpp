@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "session/sprava.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
+#include "web/phpcomm.h"
 #include "web/prikazy.h"
 
 namespace orb {
@@ -179,6 +181,7 @@ void TForm3::FormCreate() {
   Label4->setText(QStringLiteral(":: Heslo:"));
   Label3->setText(QStringLiteral(":: Login:"));
   Edit2->setEchoMode(QLineEdit::Password);
+  prihlaseny_ = false;
   ukazKontrolu();
 }
 
@@ -208,6 +211,9 @@ bool TForm3::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TForm3::Label2Click() {
+  // One login per opening of the dialog: the clicks that wait while a login is being answered
+  // (or the release and double click of one click) must not send a second Authentication.
+  if (prihlasovanie_ || prihlaseny_) return;
   TForm1* hlavne = okna().Form1;
   auto& c = cv();
   const QString login = Edit1->text();
@@ -219,9 +225,13 @@ void TForm3::Label2Click() {
                 QStringLiteral("Ak sa vam tato chyba objavila viac krat, restartujte prosim aplikaciu"));
     return;
   }
-  const QString odpoved = prihlas(login, heslo, sprava);
+  const QString odpoved = [&] {
+    const QScopedValueRollback<bool> prebieha(prihlasovanie_, true);
+    return prihlas(login, heslo, sprava);
+  }();
 
   if (odpoved.contains(QLatin1String("SUCCESED"), Qt::CaseInsensitive)) {
+    prihlaseny_ = true;
     hide();
     if (okna().Form2) okna().Form2->show();
     if (hlavne) {
@@ -236,20 +246,34 @@ void TForm3::Label2Click() {
     rozdelText(QLatin1Char(';'), odpoved, polozky);
     int minuty = 0;
     const bool platna = polozky.size() > 2 && !polozky[2].isEmpty() && minutyRelacie(polozky[1], minuty);
-    c.pristupovyKod = polozky.size() > 2 ? polozky[2] : QString();
+    const QString kod = polozky.size() > 2 ? polozky[2] : QString();
     if (!platna) {
-      // No session can run without its length and code: report the reply (never the code)
-      // and leave the measuring state at once.
+      // No session can run without its length and code: leave the measuring state at once
+      // (pristupovyKod keeps its value), then report the reply (never the code). An error the
+      // teardown left is shown first, so that it cannot replace the reply's message.
       QString zobrazena = odpoved;
-      if (!c.pristupovyKod.isEmpty()) zobrazena.replace(c.pristupovyKod, QStringLiteral("***"));
-      zobrazChybu(QStringLiteral("Neznáma odpoveď"), zobrazena);
+      if (!kod.isEmpty()) zobrazena.replace(kod, QStringLiteral("***"));
       if (hlavne) hlavne->OdpojKlienta();
+      if (c.webChybaCaka) {
+        zobrazChybu(c.webChybaTitulok, c.webChybaText);
+        zrusChybu();
+      }
+      zobrazChybu(QStringLiteral("Neznáma odpoveď"), zobrazena);
       return;
     }
     if (hlavne) hlavne->log(QStringLiteral("Nacitany cas: ") + polozky[1]);
     c.zostavajuciCas = minuty * 60;
+    c.pristupovyKod = kod;
     if (hlavne) {
+      // The label shows the granted time at once: a "00:00" left from an earlier session must
+      // not end this one.
+      hlavne->Label45->setText(formatCasu(c.zostavajuciCas));
       hlavne->Timer1->start();
+      // A session is always polled, even after a failed status poll switched the polling off.
+      if (!hlavne->Timer3stavServera->isActive()) {
+        hlavne->nastavIntervalPollingu();
+        hlavne->Timer3stavServera->start();
+      }
       hlavne->updateGUI();
     }
   } else if (odpoved.contains(QLatin1String("FAILED"), Qt::CaseInsensitive)) {

@@ -35,6 +35,10 @@ class TForm3 : public QWidget {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  bool prihlasovanie_ = false;  // a login is being answered
+  bool prihlaseny_ = false;     // a login succeeded since the dialog was last opened
 };
 
 }  // namespace orb

@@ -3,8 +3,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "app/obrazky.h"
 #include "app/bezpecne.h"
+#include "app/obrazky.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
 #include "session/sprava.h"

@@ -116,6 +116,10 @@ struct Cvars {
   QString webChybaText;
   bool webOk = false;
   QString pristupovyKod;
+  // The link's record: transport failures in a row, and whether the outage they make has been
+  // reported (once per outage; the next request that gets through ends it).
+  int32_t zlyhaniSpojeniaZaSebou = 0;
+  bool vypadokOhlaseny = false;
 
   // Session.
   int32_t stavServera = 0;

@@ -12,8 +12,22 @@
 
 namespace orb {
 
-ChybaSpojenia::ChybaSpojenia(const QString& dovod)
-    : std::runtime_error(dovod.toStdString()), dovod_(dovod) {}
+ChybaSpojenia::ChybaSpojenia(const QString& dovod, Druh druh, long httpStav)
+    : std::runtime_error(dovod.toStdString()), dovod_(dovod), druh_(druh), httpStav_(httpStav) {}
+
+QString textChybySpojenia(const ChybaSpojenia& e, const QString& adresa) {
+  switch (e.druh()) {
+    case ChybaSpojenia::Druh::Nedostupny:
+      return QStringLiteral("Server laboratória %1 je nedostupný.").arg(adresa);
+    case ChybaSpojenia::Druh::CasVyprsal:
+      return QStringLiteral("Server laboratória %1 neodpovedá včas.").arg(adresa);
+    case ChybaSpojenia::Druh::HttpStav:
+      return QStringLiteral("Server laboratória %1 vrátil chybu HTTP %2.").arg(adresa).arg(e.httpStav());
+    case ChybaSpojenia::Druh::Iny:
+      break;
+  }
+  return QStringLiteral("Spojenie so serverom laboratória %1 zlyhalo.").arg(adresa);
+}
 
 QString cestaSkriptu(Skript s) {
   return s == Skript::Sluzba ? QStringLiteral("/orb/app/delphi.php")
@@ -178,15 +192,28 @@ QString posliPoziadavku(Skript skript, const Polia& polia) {
   const QByteArray certifikaty = QFile::encodeName(doveryhodneCertifikaty());
   if (!certifikaty.isEmpty()) curl_easy_setopt(curl.h, CURLOPT_CAINFO, certifikaty.constData());
 
+  auto& c = cv();
   const CURLcode vysledok = curl_easy_perform(curl.h);
   if (vysledok != CURLE_OK) {
     const QString text = chyba[0] ? QString::fromUtf8(chyba) : QString::fromUtf8(curl_easy_strerror(vysledok));
-    throw ChybaSpojenia(text);
+    ChybaSpojenia::Druh druh = ChybaSpojenia::Druh::Iny;
+    if (vysledok == CURLE_OPERATION_TIMEDOUT)
+      druh = ChybaSpojenia::Druh::CasVyprsal;
+    else if (vysledok == CURLE_COULDNT_CONNECT || vysledok == CURLE_COULDNT_RESOLVE_HOST ||
+             vysledok == CURLE_COULDNT_RESOLVE_PROXY)
+      druh = ChybaSpojenia::Druh::Nedostupny;
+    ++c.zlyhaniSpojeniaZaSebou;
+    throw ChybaSpojenia(text, druh);
   }
   long status = 0;
   curl_easy_getinfo(curl.h, CURLINFO_RESPONSE_CODE, &status);
-  if (status < 200 || status > 299)
-    throw ChybaSpojenia(QStringLiteral("HTTP stav %1").arg(status));
+  if (status < 200 || status > 299) {
+    ++c.zlyhaniSpojeniaZaSebou;
+    throw ChybaSpojenia(QStringLiteral("HTTP stav %1").arg(status), ChybaSpojenia::Druh::HttpStav, status);
+  }
+  // The request got through: an outage, if there was one, is over.
+  c.zlyhaniSpojeniaZaSebou = 0;
+  c.vypadokOhlaseny = false;
 
   char* typ = nullptr;
   curl_easy_getinfo(curl.h, CURLINFO_CONTENT_TYPE, &typ);

@@ -18,12 +18,22 @@ using Polia = std::vector<std::pair<QString, QString>>;  // (name, plain value),
 // success. It leaves the command and the handler that sent it.
 class ChybaSpojenia : public std::runtime_error {
  public:
-  explicit ChybaSpojenia(const QString& dovod);
+  // What the user is told depends on it: no answer at all, or an answer with an error status.
+  enum class Druh { Iny, Nedostupny, CasVyprsal, HttpStav };
+  explicit ChybaSpojenia(const QString& dovod, Druh druh = Druh::Iny, long httpStav = 0);
   const QString& dovod() const { return dovod_; }
+  Druh druh() const { return druh_; }
+  long httpStav() const { return httpStav_; }
 
  private:
   QString dovod_;
+  Druh druh_;
+  long httpStav_;
 };
+
+// The "Chyba spojenia" text for a failure at the server's address: a few short lines that fit
+// the error dialog; "neodpovedá" only when no answer came.
+QString textChybySpojenia(const ChybaSpojenia& e, const QString& adresa);
 
 QString cestaSkriptu(Skript s);
 
@@ -41,7 +51,8 @@ QString md5Hex(const QString& text);
 QString dekodujEntity(const QString& text);
 
 // Posts one request to cv().adresaServera + the script's path and returns the raw reply body.
-// Throws ChybaSpojenia when the transport fails. Changes no shared variable.
+// Throws ChybaSpojenia when the transport fails. Of the shared variables it changes only the
+// link's record: a failure counts in zlyhaniSpojeniaZaSebou, any reply ends the outage.
 QString posliPoziadavku(Skript skript, const Polia& polia);
 
 // A reply body as text: UTF-8 when the content type declares it, else 8-bit characters.

@@ -71,7 +71,7 @@ TEST_F(Hranica, AFailingHandlerIsReportedAtItsBoundary) {
   };
   const Pripad pripady[] = {
       {"success", [] {}, "", ""},
-      {"transport", [] { throw ChybaSpojenia("Connection refused"); }, "Connection refused", ""},
+      {"transport", [] { throw ChybaSpojenia("Connection refused", ChybaSpojenia::Druh::Nedostupny); }, "nedostupný", ""},
       {"file", [] { throw ChybaSuboru(QStringLiteral("Súbor sa nedá zapísať")); }, "", "Súbor sa nedá zapísať"},
       {"anything", [] { throw 7; }, "", "Neznáma chyba"},
   };
@@ -79,6 +79,7 @@ TEST_F(Hranica, AFailingHandlerIsReportedAtItsBoundary) {
     SCOPED_TRACE(p.nazov);
     zlyhania.clear();
     cv().webChybaCaka = false;
+    cv().vypadokOhlaseny = false;
     QObject vysielac;
     QString prijate;
     bool dobehol = false;

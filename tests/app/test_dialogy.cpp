@@ -17,6 +17,7 @@
 #include "common/pomocky.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
+#include "web/phpcomm.h"
 
 using namespace orb;
 
@@ -169,4 +170,32 @@ TEST_F(Dialogy, ErrorDialogShowsTheLatestMessage) {
   EXPECT_TRUE(f.Label4->text().isEmpty());
   klikVedlaPopisu(f.Image5);
   EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(Dialogy, ConnectionErrorTextsFitTheErrorDialog) {
+  struct Pripad {
+    const char* nazov;
+    ChybaSpojenia chyba;
+    bool neodpoveda;  // only when no answer came
+  };
+  const Pripad pripady[] = {
+      {"refused", ChybaSpojenia("Couldn't connect to server", ChybaSpojenia::Druh::Nedostupny), false},
+      {"time-out", ChybaSpojenia("Operation timed out after 15001 milliseconds", ChybaSpojenia::Druh::CasVyprsal), true},
+      {"HTTP 503", ChybaSpojenia("HTTP stav 503", ChybaSpojenia::Druh::HttpStav, 503), false},
+      {"other", ChybaSpojenia("Recv failure: Connection reset by peer"), false},
+  };
+  TForm6 f;
+  ukaz(&f);
+  for (const QString& adresa : {vstavanaAdresaServera(), QStringLiteral("http://127.0.0.1:65535")}) {
+    for (const auto& p : pripady) {
+      SCOPED_TRACE(p.nazov);
+      const QString text = textChybySpojenia(p.chyba, adresa);
+      f.zobraz(QStringLiteral("Chyba spojenia"), text);
+      EXPECT_TRUE(text.contains(adresa)) << text.toStdString();
+      EXPECT_EQ(text.contains(QStringLiteral("neodpovedá")), p.neodpoveda) << text.toStdString();
+      // Nothing of the text lies under the close button.
+      EXPECT_LE(f.Label4->geometry().bottom(), f.Image5->geometry().top()) << text.toStdString();
+    }
+  }
+  EXPECT_TRUE(textChybySpojenia(pripady[2].chyba, QStringLiteral("a")).contains(QStringLiteral("HTTP 503")));
 }

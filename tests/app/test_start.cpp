@@ -105,7 +105,7 @@ TEST_F(Start, SequenceAgainstTheLaboratory) {
          s.nastav("DevicesConnected", "5;");
        },
        false, {"DevicesAll"}, false, false, "Chyba spojenia", "5x"},
-      {"no server", nullptr, true, {}, false, false, "Chyba spojenia", "neodpovedá"},
+      {"no server", nullptr, true, {}, false, false, "Chyba spojenia", "nedostupný"},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazov);
@@ -177,7 +177,7 @@ TEST_F(Start, FailuresEscapingAHandler) {
     QString report;   // text of the general report, empty for none
   };
   const Pripad pripady[] = {
-      {"transport", [] { throw ChybaSpojenia("Connection refused"); }, "Connection refused", ""},
+      {"transport", [] { throw ChybaSpojenia("Connection refused", ChybaSpojenia::Druh::Nedostupny); }, "nedostupný", ""},
       {"file", [] { throw std::runtime_error("Súbor sa nedá zapísať"); }, "", "Súbor sa nedá zapísať"},
       {"number", [] { throw ChybaKonverzie("„x“ nie je platné celé číslo"); }, "", "„x“ nie je platné celé číslo"},
       {"anything", [] { throw 7; }, "", "Neznáma chyba"},
@@ -185,6 +185,7 @@ TEST_F(Start, FailuresEscapingAHandler) {
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazov);
     cv().webChybaCaka = false;
+    cv().vypadokOhlaseny = false;
     cv().webOk = true;
     zlyhania.clear();
     f.Timer3stavServera->start();
@@ -198,6 +199,7 @@ TEST_F(Start, FailuresEscapingAHandler) {
     if (!p.pending.isEmpty()) {
       EXPECT_EQ(cv().webChybaTitulok, "Chyba spojenia");
       EXPECT_TRUE(cv().webChybaText.contains(p.pending));
+      EXPECT_TRUE(f.Memo1->toPlainText().contains("Connection refused"));  // the reason, in the log
       EXPECT_TRUE(cv().webChybaText.contains(cv().adresaServera));
     }
     EXPECT_EQ(zlyhania, p.report.isEmpty() ? std::vector<QString>{} : std::vector<QString>{p.report});
@@ -206,6 +208,7 @@ TEST_F(Start, FailuresEscapingAHandler) {
   // A timer tick takes the same path, and the loop goes on.
   zlyhania.clear();
   cv().webChybaCaka = false;
+  cv().vypadokOhlaseny = false;
   f.Timer3stavServera->start();
   QTimer::singleShot(0, &f, [] { throw ChybaSpojenia("Operation timed out"); });
   QTRY_VERIFY(cv().webChybaCaka);

@@ -2,7 +2,9 @@
 // too slow (stopped with SIGSTOP), restarted between two polls.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -12,10 +14,13 @@
 #include <signal.h>
 
 #include "app/aplikacia.h"
+#include "app/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "common/pomocky.h"
+#include "measuring/uMeasuring.h"
 #include "measuring/ulozene.h"
+#include "session/sprava.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
@@ -88,28 +93,43 @@ class Poruchy : public ::testing::Test {
     hooks().zaznam.clear();
   }
 
-  // A poll as the running program makes it: a failure that leaves the handler goes to the
-  // application's report; then the error timer ticks twice.
-  void poll() {
-    try {
-      f1->Timer3stavServeraTimer();
-    } catch (const std::exception& e) {
-      ohlasZlyhanie(e);
-    }
+  // A timer tick as the running program makes it: a failure that leaves the handler goes to the
+  // report at its boundary; then the error timer ticks twice.
+  void tik(void (TForm1::*handler)()) {
+    bezpecneVykonaj([&] { (f1->*handler)(); });
     f1->phpTimerTimer();
     f1->phpTimerTimer();
   }
+  void poll() { tik(&TForm1::Timer3stavServeraTimer); }
+  void prihlas() {
+    f1->connectionClick();
+    okna().Form3->Edit1->setText(QStringLiteral("student"));
+    okna().Form3->Edit2->setText(QStringLiteral("orbeta"));
+    okna().Form3->Label2Click();
+  }
 
-  // One message and no polling until "Reštart spojenia"; the schema and the readings stay.
-  void overJednuSpravuASchemu() {
+  // One "Chyba spojenia" with this in its text; the session goes on, polled, with its schema and
+  // readings.
+  void overJednuSpravuARelaciu(const QString& vTexte) {
     ASSERT_EQ(hooks().zaznam.size(), 1u);
     EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba spojenia"));
-    EXPECT_FALSE(f1->Timer3stavServera->isActive());
+    EXPECT_TRUE(hooks().zaznam[0].text.contains(vTexte)) << hooks().zaznam[0].text.toStdString();
+    EXPECT_EQ(cv().stavServera, 3);
+    EXPECT_TRUE(f1->Timer3stavServera->isActive());
     EXPECT_TRUE(f1->isEnabled());
     EXPECT_EQ(cv().schema[1], (umiestnenie{32, 11, 1}));
     EXPECT_EQ(cv().schema[2], (umiestnenie{34, 31, 1}));
     EXPECT_EQ(cv().pocetHodnot, 1);
     EXPECT_EQ(cv().ulozeneHodnoty, ulozene);
+  }
+  // Three polls that fail: the interval after each.
+  std::vector<int> triNeuspesnePolly() {
+    std::vector<int> intervaly;
+    for (int i = 0; i < 3; ++i) {
+      poll();
+      intervaly.push_back(f1->Timer3stavServera->interval());
+    }
+    return intervaly;
   }
 
   QTemporaryDir data;
@@ -122,29 +142,108 @@ class Poruchy : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Poruchy, KilledLabGivesOneMessageAndReconnectsAfterRestart) {
+TEST_F(Poruchy, KilledLabGivesOneMessageAndTheSessionWaitsUntilTheRestartedLabRefusesIt) {
   meraj();
+  const MeraneHodnoty zobrazene = cv().zobrazeneHodnoty;
   lab->kill();
   lab->waitForFinished();
-  poll();
-  overJednuSpravuASchemu();
+  EXPECT_EQ(triNeuspesnePolly(), (std::vector<int>{3000, 6000, 12000}));
+  overJednuSpravuARelaciu(QStringLiteral("nedostupný"));
+  EXPECT_EQ(cv().zobrazeneHodnoty, zobrazene);
 
+  // The restarted laboratory no longer knows the session: it ends, and the polling finds the
+  // laboratory free.
   spustiLab(port);
-  f1->Retartspojenia1Click();
-  EXPECT_TRUE(f1->Timer3stavServera->isActive());
-  f1->Timer3stavServera->stop();
   poll();
-  EXPECT_EQ(cv().stavServera, 1);  // free again: the connect label offers a new session
-  EXPECT_EQ(hooks().zaznam.size(), 1u);
+  EXPECT_EQ(cv().stavServera, 0);
+  ASSERT_EQ(hooks().zaznam.size(), 2u);
+  EXPECT_EQ(hooks().zaznam[1].titulok, QStringLiteral("Odpojený"));
+  EXPECT_EQ(f1->Timer3stavServera->interval(), 3000);
+  poll();
+  EXPECT_EQ(cv().stavServera, 1);
 }
 
-TEST_F(Poruchy, SlowLabGivesOneMessageAndTheWindowStaysUsable) {
+TEST_F(Poruchy, SlowLabGivesOneMessageThenTheReadingsReturn) {
   meraj();
   casoveLimity().celkomMs = 500;
   ::kill(static_cast<pid_t>(lab->processId()), SIGSTOP);
+  EXPECT_EQ(triNeuspesnePolly(), (std::vector<int>{3000, 6000, 12000}));
+  ::kill(static_cast<pid_t>(lab->processId()), SIGCONT);
+  overJednuSpravuARelaciu(QStringLiteral("neodpovedá"));
+
+  f1->Memo1->clear();
+  cv().zobrazeneHodnoty.vymaz();
+  poll();
+  EXPECT_TRUE(cv().webOk);
+  EXPECT_FALSE(cv().zobrazeneHodnoty.zdroje[1].isEmpty());
+  EXPECT_FALSE(f1->Memo1->toPlainText().trimmed().isEmpty());
+  EXPECT_EQ(f1->Timer3stavServera->interval(), 3000);
+  EXPECT_EQ(hooks().zaznam.size(), 1u);
+}
+
+TEST_F(Poruchy, FailedStatusPollThenLoginPollsTheSession) {
+  casoveLimity().celkomMs = 500;
+  f1->Timer3stavServera->start();
+  ::kill(static_cast<pid_t>(lab->processId()), SIGSTOP);
   poll();
   ::kill(static_cast<pid_t>(lab->processId()), SIGCONT);
-  overJednuSpravuASchemu();
+  EXPECT_FALSE(f1->Timer3stavServera->isActive());
+  ASSERT_EQ(hooks().zaznam.size(), 1u);
+  casoveLimity() = CasoveLimity{};
+
+  meraj();  // logs in and polls once
+  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  cv().zobrazeneHodnoty.vymaz();
+  poll();
+  EXPECT_TRUE(cv().webOk);
+  EXPECT_FALSE(cv().zobrazeneHodnoty.zdroje[1].isEmpty());
+  EXPECT_TRUE(hooks().zaznam.empty());
+}
+
+TEST_F(Poruchy, CountdownEndsWhileTheLabHangs) {
+  meraj();
+  cv().zostavajuciCas = 1;
+  tik(&TForm1::Timer1Timer);
+  ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  casoveLimity().celkomMs = 500;
+  ::kill(static_cast<pid_t>(lab->processId()), SIGSTOP);
+  for (int i = 0; i < 3; ++i) {
+    tik(&TForm1::Timer4Timer);
+    tik(&TForm1::Timer1Timer);
+  }
+  ::kill(static_cast<pid_t>(lab->processId()), SIGCONT);
+  EXPECT_EQ(cv().zlyhaniSpojeniaZaSebou, 1);  // one Logout attempt, nothing retried
+  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_FALSE(okna().Form2->isVisible());
+  EXPECT_TRUE(f1->Label45->text().isEmpty());
+  EXPECT_FALSE(f1->Timer1->isActive());
+  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  ASSERT_EQ(hooks().zaznam.size(), 1u);
+  EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba spojenia"));
+}
+
+TEST_F(Poruchy, RestartDuringASessionThenANewLoginRunsItsFullTime) {
+  meraj();
+  f1->Retartspojenia1Click();
+  cv().zostavajuciCas = 1;
+  tik(&TForm1::Timer1Timer);
+  tik(&TForm1::Timer1Timer);
+  ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  // The laboratory restarted meanwhile: the old session is gone there and it is free.
+  zastavLab();
+  spustiLab(port);
+  poll();
+  ASSERT_EQ(cv().stavServera, 1);
+
+  prihlas();
+  ASSERT_EQ(cv().stavServera, 3);
+  EXPECT_GT(cv().zostavajuciCas, 60);
+  EXPECT_EQ(f1->Label45->text(), formatCasu(cv().zostavajuciCas));
+  tik(&TForm1::Timer4Timer);
+  EXPECT_EQ(cv().stavServera, 3);
+  poll();
+  EXPECT_TRUE(cv().webOk);
+  EXPECT_TRUE(hooks().zaznam.empty());
 }
 
 TEST_F(Poruchy, RestartedLabRefusesTheOldCodeAndTheSessionEnds) {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
@@ -74,6 +75,13 @@ class Relacia : public ::testing::Test {
     QTest::keyClicks(f3->Edit1, QStringLiteral("jozef"));
     QTest::keyClicks(f3->Edit2, QStringLiteral("tajne"));
     f3->Label2Click();
+  }
+  // A timer tick as the running program makes it: through the handler's boundary.
+  void tik(void (TForm1::*handler)()) { bezpecneVykonaj([&] { (f1->*handler)(); }); }
+  int pocet(const std::string& cmd) const {
+    int n = 0;
+    for (const auto& p : server.prikazy()) n += p == cmd;
+    return n;
   }
   QString log() const { return f1->Memo1->toPlainText(); }
   QString poslednyRiadok() const { return log().section(QLatin1Char('\n'), -1); }
@@ -239,10 +247,13 @@ TEST_F(Relacia, LoginReplies) {
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.odpoved);
     server.vymazZaznam();
+    server.nastav("Logout", "OK");
     hooks().zaznam.clear();
+    cv().pristupovyKod = QStringLiteral("STARY");
     prihlasSa(p.odpoved);
     ASSERT_EQ(hooks().zaznam.size(), 1u);
     EXPECT_EQ(hooks().zaznam[0], p.hlasenie);
+    EXPECT_EQ(cv().pristupovyKod, QStringLiteral("STARY"));
     EXPECT_EQ(cv().stavServera, p.odhlasenie ? 0 : 1);
     EXPECT_EQ(server.prikazy().back(), p.odhlasenie ? "Logout" : "Authentication");
     EXPECT_FALSE(f1->Timer1->isActive());
@@ -383,4 +394,191 @@ TEST_F(Relacia, WishFromAllFieldsLastMessageWins) {
   ASSERT_EQ(hooks().zaznam.size(), 2u);
   EXPECT_EQ(hooks().zaznam.back().titulok, QStringLiteral("Nesprávna vstupná hodnota pre striedavý zdroj"));
   EXPECT_EQ(cv().zelaneHodnoty[4], QStringLiteral("250"));
+}
+
+// A teardown whose Logout fails does not replace the message about a malformed success.
+TEST_F(Relacia, MalformedSuccessIsReadEvenWhenTheTeardownFails) {
+  const char* logouty[] = {"Error", "503"};
+  polozZdroje();
+  f1->phpTimer->stop();
+  for (const std::string logout : logouty) {
+    SCOPED_TRACE(logout);
+    if (logout == "503")
+      server.nastavSurovu("Logout", "", 503);
+    else
+      server.nastavSurovu("Logout", logout);
+    hooks().zaznam.clear();
+    cv().pristupovyKod = QStringLiteral("STARY");
+    prihlasSa("SUCCESED;;K9");
+    f1->phpTimerTimer();
+    f1->phpTimerTimer();
+    EXPECT_EQ(cv().stavServera, 0);
+    EXPECT_EQ(cv().pristupovyKod, QStringLiteral("STARY"));
+    EXPECT_EQ(server.poziadavky().back().polia["code"], "STARY");
+    ASSERT_FALSE(hooks().zaznam.empty());
+    EXPECT_EQ(hooks().zaznam.back(), (Hlasenie{QStringLiteral("Neznáma odpoveď"), QStringLiteral("SUCCESED;;***")}));
+    EXPECT_EQ(hooks().zaznam.size(), 2u);  // the teardown's error came first
+  }
+}
+
+// A click that waits while the login is answered, or the release and double click of the
+// same click, sends no second Authentication; reopening the dialog allows a new login.
+TEST_F(Relacia, OneLoginPerOpeningOfTheDialog) {
+  polozZdroje();
+  server.nastav("Logout", "OK");
+  prihlasSa("SUCCESED;10;K1");
+  ASSERT_EQ(cv().stavServera, 3);
+  emit f3->Image4->released();
+  emit f3->Image4->doubleClicked();
+  emit f3->Label2->clicked();
+  QTest::keyClick(f3->Edit2, Qt::Key_Return);
+  EXPECT_EQ(pocet("Authentication"), 1);
+  EXPECT_EQ(cv().pristupovyKod, QStringLiteral("K1"));
+
+  // Refused: the dialog stays open and a new click tries again.
+  f1->OdpojKlienta();
+  server.vymazZaznam();
+  prihlasSa("FAILED");
+  f3->Label2Click();
+  EXPECT_EQ(pocet("Authentication"), 2);
+}
+
+// A failed status poll (transport or server) stops polling outside a session; the login
+// switches it on again, so the session's values are read.
+TEST_F(Relacia, FailedStatusPollThenLoginPollsTheSession) {
+  const char* pripady[] = {"503", "Error"};
+  polozZdroje();
+  server.nastav("GetReal", hodnoty("g"));
+  server.nastav("Logout", "OK");
+  for (const std::string p : pripady) {
+    SCOPED_TRACE(p);
+    nastavStav(1);
+    f1->Timer3stavServera->start();
+    if (p == "503")
+      server.nastavSurovu("ServerStatus", "", 503);
+    else
+      server.nastavSurovu("ServerStatus", p);
+    tik(&TForm1::Timer3stavServeraTimer);
+    EXPECT_FALSE(f1->Timer3stavServera->isActive());
+    EXPECT_EQ(f1->Label8->text(), QStringLiteral("Server voľný"));
+
+    prihlasSa("SUCCESED;10;K1");
+    ASSERT_EQ(cv().stavServera, 3);
+    EXPECT_TRUE(f1->Timer3stavServera->isActive());
+    EXPECT_EQ(f1->Timer3stavServera->interval(), 3000);
+    server.vymazZaznam();
+    tik(&TForm1::Timer3stavServeraTimer);
+    EXPECT_EQ(server.prikazy(), std::vector<std::string>{"GetReal"});
+    EXPECT_EQ(cv().zobrazeneHodnoty.zdroje[1], QStringLiteral("g1"));
+    f1->OdpojKlienta();
+    cv().zobrazeneHodnoty.vymaz();
+  }
+}
+
+// "GetReal" meets a transport failure in three polls, then the laboratory is back: the session
+// goes on, one message, the interval grows and comes back.
+TEST_F(Relacia, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
+  polozZdroje();
+  server.nastav("GetReal", hodnoty("g"));
+  prihlasSa("SUCCESED;10;K1");
+  tik(&TForm1::Timer3stavServeraTimer);
+  hooks().zaznam.clear();
+
+  server.nastavSurovu("GetReal", "", 503);
+  std::vector<int> intervaly;
+  for (int i = 0; i < 3; ++i) {
+    tik(&TForm1::Timer3stavServeraTimer);
+    tik(&TForm1::Timer1Timer);
+    f1->phpTimerTimer();
+    intervaly.push_back(f1->Timer3stavServera->interval());
+    EXPECT_TRUE(f1->Timer3stavServera->isActive());
+    EXPECT_EQ(cv().stavServera, 3);
+    EXPECT_TRUE(f2->isVisible());
+    EXPECT_EQ(cv().zobrazeneHodnoty.zdroje[1], QStringLiteral("g1"));  // the last readings stay
+    EXPECT_EQ(f1->Edit2->text(), QStringLiteral("g1"));
+  }
+  EXPECT_EQ(intervaly, (std::vector<int>{3000, 6000, 12000}));
+  EXPECT_EQ(f1->Label45->text(), QStringLiteral("09:57"));  // the countdown went on
+  ASSERT_EQ(hooks().zaznam.size(), 1u);
+  EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba spojenia"));
+  EXPECT_TRUE(hooks().zaznam[0].text.contains(QStringLiteral("HTTP 503"))) << hooks().zaznam[0].text.toStdString();
+  EXPECT_FALSE(hooks().zaznam[0].text.contains(QStringLiteral("neodpovedá")));
+
+  server.nastav("GetReal", hodnoty("h"));
+  tik(&TForm1::Timer3stavServeraTimer);
+  f1->phpTimerTimer();
+  EXPECT_EQ(cv().zobrazeneHodnoty.zdroje[1], QStringLiteral("h1"));
+  EXPECT_EQ(f1->Timer3stavServera->interval(), 3000);
+  EXPECT_EQ(hooks().zaznam.size(), 1u);
+
+  // A failed "SetWish" does not stop the polling either; it is a new outage, so one message.
+  server.nastavSurovu("SetWish", "", 503);
+  f1->Edit1->setText(QStringLiteral("5"));
+  QTest::mouseClick(f1->Label17, Qt::LeftButton);
+  f1->phpTimerTimer();
+  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  EXPECT_EQ(hooks().zaznam.size(), 2u);
+}
+
+// The countdown ends while the laboratory cannot be reached: the session ends on the client
+// after one Logout attempt, with one message, and nothing is retried.
+TEST_F(Relacia, CountdownEndsWhileLogoutFails) {
+  polozZdroje();
+  prihlasSa("SUCCESED;1;K1");
+  ASSERT_EQ(cv().stavServera, 3);
+  server.nastavSurovu("Logout", "", 503);
+  server.nastavSurovu("ServerStatus", "", 503);
+  cv().zostavajuciCas = 1;
+  tik(&TForm1::Timer1Timer);
+  ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  server.vymazZaznam();
+  for (int i = 0; i < 3; ++i) {
+    tik(&TForm1::Timer4Timer);
+    tik(&TForm1::Timer1Timer);
+    f1->phpTimerTimer();
+  }
+  EXPECT_EQ(server.prikazy(), std::vector<std::string>{"Logout"});
+  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_FALSE(f2->isVisible());
+  EXPECT_TRUE(f1->Label45->isHidden());
+  EXPECT_TRUE(f1->Label45->text().isEmpty());
+  EXPECT_FALSE(f1->Timer1->isActive());
+  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  EXPECT_TRUE(f1->Edit1->text().isEmpty());
+  ASSERT_EQ(hooks().zaznam.size(), 1u);
+  EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba spojenia"));
+
+  // The status poll of the same outage fails too: polling stops, no second message.
+  tik(&TForm1::Timer3stavServeraTimer);
+  f1->phpTimerTimer();
+  EXPECT_FALSE(f1->Timer3stavServera->isActive());
+  EXPECT_EQ(hooks().zaznam.size(), 1u);
+  // "Reštart spojenia" asked for by the user tells once more that the laboratory is away.
+  f1->Retartspojenia1->trigger();
+  tik(&TForm1::Timer3stavServeraTimer);
+  f1->phpTimerTimer();
+  EXPECT_EQ(hooks().zaznam.size(), 2u);
+}
+
+// "Reštart spojenia" during a session leaves "00:00" in the label when the countdown ends;
+// the next session still runs its full time.
+TEST_F(Relacia, RestartDuringASessionThenANewLoginRunsItsFullTime) {
+  polozZdroje();
+  server.nastav("Logout", "OK");
+  prihlasSa("SUCCESED;1;K1");
+  f1->Retartspojenia1->trigger();
+  EXPECT_EQ(cv().stavServera, 0);
+  cv().zostavajuciCas = 1;
+  tik(&TForm1::Timer1Timer);
+  tik(&TForm1::Timer1Timer);
+  ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+
+  prihlasSa("SUCCESED;2;K2");
+  ASSERT_EQ(cv().stavServera, 3);
+  EXPECT_EQ(f1->Label45->text(), QStringLiteral("02:00"));
+  tik(&TForm1::Timer4Timer);
+  EXPECT_EQ(cv().stavServera, 3);
+  tik(&TForm1::Timer1Timer);
+  EXPECT_EQ(f1->Label45->text(), QStringLiteral("01:59"));
+  EXPECT_EQ(pocet("Logout"), 0);
 }

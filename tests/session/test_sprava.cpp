@@ -105,3 +105,8 @@ TEST(FormatCasu, MinutesAndSeconds) {
   const std::pair<int, const char*> pripady[] = {{754, "12:34"}, {65, "01:05"}, {6000, "100:00"}, {0, "00:00"}, {59, "00:59"}};
   for (const auto& [s, text] : pripady) EXPECT_EQ(formatCasu(s), QString::fromLatin1(text)) << s;
 }
+
+TEST(IntervalPollingu, GrowsFromTheSecondFailureInARow) {
+  const std::pair<int, int> pripady[] = {{0, 3000}, {1, 3000}, {2, 6000}, {3, 12000}, {4, 20000}, {50, 20000}};
+  for (const auto& [zlyhania, ms] : pripady) EXPECT_EQ(intervalPollingu(zlyhania), ms) << zlyhania;
+}

@@ -176,7 +176,12 @@ TEST_F(ZlyhanieSpojenia, RefusedConnection) {
     orbtest::TestServer server;
     cv().adresaServera = QString::fromStdString(server.adresa());
   }  // the port is closed again
-  EXPECT_THROW(posliPoziadavku(Skript::Sluzba, {{"CMD", "DevicesAll"}}), ChybaSpojenia);
+  try {
+    posliPoziadavku(Skript::Sluzba, {{"CMD", "DevicesAll"}});
+    ADD_FAILURE() << "no failure";
+  } catch (const ChybaSpojenia& e) {
+    EXPECT_EQ(e.druh(), ChybaSpojenia::Druh::Nedostupny);
+  }
   overNezmenene();
 }
 
@@ -185,24 +190,39 @@ TEST_F(ZlyhanieSpojenia, StatusOtherThanSuccessOrTimeOut) {
     const char* nazov;
     int status;
     int oneskorenieMs;
+    ChybaSpojenia::Druh druh;
   };
   const Pripad pripady[] = {
-      {"HTTP 500", 500, 0},
-      {"HTTP 404", 404, 0},
-      {"redirect not followed", 302, 0},
-      {"time-out", 200, 1000},
+      {"HTTP 500", 500, 0, ChybaSpojenia::Druh::HttpStav},
+      {"HTTP 404", 404, 0, ChybaSpojenia::Druh::HttpStav},
+      {"redirect not followed", 302, 0, ChybaSpojenia::Druh::HttpStav},
+      {"time-out", 200, 1000, ChybaSpojenia::Druh::CasVyprsal},
   };
   orbtest::TestServer server;
   cv().adresaServera = QString::fromStdString(server.adresa());
   casoveLimity().celkomMs = 150;
+  cv().vypadokOhlaseny = true;
+  int zaSebou = 0;
   for (const auto& p : pripady) {
+    SCOPED_TRACE(p.nazov);
     server.nastavSurovu("ServerStatus", "MQ==", p.status, p.oneskorenieMs);
-    EXPECT_THROW(posliPoziadavku(Skript::Sluzba, {{"CMD", "ServerStatus"}}), ChybaSpojenia) << p.nazov;
+    try {
+      posliPoziadavku(Skript::Sluzba, {{"CMD", "ServerStatus"}});
+      ADD_FAILURE() << "no failure";
+    } catch (const ChybaSpojenia& e) {
+      EXPECT_EQ(e.druh(), p.druh);
+      EXPECT_EQ(e.httpStav(), p.druh == ChybaSpojenia::Druh::HttpStav ? p.status : 0);
+    }
     overNezmenene();
+    // Failures in a row are counted; the outage stays reported.
+    EXPECT_EQ(cv().zlyhaniSpojeniaZaSebou, ++zaSebou);
+    EXPECT_TRUE(cv().vypadokOhlaseny);
   }
-  // The same server answering normally is not a failure.
+  // The same server answering normally is not a failure, and it ends the outage.
   server.nastavSurovu("ServerStatus", "MQ==");
   EXPECT_EQ(posliPoziadavku(Skript::Sluzba, {{"CMD", "ServerStatus"}}), "MQ==");
+  EXPECT_EQ(cv().zlyhaniSpojeniaZaSebou, 0);
+  EXPECT_FALSE(cv().vypadokOhlaseny);
 }
 
 TEST(PendingError, SetAndCleared) {
