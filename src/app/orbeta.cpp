@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "app/aplikacia.h"
 #include "app/bezpecne.h"
@@ -114,7 +115,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   }
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1() {
+  qApp->removeEventFilter(this);
+  // The undo stack empties itself when its parent deletes it and says so; by then this window
+  // is no longer a TForm1, so nothing may listen any more.
+  if (zmenySchemy) zmenySchemy->disconnect();
+}
 
 void TForm1::FormCreate() {
   // 1. Centre on the screen.
