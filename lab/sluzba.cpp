@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <mutex>
 
 #include "kodovanie.h"
@@ -190,18 +191,16 @@ class ChranenyServer : public httplib::Server {
     new_task_queue = [vlakna] { return new httplib::ThreadPool(vlakna); };
     if (n.certifikat.empty() && n.kluc.empty()) return;
     if (n.certifikat.empty() || n.kluc.empty()) throw ChybaUdajov("TLS needs both a certificate and a key");
-    ctx_ = SSL_CTX_new(TLS_server_method());
+    // Owned from the start, so a refused certificate or key below does not leak the context.
+    ctx_.reset(SSL_CTX_new(TLS_server_method()));
     if (!ctx_) throw ChybaUdajov(chybaTls());
-    SSL_CTX_set_min_proto_version(ctx_, TLS1_2_VERSION);
-    SSL_CTX_set_options(ctx_, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
-    if (SSL_CTX_use_certificate_chain_file(ctx_, n.certifikat.c_str()) != 1)
+    SSL_CTX_set_min_proto_version(ctx_.get(), TLS1_2_VERSION);
+    SSL_CTX_set_options(ctx_.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
+    if (SSL_CTX_use_certificate_chain_file(ctx_.get(), n.certifikat.c_str()) != 1)
       throw ChybaUdajov("certificate " + n.certifikat.string() + ": " + chybaTls());
-    if (SSL_CTX_use_PrivateKey_file(ctx_, n.kluc.c_str(), SSL_FILETYPE_PEM) != 1)
+    if (SSL_CTX_use_PrivateKey_file(ctx_.get(), n.kluc.c_str(), SSL_FILETYPE_PEM) != 1)
       throw ChybaUdajov("key " + n.kluc.string() + ": " + chybaTls());
-    if (SSL_CTX_check_private_key(ctx_) != 1) throw ChybaUdajov("the key does not belong to the certificate");
-  }
-  ~ChranenyServer() override {
-    if (ctx_) SSL_CTX_free(ctx_);
+    if (SSL_CTX_check_private_key(ctx_.get()) != 1) throw ChybaUdajov("the key does not belong to the certificate");
   }
   bool tls() const { return ctx_ != nullptr; }
 
@@ -209,9 +208,9 @@ class ChranenyServer : public httplib::Server {
   bool process_and_close_socket(socket_t sock) override {
     bool ok = false;
     {
-      Spojenie s(sock, ctx_, std::chrono::milliseconds(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000));
+      Spojenie s(sock, ctx_.get(), std::chrono::milliseconds(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000));
       s.zacniPoziadavku(Ustalene::now() + limit_);
-      if (s.nadviaz(ctx_)) {
+      if (s.nadviaz(ctx_.get())) {
         for (std::size_t zostava = keep_alive_max_count_; zostava > 0; --zostava) {
           if (!s.dalsia(std::chrono::seconds(keep_alive_timeout_sec_), svr_sock_)) break;
           s.zacniPoziadavku(Ustalene::now() + limit_);
@@ -228,7 +227,7 @@ class ChranenyServer : public httplib::Server {
   }
 
   std::chrono::milliseconds limit_;
-  SSL_CTX* ctx_ = nullptr;
+  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> ctx_{nullptr, &SSL_CTX_free};
 };
 
 namespace {
