@@ -96,7 +96,8 @@ class Poruchy : public ::testing::Test {
   // A timer tick as the running program makes it: a failure that leaves the handler goes to the
   // report at its boundary; then the error timer ticks twice.
   void tik(void (TForm1::*handler)()) {
-    bezpecneVykonaj([&] { (f1->*handler)(); });
+    TForm1* okno = f1;  // the window itself, not the fixture, goes into the handler
+    bezpecneVykonaj([okno, handler] { (okno->*handler)(); });
     f1->phpTimerTimer();
     f1->phpTimerTimer();
   }

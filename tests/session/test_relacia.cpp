@@ -79,7 +79,10 @@ class Relacia : public ::testing::Test {
     f3->Label2Click();
   }
   // A timer tick as the running program makes it: through the handler's boundary.
-  void tik(void (TForm1::*handler)()) { bezpecneVykonaj([&] { (f1->*handler)(); }); }
+  void tik(void (TForm1::*handler)()) {
+    TForm1* okno = f1;  // the window itself, not the fixture, goes into the handler
+    bezpecneVykonaj([okno, handler] { (okno->*handler)(); });
+  }
   int pocet(const std::string& cmd) const {
     int n = 0;
     for (const auto& p : server.prikazy()) n += p == cmd;
