@@ -1,5 +1,9 @@
 #include "app/okna.h"
 
+#include <QTimer>
+
+#include "app/bezpecne.h"
+
 #include "app/orbeta.h"
 #include "app/uAbout.h"
 #include "app/uError.h"
@@ -15,12 +19,16 @@ Okna& okna() {
   return o;
 }
 
-void vytvorOkna() {
+void vytvorHlavneOkno() {
   auto& o = okna();
   o.Form1 = new TForm1;
   hooks().connectionClick = [] {
     if (okna().Form1) okna().Form1->connectionClick();
   };
+}
+
+void vytvorOstatneOkna() {
+  auto& o = okna();
   o.Form2 = new TForm2;
   o.Form3 = new TForm3;
   o.Form4 = new TForm4;
@@ -29,6 +37,23 @@ void vytvorOkna() {
   hooks().zobrazChybu = [](const QString& titulok, const QString& text) {
     if (okna().Form6) okna().Form6->zobraz(titulok, text);
   };
+}
+
+void vytvorOkna() {
+  vytvorHlavneOkno();
+  vytvorOstatneOkna();
+}
+
+void spustiOkna() {
+  vytvorHlavneOkno();
+  okna().Form1->show();
+  // The other five stay hidden until asked for: they are made on the loop's first turn, after
+  // the main window has gone to the screen, so the user does not wait for them. Whatever may
+  // reach them earlier (a pending error is shown a second later at the soonest) asks whether
+  // they exist.
+  QTimer::singleShot(0, okna().Form1, bezpecne([] {
+    if (!okna().Form2) vytvorOstatneOkna();
+  }));
 }
 
 void zrusOkna() {

@@ -21,6 +21,13 @@ Okna& okna();
 
 // Creates the six windows in order (TForm1's creation runs the start-up sequence).
 void vytvorOkna();
+// The same in two steps: the main window, then the five others (the instruments, login,
+// settings, about and error windows).
+void vytvorHlavneOkno();
+void vytvorOstatneOkna();
+// The program's start: the main window is created and shown, the others follow on the event
+// loop's first turn.
+void spustiOkna();
 // Destroys them (tests; the program keeps them until it ends).
 void zrusOkna();
 

@@ -167,6 +167,31 @@ TEST_F(Start, SequenceAgainstTheLaboratory) {
   }
 }
 
+TEST_F(Start, TheProgramShowsTheMainWindowBeforeMakingTheOthers) {
+  // The laboratory is away, so the start-up leaves an error for the error window, which does
+  // not exist yet when the main window shows.
+  {
+    orbtest::TestServer zatvoreny;
+    cv().adresaServera = QString::fromStdString(zatvoreny.adresa());
+  }
+  spustiOkna();
+  TForm1& f = *okna().Form1;
+  EXPECT_TRUE(f.isVisible());
+  for (QWidget* w : ostatneOkna()) EXPECT_EQ(w, nullptr);
+  EXPECT_TRUE(cv().webChybaCaka);
+
+  QTRY_VERIFY(okna().Form6 != nullptr);
+  for (QWidget* w : ostatneOkna()) {
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  }
+  f.phpTimerTimer();
+  ASSERT_EQ(hooks().zaznam.size(), 1u);
+  EXPECT_EQ(hooks().zaznam[0].titulok, "Chyba spojenia");
+  EXPECT_TRUE(okna().Form6->isVisible());
+  EXPECT_TRUE(zlyhania.empty());
+}
+
 TEST_F(Start, FailuresEscapingAHandler) {
   vytvorOkna();
   TForm1& f = *okna().Form1;
