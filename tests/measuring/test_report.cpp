@@ -19,6 +19,7 @@
 #include "editor/plocha.h"
 #include "measuring/report.h"
 #include "measuring/uMeasuring.h"
+#include "measuring/vadresari.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
 
@@ -74,18 +75,7 @@ std::vector<Segment> segmentyJpeg(const QByteArray& j) {
   return r;
 }
 
-class Report : public ::testing::Test {
- protected:
-  void SetUp() override {
-    orbtest::resetStavu();
-    cv().pracovnyAdresar = adresar.cesta();
-  }
-  void TearDown() override {
-    reportHooks() = {};
-    orbtest::resetStavu();
-  }
-  orbtest::DocasnyAdresar adresar;
-};
+class Report : public orbtest::VAdresari {};
 
 }  // namespace
 

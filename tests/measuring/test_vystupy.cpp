@@ -13,6 +13,7 @@
 #include "common/pomocky.h"
 #include "measuring/report.h"
 #include "measuring/uMeasuring.h"
+#include "measuring/vadresari.h"
 #include "measuring/ulozene.h"
 #include "measuring/vystupy.h"
 #include "shared/cvars.h"
@@ -39,18 +40,7 @@ void uloz(std::vector<const char*> v, std::vector<const char*> a, std::array<con
   ulozNamerane();
 }
 
-class Vystupy : public ::testing::Test {
- protected:
-  void SetUp() override {
-    orbtest::resetStavu();
-    cv().pracovnyAdresar = adresar.cesta();
-  }
-  void TearDown() override {
-    reportHooks() = {};
-    orbtest::resetStavu();
-  }
-  orbtest::DocasnyAdresar adresar;
-};
+class Vystupy : public orbtest::VAdresari {};
 
 // U1, V1, A1 and W1 placed; V2 placed without a designation (left out like in the report's
 // table); A2 holds readings but is not placed.
