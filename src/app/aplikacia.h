@@ -28,9 +28,8 @@ class OrbApplication : public QApplication {
   PrekladQt prekladQt_;  // Qt's own dialogs in Slovak
 };
 
-
 // What the catch does with a failure: a transport failure becomes the pending "Chyba spojenia"
-// and stops the status polling; anything else is shown in a message box. The program goes on.
+// (ohlasChybuSpojenia); anything else is shown in a message box. The program goes on.
 void ohlasZlyhanie(const std::exception& e);
 
 // A request that could not be carried out (or, during start-up, a catalogue the program cannot

@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "app/bezpecne.h"
-
 #include "app/orbeta.h"
 #include "app/uAbout.h"
 #include "app/uError.h"
@@ -51,9 +50,7 @@ void spustiOkna() {
   // the main window has gone to the screen, so the user does not wait for them. Whatever may
   // reach them earlier (a pending error is shown a second later at the soonest) asks whether
   // they exist.
-  QTimer::singleShot(0, okna().Form1, bezpecne([] {
-    if (!okna().Form2) vytvorOstatneOkna();
-  }));
+  QTimer::singleShot(0, okna().Form1, bezpecne(vytvorOstatneOkna));
 }
 
 void zrusOkna() {

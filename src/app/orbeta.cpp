@@ -199,13 +199,7 @@ void TForm1::Oprogame1Click() {
   if (auto* f = okna().Form5) f->show();
 }
 
-void TForm1::phpTimerTimer() {
-  auto& c = cv();
-  if (c.webChybaCaka) {
-    zobrazChybu(c.webChybaTitulok, c.webChybaText);
-    zrusChybu();
-  }
-}
+void TForm1::phpTimerTimer() { zobrazCakajucuChybu(); }
 
 void TForm1::log(const QString& riadok) { Memo1->appendPlainText(riadok); }
 

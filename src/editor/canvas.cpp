@@ -244,8 +244,7 @@ void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logoVon, CitacO
     p.drawImage(x, y, obr);
     if (c.zobrazOznacenie && u.idPrvku < 200 && jePrvokKatalogu(u.idPrvku)) {
       const QString t = c.katalogPrvkov[u.idPrvku].oznacenie;
-      const QPoint kde = (u.orientacia == 1 || u.orientacia == 3) ? QPoint(x + 25, y - 13) : QPoint(x + 30, y + 25);
-      const QRect r(kde, QSize(fm.horizontalAdvance(t), fm.height()));
+      const QRect r = obdlznikOznacenia(*bod, u.orientacia, t, fm);
       p.fillRect(r, Qt::white);
       p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
     }

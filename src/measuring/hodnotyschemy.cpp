@@ -109,14 +109,6 @@ QRect obdlznikPrvku(const umiestnenie& u) {
                vodorovny ? kBunkaPx : 2 * kBunkaPx);
 }
 
-QRect obdlznikOznacenia(const umiestnenie& u, const QString& oznacenie, const QFont& pismo) {
-  if (oznacenie.isEmpty()) return {};
-  const QFontMetrics fm(pismo);
-  const int x = xBunky(u.bunka), y = yBunky(u.bunka);
-  const QPoint kde = (u.orientacia == 1 || u.orientacia == 3) ? QPoint(x + 25, y - 13) : QPoint(x + 30, y + 25);
-  return QRect(kde, QSize(fm.horizontalAdvance(oznacenie), fm.height()));
-}
-
 std::vector<QRect> rozmiestniHodnoty(const Raster& raster, const std::vector<QRect>& oznacenia,
                                      const std::vector<MeracNaScheme>& merace) {
   const QRect plocha(0, 0, kSirkaPlochy, kVyskaPlochy);
@@ -167,7 +159,10 @@ void kresliHodnotyNaScheme(QImage& platno, const QFont& pismo, const MeraneHodno
   for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i) {
     const umiestnenie& u = c.schema[i];
     if (u.idPrvku < 1 || u.idPrvku > kMaxPrvkov) continue;
-    const QRect o = c.zobrazOznacenie ? obdlznikOznacenia(u, c.katalogPrvkov[u.idPrvku].oznacenie, pismo) : QRect();
+    const QString& text = c.katalogPrvkov[u.idPrvku].oznacenie;
+    const QRect o = c.zobrazOznacenie && !text.isEmpty()
+                        ? obdlznikOznacenia(QPoint(xBunky(u.bunka), yBunky(u.bunka)), u.orientacia, text, fm)
+                        : QRect();
     if (!o.isEmpty()) oznacenia.push_back(o);
     if (!jeMerac(u.idPrvku)) continue;
     const QString t = textNaScheme(u.idPrvku, z);

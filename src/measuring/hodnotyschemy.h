@@ -20,8 +20,6 @@ QString textNaScheme(int idPrvku, const MeraneHodnoty& z);
 
 // Where an element's picture lies on the canvas (62 x 31 or 31 x 62 from its anchor cell).
 QRect obdlznikPrvku(const umiestnenie& u);
-// Where the canvas writes a catalogue element's designation in the given font.
-QRect obdlznikOznacenia(const umiestnenie& u, const QString& oznacenie, const QFont& pismo);
 
 // A meter that gets a box: its picture, its designation (empty rectangle when none is drawn)
 // and the size of the box.

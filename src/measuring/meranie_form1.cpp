@@ -2,7 +2,6 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QUrl>
 
 #include "app/okna.h"
@@ -45,11 +44,7 @@ void TForm1::generujReport() {
   try {
     stranka = vytvorReport(vstupyReportu(this));
   } catch (const ChybaReportu& e) {
-    // What was written before the failure stays; nothing is opened.
-    if (reportHooks().chyba)
-      reportHooks().chyba(e.sprava());
-    else
-      QMessageBox::critical(this, QStringLiteral("Chyba"), e.sprava());
+    zobrazChybuReportu(this, e.sprava());  // nothing is opened
     return;
   }
   // A page that cannot be opened is no failure of the report: it lies in its folder.

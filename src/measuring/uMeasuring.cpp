@@ -3,20 +3,20 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QOpenGLContext>
-#include <QSurfaceFormat>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScreen>
+#include <QSurfaceFormat>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -26,7 +26,6 @@
 #include <cstring>
 
 #include <unistd.h>
-
 
 #include "app/bezpecne.h"
 #include "app/okna.h"
@@ -443,11 +442,15 @@ void TForm2::exportovatCsv() {
   try {
     zapisCsv(cesta);
   } catch (const ChybaReportu& e) {
-    if (h.chyba)
-      h.chyba(e.sprava());
-    else
-      QMessageBox::critical(this, QStringLiteral("Chyba"), e.sprava());
+    zobrazChybuReportu(this, e.sprava());
   }
+}
+
+void zobrazChybuReportu(QWidget* rodic, const QString& sprava) {
+  if (const auto& chyba = reportHooks().chyba)
+    chyba(sprava);
+  else
+    QMessageBox::critical(rodic, QStringLiteral("Chyba"), sprava);
 }
 
 void TForm2::koniecMerania() {

@@ -82,4 +82,8 @@ class TForm2 : public QWidget {
   QString cestaModuluW4_;  // the module found at creation; empty: the tab shows the link
 };
 
+// A report or export that failed: its message in a message box over `rodic` (or to
+// reportHooks().chyba when a test set it). What was written before the failure stays.
+void zobrazChybuReportu(QWidget* rodic, const QString& sprava);
+
 }  // namespace orb

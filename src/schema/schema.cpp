@@ -174,4 +174,10 @@ std::optional<QPoint> bodBunky(int bunka) {
   return QPoint(int(x), int(y));
 }
 
+QRect obdlznikOznacenia(const QPoint& bod, int orientacia, const QString& oznacenie, const QFontMetrics& fm) {
+  const bool vodorovny = orientacia == 1 || orientacia == 3;
+  const QPoint kde = bod + (vodorovny ? QPoint(25, -13) : QPoint(30, 25));
+  return QRect(kde, QSize(fm.horizontalAdvance(oznacenie), fm.height()));
+}
+
 }  // namespace orb

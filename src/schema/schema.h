@@ -1,7 +1,10 @@
 #pragma once
 // The placement list and its operations (on cv().schema, cv().raster and the selection).
 // Every change is followed by a full raster rebuild; refusals show the overlap message.
+#include <QFontMetrics>
 #include <QPoint>
+#include <QRect>
+#include <QString>
 
 #include <optional>
 
@@ -41,5 +44,8 @@ int yBunky(int bunka);
 // canvas, cell 601 below it), computed without overflow. Empty when it lies so far off the
 // canvas that nothing drawn there could show, nor a coordinate computed from it overflow.
 std::optional<QPoint> bodBunky(int bunka);
+// Where the canvas writes an element's designation: beside the picture whose top-left pixel is
+// `bod` (above a lying one, to the right of a standing one), as wide and high as the text.
+QRect obdlznikOznacenia(const QPoint& bod, int orientacia, const QString& oznacenie, const QFontMetrics& fm);
 
 }  // namespace orb

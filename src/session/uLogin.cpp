@@ -254,10 +254,7 @@ void TForm3::Label2Click() {
       QString zobrazena = odpoved;
       if (!kod.isEmpty()) zobrazena.replace(kod, QStringLiteral("***"));
       if (hlavne) hlavne->OdpojKlienta();
-      if (c.webChybaCaka) {
-        zobrazChybu(c.webChybaTitulok, c.webChybaText);
-        zrusChybu();
-      }
+      zobrazCakajucuChybu();
       zobrazChybu(QStringLiteral("Neznáma odpoveď"), zobrazena);
       return;
     }

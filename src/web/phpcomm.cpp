@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "shared/cvars.h"
+#include "shared/hlasenia.h"
 
 namespace orb {
 
@@ -243,5 +244,12 @@ void nastavChybu(const QString& titulok, const QString& text) {
 }
 
 void zrusChybu() { cv().webChybaCaka = false; }
+
+void zobrazCakajucuChybu() {
+  const auto& c = cv();
+  if (!c.webChybaCaka) return;
+  zobrazChybu(c.webChybaTitulok, c.webChybaText);
+  zrusChybu();
+}
 
 }  // namespace orb

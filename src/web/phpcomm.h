@@ -73,5 +73,7 @@ QString& doveryhodneCertifikaty();
 void nastavChybu(const QString& titulok, const QString& text);
 // webChybaCaka := false.
 void zrusChybu();
+// Shows the pending error, if there is one, and clears it.
+void zobrazCakajucuChybu();
 
 }  // namespace orb
