@@ -84,8 +84,8 @@ class Spojenie : public httplib::Stream {
     }
   }
 
-  // Whether another request starts on the connection within `limit`; gives up early when
-  // `bezi` turns false (the server stops).
+  // Whether another request starts on the connection within `limit`; gives up early when the
+  // server's listening socket is closed (the server stops).
   bool dalsia(std::chrono::seconds limit, const std::atomic<int>& server) {
     const auto koniec = Ustalene::now() + limit;
     while (server != INVALID_SOCKET) {
