@@ -11,3 +11,6 @@ if(TARGET orbeta_w4)
   target_compile_definitions(orb_w4_prvy PRIVATE ORB_MODUL_W4="$<TARGET_FILE:orbeta_w4>")
   add_dependencies(orb_w4_prvy orbeta_w4)
 endif()
+# The GUI thread's longest stall while the laboratory hangs (a probe timer; not run by the tests).
+add_executable(orb_sonda proces/sonda.cpp)
+target_link_libraries(orb_sonda PRIVATE orbui Qt6::Network)

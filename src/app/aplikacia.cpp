@@ -8,6 +8,7 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "schema/katalog.h"
+#include "session/relaciamodel.h"
 #include "shared/cvars.h"
 #include "web/phpcomm.h"
 
@@ -92,7 +93,7 @@ void ohlasChybuSpojenia(const std::exception& e) {
                      .arg(c.adresaServera, QString::fromUtf8(e.what())));
   }
   if (!f || !f->Timer3stavServera) return;
-  if (c.stavServera == 3)
+  if (Relacia::meria())
     f->nastavIntervalPollingu();  // a session is always polled; the readings keep their values
   else
     f->Timer3stavServera->stop();  // until "Reštart spojenia" or a session

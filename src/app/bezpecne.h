@@ -8,6 +8,8 @@
 //   connect(tlacidlo, &TPopis::clicked, this, bezpecne([this] { Label2Click(); }));
 //   connect(obrazok, &TObrazok::clicked, this, bezpecne(this, &TForm6::zavrietClick));
 //   void X::mousePressEvent(QMouseEvent* e) { bezpecneVykonaj([&] { ... }); }
+#include <QPointer>
+
 #include <concepts>
 #include <functional>
 #include <type_traits>
@@ -39,6 +41,15 @@ auto bezpecne(T* prijemca, M metoda) {
   return bezpecne([prijemca, metoda](auto&&... argumenty) -> void
                     requires std::invocable<M, T*, decltype(argumenty)...>
                   { std::invoke(metoda, prijemca, std::forward<decltype(argumenty)>(argumenty)...); });
+}
+
+// Wraps a continuation that may arrive after its receiver is gone (a reply from the network):
+// it runs, through the boundary, only while the receiver lives.
+template <class T, class F>
+auto kymZije(T* prijemca, F handler) {
+  return bezpecne([p = QPointer<T>(prijemca), h = std::move(handler)](auto&&... argumenty) -> void {
+    if (p) std::invoke(h, std::forward<decltype(argumenty)>(argumenty)...);
+  });
 }
 
 }  // namespace orb

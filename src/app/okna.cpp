@@ -1,5 +1,6 @@
 #include "app/okna.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include "app/bezpecne.h"
@@ -20,6 +21,7 @@ Okna& okna() {
 
 void vytvorHlavneOkno() {
   auto& o = okna();
+  hooks().zachyteneZlyhanie = [] { ohlasZachyteneZlyhanie(); };
   o.Form1 = new TForm1;
   hooks().connectionClick = [] {
     if (okna().Form1) okna().Form1->connectionClick();
@@ -44,6 +46,9 @@ void vytvorOkna() {
 }
 
 void spustiOkna() {
+  // The main window's close ends the program, once its Logout is answered (TForm1::closeEvent).
+  qApp->setQuitOnLastWindowClosed(false);
+  okna().ukonciProgram = [] { QCoreApplication::quit(); };
   vytvorHlavneOkno();
   okna().Form1->show();
   // The other five stay hidden until asked for: they are made on the loop's first turn, after
@@ -64,6 +69,7 @@ void zrusOkna() {
   delete o.Form2;
   delete o.Form1;
   o = Okna{};
+  qApp->setQuitOnLastWindowClosed(true);
 }
 
 }  // namespace orb

@@ -1,5 +1,6 @@
 #pragma once
 // The six windows, created once at start in the order TForm1 ... TForm6.
+#include <functional>
 namespace orb {
 
 class TForm1;
@@ -16,6 +17,9 @@ struct Okna {
   TForm4* Form4 = nullptr;
   TForm5* Form5 = nullptr;
   TForm6* Form6 = nullptr;
+  // Ends the running program once the main window has closed and its Logout is answered (at
+  // most 3 s later); empty in tests that do not run the program.
+  std::function<void()> ukonciProgram;
 };
 Okna& okna();
 

@@ -24,10 +24,12 @@
 #include "config/nastavenia.h"
 #include "measuring/uMeasuring.h"
 #include "schema/katalog.h"
+#include "session/relaciamodel.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 #include "web/phpcomm.h"
+#include "web/spojenie.h"
 
 namespace orb {
 
@@ -100,6 +102,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Timer3stavServera = casovac(3000, false, &TForm1::Timer3stavServeraTimer);
   phpTimer = casovac(1000, true, &TForm1::phpTimerTimer);
   Timer1 = casovac(1000, false, &TForm1::Timer1Timer);
+  Timer1->setTimerType(Qt::PreciseTimer);  // the countdown's seconds, one per tick
   Timer4 = casovac(1000, true, &TForm1::Timer4Timer);
   PrekresliTimer = casovac(20, false, &TForm1::PrekresliTimerTimer);
   PrekresliTimer->setSingleShot(true);
@@ -131,7 +134,7 @@ void TForm1::FormCreate() {
   nacitajNastavenia();        // 2.
   labelsINI();                // 3.
   inicializujTexty();         // 4.
-  nacitajKatalogAPripojene(); // 5. a failed request leaves the sequence here
+  // 5. The catalogue is asked for last (below) and taken when it arrives: the window does not wait.
   prekresliCanvas();          // 6.
   Memo1->hide();              // 7.
   Memo2->hide();
@@ -141,11 +144,30 @@ void TForm1::FormCreate() {
   PageControl1->setCurrentIndex(0);  // 11.
   // 12. The report's template is pracovnyAdresar + "/template.html" (read at every report).
   updateTypPrvkuComboB();     // 13.
+  nacitajKatalog();
+}
+
+void TForm1::nacitajKatalog() {
+  // The panel fills when the catalogue arrives; meanwhile it offers the connectors, as with a
+  // laboratory that cannot be reached.
+  nacitajKatalogAPripojene(Spojenie::hlavne(), kymZije(this, [this](const std::exception* chyba) {
+    if (chyba) {
+      ohlasPrerusenyStart(*chyba);
+      return;
+    }
+    if (!cv().webOk) return;  // the laboratory's own error is pending
+    katalogNacitany = true;
+    updateTypPrvkuComboB();
+    prekresliCanvas();
+  }));
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
   bezpecneVykonaj([this] { FormClose(); });
   e->accept();
+  // The program ends once the Logout has been answered, at most 3 s later; its windows are
+  // gone already.
+  if (okna().ukonciProgram) Relacia::hlavna().pockajNaSiet(3000, okna().ukonciProgram);
 }
 
 void TForm1::FormClose() {
@@ -154,10 +176,11 @@ void TForm1::FormClose() {
   // A laboratory that cannot be reached does not keep the program open: the session ends on
   // the client all the same.
   const auto zastavCasovace = [this] {
-    for (QTimer* t : {Timer3stavServera, phpTimer, Timer1, Timer4, PrekresliTimer}) t->stop();
+    for (QTimer* t : {Timer3stavServera, phpTimer, Timer1, Timer4, PrekresliTimer, RestartTimer}) t->stop();
   };
+  zatvara = true;
   zastavCasovace();
-  if (cv().stavServera == 3) {
+  if (Relacia::meria()) {
     OdpojKlienta();
     zastavCasovace();
   }
@@ -183,8 +206,7 @@ void TForm1::ohlasPrerusenyStart(const std::exception& e) {
     c.webChybaText = QString::fromUtf8(e.what());
     c.webChybaCaka = true;
   }
-  // The window stays as the sequence left it: log panes visible, no polling, and the type
-  // combo with the single empty entry of the design.
+  // No polling until the server link is restarted.
   Timer3stavServera->stop();
   if (TypPrvkuComboB && TypPrvkuComboB->count() == 0) TypPrvkuComboB->addItem(QString());
 }

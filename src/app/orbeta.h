@@ -38,6 +38,7 @@ class TObrazok;
 class TPopis;
 class TPlocha;
 class TKontrola;
+class Vysledok;
 class ZmenaSchemy;
 
 class TForm1 : public QMainWindow {
@@ -167,10 +168,23 @@ class TForm1 : public QMainWindow {
   void Timer1Timer();
   void Timer4Timer();
   void Retartspojenia1Click();
+  // The poll's reply: measured values while measuring, else the laboratory's state.
+  void poRealnychHodnotach(const Vysledok& v);
+  void poStaveServera(const Vysledok& v);
   // Sets Timer3stavServera's interval from the transport failures in a row (intervalPollingu).
   void nastavIntervalPollingu();
-  // The one-second pause of RestartSpojenia (milliseconds); replaceable so tests need not wait.
-  std::function<void(int)> pauza;
+  // The one-second pause of RestartSpojenia: runs the continuation after that many
+  // milliseconds (RestartTimer); replaceable so tests need not wait.
+  std::function<void(int, std::function<void()>)> pauza;
+  QTimer* RestartTimer = nullptr;
+  // The remaining time shows on the screen (from a granted login to the session's end).
+  bool odpocetZobrazeny = false;
+  // The catalogue and the connected devices have arrived; until then the panel offers the
+  // connectors only, and "Reštart spojenia" asks for them again.
+  bool katalogNacitany = false;
+  void nacitajKatalog();
+  // The main window is closing: a login granted now is logged out at once.
+  bool zatvara = false;
 
   // ---- source inputs (session/zdroje.cpp) ----
   QLabel* Label6 = nullptr;  // "Nastavenie U zdrojov"
@@ -217,6 +231,9 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+
+ private:
+  std::function<void()> poRestarte_;
   bool eventFilter(QObject* o, QEvent* e) override;
 };
 

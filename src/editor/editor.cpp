@@ -7,23 +7,17 @@
 #include "schema/katalog.h"
 #include "schema/schema.h"
 #include "schema/zmeny.h"
+#include "session/relaciamodel.h"
 #include "shared/cvars.h"
 
 namespace orb {
 
-namespace {
-
-constexpr int kMeria = 3;  // stavServera while this client measures
-
-bool meria() { return cv().stavServera == kMeria; }
-
-}  // namespace
 
 void TForm1::PlochaMouseDown(Qt::MouseButton tlacidlo, int x, int y) {
   auto& c = cv();
   const int bunka = kStlpcov * (y / kBunkaPx) + (x / kBunkaPx) + 1;
   if (jeRezimUmiestnovania() && tlacidlo == Qt::LeftButton) {
-    if (!meria() && c.vybranyPrvok > 0) zmenSchemu(std::make_unique<PridaniePrvku>(c.vybranyPrvok, bunka));
+    if (!Relacia::meria() && c.vybranyPrvok > 0) zmenSchemu(std::make_unique<PridaniePrvku>(c.vybranyPrvok, bunka));
     prekresliCanvas();
   }
   vypniRezimUmiestnovania();  // any press on the canvas ends placing mode
@@ -39,7 +33,7 @@ void TForm1::PlochaMouseUp(Qt::MouseButton, int x, int y) {
   if (c.vybraneUmiestnenie == 0) return;
   if (x < 0 || x >= kSirkaPlochy || y < 0 || y >= kVyskaPlochy) return;
   const int bunka = kStlpcov * (y / kBunkaPx) + (x / kBunkaPx) + 1;
-  if (bunka != bunkaStlacenia && !meria()) {
+  if (bunka != bunkaStlacenia && !Relacia::meria()) {
     zmenSchemu(std::make_unique<PresunPrvku>(c.vybraneUmiestnenie, bunka));
     PrekresliTimer->start();
   }
@@ -47,7 +41,7 @@ void TForm1::PlochaMouseUp(Qt::MouseButton, int x, int y) {
 
 void TForm1::PlochaClick() {
   prekresliCanvas();
-  if (!meria()) TypPrvkuComboB->setFocus();
+  if (!Relacia::meria()) TypPrvkuComboB->setFocus();
 }
 
 void TForm1::pridatClick() { zapniRezimUmiestnovania(); }

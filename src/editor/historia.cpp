@@ -12,13 +12,12 @@
 #include "schema/schema.h"
 #include "schema/zapojenie.h"
 #include "schema/zmeny.h"
+#include "session/relaciamodel.h"
 #include "shared/cvars.h"
 
 namespace orb {
 
 namespace {
-
-bool meria() { return cv().stavServera == 3; }
 
 // Light enough that the pictures stay readable: multiplied, black stays black.
 const QColor kFarbaSiete(255, 232, 140);
@@ -54,13 +53,13 @@ bool TForm1::zmenSchemu(std::unique_ptr<ZmenaSchemy> zmena) { return zaznamenaj(
 
 void TForm1::SpatClick() {
   // Refused while measuring, like adding: the laboratory measures the schema it was sent.
-  if (meria() || !zmenySchemy->canUndo()) return;
+  if (Relacia::meria() || !zmenySchemy->canUndo()) return;
   zmenySchemy->undo();
   poKrokuHistorie();
 }
 
 void TForm1::ZnovaClick() {
-  if (meria() || !zmenySchemy->canRedo()) return;
+  if (Relacia::meria() || !zmenySchemy->canRedo()) return;
   zmenySchemy->redo();
   poKrokuHistorie();
 }

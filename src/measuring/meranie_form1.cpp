@@ -13,6 +13,7 @@
 #include "measuring/report.h"
 #include "measuring/uMeasuring.h"
 #include "session/uLogin.h"
+#include "session/relaciamodel.h"
 #include "shared/cvars.h"
 
 namespace orb {
@@ -57,7 +58,7 @@ void TForm1::generujReport() {
 QString TForm1::pp1HTMLTag(const QString& tag) { return nahradaZnacky(tag, vstupyReportu(this)); }
 
 bool TForm1::hodnotyNaScheme() const {
-  return cv().stavServera == 3 && HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
+  return Relacia::meria() && HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
 }
 
 void TForm1::nakresliHodnotyNaScheme(const QFont& pismo) {

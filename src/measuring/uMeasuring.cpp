@@ -35,6 +35,7 @@
 #include "measuring/ulozene.h"
 #include "measuring/vystupy.h"
 #include "measuring/w4modul.h"
+#include "session/relaciamodel.h"
 #include "shared/cvars.h"
 
 // Qt's setter of the application-wide shared context: exported by QtGui for its own modules
@@ -249,6 +250,7 @@ void TForm2::vytvorOvladace() {
     }
   }
   wpgc->setCurrentIndex(0);
+  connect(wpgc, &QTabWidget::currentChanged, this, bezpecne([this] { skusNacitatW4(); }));
 
   protokolPanel = new QWidget(this);
   protokolPanel->setObjectName(QStringLiteral("protokolPanel"));
@@ -304,6 +306,9 @@ void TForm2::vytvorWebovyPohlad(QWidget* stranka) {
 void TForm2::nacitajWebovyPohlad() {
   wTab[4]->removeEventFilter(this);
   zdielanyKontextGL();
+  // The engine may make the window's native window anew (it draws through OpenGL): the window
+  // keeps its place and size all the same.
+  const QRect miesto = geometry();
   QLibrary modul(cestaModuluW4_);
   // The module stays loaded for the rest of the run (QLibrary does not unload on destruction).
   auto vytvor = reinterpret_cast<VytvorPohladW4>(modul.resolve(kVstupModuluW4));
@@ -318,6 +323,7 @@ void TForm2::nacitajWebovyPohlad() {
   wTab[4]->layout()->addWidget(pohlad);
   pohlad->show();
   wb4 = pohlad;
+  if (geometry() != miesto) setGeometry(miesto);
 }
 
 void TForm2::vytvorOdkaz() {
@@ -376,13 +382,16 @@ void TForm2::FormActivate() {
   zbal(30, voltmetreL, voltmetreE, z.voltmetre);
   zbal(40, ampermetreL, ampermetreE, z.ampermetre);
 
-  for (int j = 1; j <= 3; ++j) {
-    const bool umiestneny = c.pouzitePrvky[119 + j] != 0;
-    wpgc->setTabVisible(j - 1, umiestneny);
-    if (umiestneny)
+  for (int j = 1; j <= 3; ++j)
+    if (c.pouzitePrvky[119 + j] != 0)
       for (int k = 1; k <= 4; ++k) zobrazCitanie(watmetreE[j][k], z.watmetre[j][k]);
-  }
-  for (int j = 4; j <= 6; ++j) wpgc->setTabVisible(j - 1, c.pouzitePrvky[119 + j] != 0);
+  zobrazZalozky();
+  skusNacitatW4();
+}
+
+void TForm2::zobrazZalozky() {
+  const auto& c = cv();
+  for (int j = 1; j <= 6; ++j) wpgc->setTabVisible(j - 1, c.pouzitePrvky[119 + j] != 0);
 
   // A hidden tab cannot stay selected: the first shown one takes its place.
   if (!wpgc->isTabVisible(wpgc->currentIndex()))
@@ -457,8 +466,30 @@ void TForm2::koniecMerania() {
   if (auto* f = okna().Form1) f->connectionClick();
 }
 
+bool TForm2::w4Videny() const {
+  // A placed W4 in a running session, its tab the current and shown one of a shown window: a
+  // page the tab widget shows while every tab is hidden does not count.
+  return cv().pouzitePrvky[123] != 0 && Relacia::meria() && isVisible() && wpgc->isVisibleTo(this) &&
+         wpgc->currentIndex() == 3 && wpgc->isTabVisible(3);
+}
+
+void TForm2::skusNacitatW4() {
+  if (!wb4 && !cestaModuluW4_.isEmpty() && w4Videny()) nacitajWebovyPohlad();
+}
+
+void TForm2::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // Before the window reaches the screen: a view made now gives the window the surface it
+  // needs before it is mapped, so it is not made anew in front of the user.
+  bezpecneVykonaj([this] {
+    if (cestaModuluW4_.isEmpty() || wb4) return;
+    zobrazZalozky();
+    skusNacitatW4();
+  });
+}
+
 bool TForm2::eventFilter(QObject* o, QEvent* e) {
-  if (o == wTab[4] && e->type() == QEvent::Show && !wb4) bezpecneVykonaj([this] { nacitajWebovyPohlad(); });
+  if (o == wTab[4] && e->type() == QEvent::Show) bezpecneVykonaj([this] { skusNacitatW4(); });
   return QWidget::eventFilter(o, e);
 }
 

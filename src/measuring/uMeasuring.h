@@ -71,12 +71,18 @@ class TForm2 : public QWidget {
  protected:
   bool event(QEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
   void vytvorOvladace();
   void vytvorWebovyPohlad(QWidget* stranka);
   void nacitajWebovyPohlad();
+  // The W4 page is loaded only when the user sees its tab (w4Videny).
+  bool w4Videny() const;
+  void skusNacitatW4();
+  // The wattmeters' tabs of the placed wattmeters; a hidden tab does not stay selected.
+  void zobrazZalozky();
   void vytvorOdkaz();
 
   QString cestaModuluW4_;  // the module found at creation; empty: the tab shows the link

@@ -1,5 +1,9 @@
 #include "schema/katalog.h"
 
+#include <memory>
+
+#include "web/spojenie.h"
+
 #include "web/phpcomm.h"
 
 namespace orb {
@@ -100,8 +104,7 @@ void rozoberPripojene(const QString& text, PriznakyPrvkov& priznaky) {
   }
 }
 
-Katalog nacitajPrvky() {
-  const QString surova = posliPoziadavku(Skript::Sluzba, {{QStringLiteral("CMD"), QStringLiteral("DevicesAll")}});
+Katalog spracujPrvky(const QString& surova) {
   if (obsahujeError(surova)) {
     nastavChybu(QStringLiteral("Server error"), QStringLiteral("Chyba na strane servera!"));
     return {};
@@ -117,9 +120,7 @@ Katalog nacitajPrvky() {
   return katalog;
 }
 
-QString nacitajPripojene() {
-  const QString surova =
-      posliPoziadavku(Skript::Sluzba, {{QStringLiteral("CMD"), QStringLiteral("DevicesConnected")}});
+QString spracujPripojene(const QString& surova) {
   if (obsahujeError(surova)) {
     nastavChybu(QStringLiteral("Server error"), QStringLiteral("Chyba na strane servera!"));
     return {};
@@ -133,14 +134,62 @@ QString nacitajPripojene() {
   return text;
 }
 
+const Polia& poliaPrvkov() {
+  static const Polia p{{QStringLiteral("CMD"), QStringLiteral("DevicesAll")}};
+  return p;
+}
+
+const Polia& poliaPripojenych() {
+  static const Polia p{{QStringLiteral("CMD"), QStringLiteral("DevicesConnected")}};
+  return p;
+}
+
+Katalog nacitajPrvky() { return spracujPrvky(posliPoziadavku(Skript::Sluzba, poliaPrvkov())); }
+
+QString nacitajPripojene() { return spracujPripojene(posliPoziadavku(Skript::Sluzba, poliaPripojenych())); }
+
+void prevezmiKatalog(const Katalog& katalog) { cv().katalogPrvkov = katalog; }
+
+void prevezmiPripojene(const QString& pripojene) {
+  // Straight into the flags: ids before a bad one stay marked.
+  rozoberPripojene(pripojene, cv().pripojenePrvky);
+}
+
 void nacitajKatalogAPripojene() {
   auto& c = cv();
   Katalog katalog = nacitajPrvky();
   if (!c.webOk) return;
-  c.katalogPrvkov = katalog;
+  prevezmiKatalog(katalog);
   const QString pripojene = nacitajPripojene();
-  // Straight into the flags: ids before a bad one stay marked.
-  if (c.webOk) rozoberPripojene(pripojene, c.pripojenePrvky);
+  if (c.webOk) prevezmiPripojene(pripojene);
+}
+
+void nacitajKatalogAPripojene(Spojenie& spojenie, std::function<void(const std::exception*)> hotovo) {
+  // Each step's failure ends the load there, as in the one-call form; `hotovo` learns of a
+  // failure that the one-call form would throw (transport, unreadable number).
+  auto koniec = std::make_shared<std::function<void(const std::exception*)>>(std::move(hotovo));
+  auto skus = [koniec](const std::function<bool()>& krok) {
+    try {
+      if (!krok()) (*koniec)(nullptr);
+    } catch (const std::exception& e) {
+      (*koniec)(&e);
+    }
+  };
+  spojenie.posli(Skript::Sluzba, poliaPrvkov(), [&spojenie, koniec, skus](const Vysledok& v) {
+    skus([&] {
+      Katalog katalog = spracujPrvky(v.surova());
+      if (!cv().webOk) return false;
+      prevezmiKatalog(katalog);
+      spojenie.posli(Skript::Sluzba, poliaPripojenych(), [koniec, skus](const Vysledok& v2) {
+        skus([&] {
+          const QString pripojene = spracujPripojene(v2.surova());
+          if (cv().webOk) prevezmiPripojene(pripojene);
+          return false;
+        });
+      });
+      return true;
+    });
+  });
 }
 
 }  // namespace orb

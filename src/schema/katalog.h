@@ -2,11 +2,14 @@
 // The element catalogue and the connected devices, loaded once at start-up.
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 #include "shared/cvars.h"
 
 namespace orb {
+
+class Spojenie;
 
 struct Konektor {
   int id;
@@ -40,5 +43,12 @@ Katalog nacitajPrvky();
 QString nacitajPripojene();
 // The start-up load into cv().katalogPrvkov and cv().pripojenePrvky.
 void nacitajKatalogAPripojene();
+// The same load on the program's link, without waiting: `hotovo` runs once at its end, with
+// the failure that ended it early (a request that could not be carried out, an unreadable
+// number) or nullptr; a reply the laboratory marked as failed leaves its pending error.
+void nacitajKatalogAPripojene(Spojenie& spojenie, std::function<void(const std::exception*)> hotovo);
+// Each reply's handling, whoever sent the request.
+Katalog spracujPrvky(const QString& surova);
+QString spracujPripojene(const QString& surova);
 
 }  // namespace orb

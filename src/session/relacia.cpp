@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QThread>
 #include <QTimer>
 
 #include "app/bezpecne.h"
@@ -12,6 +11,7 @@
 #include "app/orbeta.h"
 #include "app/ovladace.h"
 #include "measuring/uMeasuring.h"
+#include "session/relaciamodel.h"
 #include "session/sprava.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
@@ -102,12 +102,20 @@ void TForm1::vytvorHornuListu() {
   connect(Image10, &TObrazok::clicked, this, bezpecne(this, &TForm1::connectionClick));
   connect(Label31, &TPopis::clicked, this, bezpecne(this, &TForm1::connectionClick));
 
-  pauza = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
+  RestartTimer = new QTimer(this);
+  RestartTimer->setSingleShot(true);
+  connect(RestartTimer, &QTimer::timeout, this, bezpecne([this] {
+            if (auto k = std::exchange(poRestarte_, nullptr)) k();
+          }));
+  pauza = [this](int ms, std::function<void()> potom) {
+    poRestarte_ = std::move(potom);
+    RestartTimer->start(ms);
+  };
 }
 
 void TForm1::updateGUI() {
   const auto& c = cv();
-  const int stav = c.stavServera;
+  const int stav = Relacia::stav();
   if (stav < 0 || stav > 4) return;
 
   const bool meria = stav == 3;
@@ -172,7 +180,7 @@ void TForm1::povolZdroje(bool zapnut) {
 }
 
 void TForm1::connectionClick() {
-  if (cv().stavServera == 3) {
+  if (Relacia::meria()) {
     OdpojKlienta();
     return;
   }
@@ -185,15 +193,17 @@ void TForm1::connectionClick() {
 
 void TForm1::OdpojKlienta() {
   auto& c = cv();
-  if (c.stavServera != 3) return;
-  // Ending a session never depends on reaching the laboratory: a Logout that cannot be carried
-  // out is reported like any other failure (once per outage) and the teardown goes on.
-  bezpecneVykonaj(odhlas);
+  if (!Relacia::meria()) return;
+  // Ending a session never depends on reaching the laboratory: the Logout goes out, the client
+  // ends the session at once, and a Logout that cannot be carried out is reported like any
+  // other failure (once per outage) when it fails.
+  Relacia::hlavna().odhlas(bezpecne([](const Vysledok& v) { (void)v.surova(); }));
   if (okna().Form3) okna().Form3->hide();
   if (okna().Form2) okna().Form2->hide();
   Label10->hide();
   Label45->hide();
   Label45->clear();
+  odpocetZobrazeny = false;
   Label31->setText(c.textPripojit);
   nastavFarbu(Label31, kLimetkova);
   Timer1->stop();
@@ -207,11 +217,18 @@ void TForm1::OdpojKlienta() {
 
 void TForm1::RestartSpojenia() {
   Timer3stavServera->stop();
-  cv().stavServera = 0;
+  RestartTimer->stop();
+  Relacia::hlavna().nastavStav(0);
   updateGUI();
-  if (pauza) pauza(1000);
-  Timer3stavServera->setInterval(kIntervalPollingu);
-  Timer3stavServera->start();
+  // The one-second pause before polling again runs on a timer: the window stays live meanwhile.
+  auto zapniPolling = [this] {
+    Timer3stavServera->setInterval(kIntervalPollingu);
+    Timer3stavServera->start();
+  };
+  if (pauza)
+    pauza(1000, zapniPolling);
+  else
+    zapniPolling();
 }
 
 void TForm1::nastavIntervalPollingu() {
@@ -227,20 +244,38 @@ void TForm1::vymazZobrazene() {
 }
 
 void TForm1::Timer3stavServeraTimer() {
+  // One poll at a time: a tick that comes while the last one is still on its way sends nothing.
+  const bool meria = Relacia::meria();
+  Relacia::hlavna().poll(kymZije(this, [this, meria](const Vysledok& v) {
+    if (meria)
+      poRealnychHodnotach(v);
+    else
+      poStaveServera(v);
+  }));
+}
+
+void TForm1::poRealnychHodnotach(const Vysledok& v) {
   auto& c = cv();
-  if (c.stavServera == 3) {
-    const QString odpoved = nacitajRealne();
-    nastavIntervalPollingu();  // the request got through: back to the regular interval
-    log(odpoved);
-    c.zobrazeneHodnoty = c.realneHodnoty;
-    if (okna().Form2) okna().Form2->updateUdajov();
-    obnovHodnotyNaScheme();
-    return;
+  bool odmietnuty = false;
+  const QString odpoved = spracujRealne(v.surova(), odmietnuty);
+  if (odmietnuty) {
+    // The laboratory no longer knows the session: end it here, then say why.
+    connectionClick();
+    ohlasOdmietnutie(kKoniecMerania);
   }
+  nastavIntervalPollingu();  // the request got through: back to the regular interval
+  log(odpoved);
+  c.zobrazeneHodnoty = c.realneHodnoty;
+  if (okna().Form2) okna().Form2->updateUdajov();
+  obnovHodnotyNaScheme();
+}
+
+void TForm1::poStaveServera(const Vysledok& v) {
+  auto& c = cv();
   const int stary = c.stavServera;
-  const int s = zistiStavServera();
+  const int s = spracujStav(v.surova());
   if (c.webOk) {
-    c.stavServera = s;
+    Relacia::hlavna().nastavStav(s);
     log(QStringLiteral("Nacitany stav servera: ") + QString::number(s));
     if (s != stary) updateGUI();
   } else {
@@ -255,19 +290,21 @@ void TForm1::Timer1Timer() {
     OdpojKlienta();
     return;
   }
-  --c.zostavajuciCas;
+  c.zostavajuciCas = Relacia::hlavna().tikOdpoctu(c.zostavajuciCas);
   Label45->setText(formatCasu(c.zostavajuciCas));
   zobrazenieNameranychUdajov();
 }
 
 void TForm1::Timer4Timer() {
-  if (Label45->text() == QLatin1String("00:00")) OdpojKlienta();
+  // The countdown on the screen has reached "00:00".
+  if (odpocetZobrazeny && cv().zostavajuciCas == 0) OdpojKlienta();
 }
 
 void TForm1::Retartspojenia1Click() {
   // Asked for by the user: if the laboratory still cannot be reached, say so once more.
   cv().vypadokOhlaseny = false;
   RestartSpojenia();
+  if (!katalogNacitany) nacitajKatalog();
 }
 
 }  // namespace orb

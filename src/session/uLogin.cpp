@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
@@ -20,6 +19,7 @@
 #include "app/ovladace.h"
 #include "measuring/uMeasuring.h"
 #include "schema/zapojenie.h"
+#include "session/relaciamodel.h"
 #include "session/sprava.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
@@ -225,11 +225,36 @@ void TForm3::Label2Click() {
                 QStringLiteral("Ak sa vam tato chyba objavila viac krat, restartujte prosim aplikaciu"));
     return;
   }
-  const QString odpoved = [&] {
-    const QScopedValueRollback<bool> prebieha(prihlasovanie_, true);
-    return prihlas(login, heslo, sprava);
-  }();
+  ukazCakanie(true);
+  Relacia::hlavna().prihlas(login, heslo, sprava, kymZije(this, [this](const Vysledok& v) {
+    ukazCakanie(false);
+    poPrihlaseni(spracujPrihlasenie(v.surova()));
+  }));
+}
 
+void TForm3::ukazCakanie(bool caka) {
+  prihlasovanie_ = caka;
+  Label2->setEnabled(!caka);
+  Image4->setEnabled(!caka);
+  if (caka)
+    setCursor(Qt::BusyCursor);
+  else
+    unsetCursor();
+}
+
+void TForm3::poPrihlaseni(const QString& odpoved) {
+  TForm1* hlavne = okna().Form1;
+  auto& c = cv();
+  if (odpoved.contains(QLatin1String("SUCCESED"), Qt::CaseInsensitive) && (!hlavne || hlavne->zatvara)) {
+    // Granted while the program closes: nobody will measure, so the session goes back at once.
+    QStringList polozky;
+    rozdelText(QLatin1Char(';'), odpoved, polozky);
+    if (polozky.size() > 2 && !polozky[2].isEmpty()) {
+      c.pristupovyKod = polozky[2];
+      Relacia::hlavna().odhlas();
+    }
+    return;
+  }
   if (odpoved.contains(QLatin1String("SUCCESED"), Qt::CaseInsensitive)) {
     prihlaseny_ = true;
     hide();
@@ -241,7 +266,7 @@ void TForm3::Label2Click() {
       hlavne->Label5->setEnabled(false);
       hlavne->Label11->setEnabled(false);
     }
-    c.stavServera = 3;
+    Relacia::hlavna().nastavStav(3);
     QStringList polozky;
     rozdelText(QLatin1Char(';'), odpoved, polozky);
     int minuty = 0;
@@ -261,10 +286,12 @@ void TForm3::Label2Click() {
     if (hlavne) hlavne->log(QStringLiteral("Nacitany cas: ") + polozky[1]);
     c.zostavajuciCas = minuty * 60;
     c.pristupovyKod = kod;
+    Relacia::hlavna().spustiOdpocet(c.zostavajuciCas);
     if (hlavne) {
       // The label shows the granted time at once: a "00:00" left from an earlier session must
       // not end this one.
       hlavne->Label45->setText(formatCasu(c.zostavajuciCas));
+      hlavne->odpocetZobrazeny = true;
       hlavne->Timer1->start();
       // A session is always polled, even after a failed status poll switched the polling off.
       if (!hlavne->Timer3stavServera->isActive()) {
@@ -275,6 +302,9 @@ void TForm3::Label2Click() {
     }
   } else if (odpoved.contains(QLatin1String("FAILED"), Qt::CaseInsensitive)) {
     zobrazChybu(QStringLiteral("Chyba prihlásenia"), QStringLiteral("Nesprávne meno alebo heslo!"));
+  } else if (!c.webOk && c.webChybaCaka) {
+    // The command failed and its reason is pending: shown now, as the one message.
+    zobrazCakajucuChybu();
   } else {
     zobrazChybu(QStringLiteral("Neznáma odpoveď"), odpoved);
   }

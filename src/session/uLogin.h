@@ -32,6 +32,11 @@ class TForm3 : public QWidget {
   void Label1Click();  // close
   void FormKeyPress(QKeyEvent* e);  // Enter logs in
   void ukazKontrolu();  // the circuit check's count (a warning only)
+  // The login's reply: the session starts, or the dialog says why not.
+  void poPrihlaseni(const QString& odpoved);
+  // While a login is being answered the dialog shows that it waits: its login button is off
+  // and the cursor busy.
+  bool caka() const { return prihlasovanie_; }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -39,6 +44,7 @@ class TForm3 : public QWidget {
  private:
   bool prihlasovanie_ = false;  // a login is being answered
   bool prihlaseny_ = false;     // a login succeeded since the dialog was last opened
+  void ukazCakanie(bool caka);
 };
 
 }  // namespace orb

@@ -7,6 +7,7 @@
 #include "app/obrazky.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
+#include "session/relaciamodel.h"
 #include "session/sprava.h"
 #include "shared/cvars.h"
 #include "web/prikazy.h"
@@ -107,7 +108,14 @@ void TForm1::Label17Click() {
   nastavUW();
   QString zelanie;
   for (int i = 1; i <= 6; ++i) zelanie += cv().zelaneHodnoty[i] + QLatin1Char(';');
-  odosliZelanie(zelanie);
+  Relacia::hlavna().posliZelanie(zelanie, kymZije(this, [this](const Vysledok& v) {
+    bool odmietnuty = false;
+    spracujZelanie(v.surova(), odmietnuty);
+    if (!odmietnuty) return;
+    // A session the user has ended meanwhile is not ended again (that would open the login).
+    if (Relacia::meria()) connectionClick();
+    ohlasOdmietnutie(kKoniecZelania);
+  }));
 }
 
 void TForm1::nastavUW() {

@@ -24,6 +24,9 @@ void zobrazPrekryvanie();
 struct Hooks {
   std::function<void(const QString&, const QString&)> zobrazChybu;  // the error dialog
   std::function<void()> connectionClick;                            // TForm1::connectionClick
+  // Called inside a catch block by window-free code that Qt calls back (a reply's continuation):
+  // reports the failure being handled as the handlers' boundary does.
+  std::function<void()> zachyteneZlyhanie;
   std::vector<Hlasenie> zaznam;  // the messages shown, oldest first; the last kZaznamMax only
 };
 // The record serves the tests; in a long run of the program it must not grow without end.

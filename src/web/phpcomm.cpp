@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QStringList>
 
-#include <curl/curl.h>
-
-#include <mutex>
+#include <optional>
+#include <utility>
 
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
+#include "web/spojenie.h"
 
 namespace orb {
 
@@ -149,76 +149,14 @@ QString& doveryhodneCertifikaty() {
   return subor;
 }
 
-namespace {
-size_t zapisOdpovede(char* data, size_t velkost, size_t pocet, void* ciel) {
-  static_cast<QByteArray*>(ciel)->append(data, static_cast<qsizetype>(velkost * pocet));
-  return velkost * pocet;
-}
-
-struct CurlHandle {
-  CURL* h;
-  CurlHandle() : h(curl_easy_init()) {}
-  ~CurlHandle() { curl_easy_cleanup(h); }
-  CurlHandle(const CurlHandle&) = delete;
-  CurlHandle& operator=(const CurlHandle&) = delete;
-};
-}  // namespace
-
 QString posliPoziadavku(Skript skript, const Polia& polia) {
-  static std::once_flag init;
-  std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-
-  const QByteArray url = (cv().adresaServera + cestaSkriptu(skript)).toUtf8();
-  const QByteArray telo = vytvorTelo(polia);
-
-  // A fresh handle for every request: nothing is carried from one request to the next.
-  CurlHandle curl;
-  if (!curl.h) throw ChybaSpojenia(QStringLiteral("HTTP klient sa nepodarilo vytvoriť"));
-  char chyba[CURL_ERROR_SIZE] = {};
-  QByteArray odpoved;
-  curl_easy_setopt(curl.h, CURLOPT_URL, url.constData());
-  curl_easy_setopt(curl.h, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl.h, CURLOPT_POST, 1L);
-  curl_easy_setopt(curl.h, CURLOPT_POSTFIELDS, telo.constData());
-  curl_easy_setopt(curl.h, CURLOPT_POSTFIELDSIZE, static_cast<long>(telo.size()));
-  curl_easy_setopt(curl.h, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl.h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl.h, CURLOPT_CONNECTTIMEOUT_MS, casoveLimity().pripojenieMs);
-  curl_easy_setopt(curl.h, CURLOPT_TIMEOUT_MS, casoveLimity().celkomMs);
-  curl_easy_setopt(curl.h, CURLOPT_ERRORBUFFER, chyba);
-  curl_easy_setopt(curl.h, CURLOPT_WRITEFUNCTION, zapisOdpovede);
-  curl_easy_setopt(curl.h, CURLOPT_WRITEDATA, &odpoved);
-  curl_easy_setopt(curl.h, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl.h, CURLOPT_SSL_VERIFYHOST, 2L);
-  const QByteArray certifikaty = QFile::encodeName(doveryhodneCertifikaty());
-  if (!certifikaty.isEmpty()) curl_easy_setopt(curl.h, CURLOPT_CAINFO, certifikaty.constData());
-
-  auto& c = cv();
-  const CURLcode vysledok = curl_easy_perform(curl.h);
-  if (vysledok != CURLE_OK) {
-    const QString text = chyba[0] ? QString::fromUtf8(chyba) : QString::fromUtf8(curl_easy_strerror(vysledok));
-    ChybaSpojenia::Druh druh = ChybaSpojenia::Druh::Iny;
-    if (vysledok == CURLE_OPERATION_TIMEDOUT)
-      druh = ChybaSpojenia::Druh::CasVyprsal;
-    else if (vysledok == CURLE_COULDNT_CONNECT || vysledok == CURLE_COULDNT_RESOLVE_HOST ||
-             vysledok == CURLE_COULDNT_RESOLVE_PROXY)
-      druh = ChybaSpojenia::Druh::Nedostupny;
-    ++c.zlyhaniSpojeniaZaSebou;
-    throw ChybaSpojenia(text, druh);
-  }
-  long status = 0;
-  curl_easy_getinfo(curl.h, CURLINFO_RESPONSE_CODE, &status);
-  if (status < 200 || status > 299) {
-    ++c.zlyhaniSpojeniaZaSebou;
-    throw ChybaSpojenia(QStringLiteral("HTTP stav %1").arg(status), ChybaSpojenia::Druh::HttpStav, status);
-  }
-  // The request got through: an outage, if there was one, is over.
-  c.zlyhaniSpojeniaZaSebou = 0;
-  c.vypadokOhlaseny = false;
-
-  char* typ = nullptr;
-  curl_easy_getinfo(curl.h, CURLINFO_CONTENT_TYPE, &typ);
-  return textOdpovede(odpoved, typ ? QString::fromLatin1(typ) : QString());
+  // A link of its own, as a fresh client for every request; a local loop waits for its reply.
+  Spojenie spojenie;
+  std::optional<Vysledok> vysledok;
+  const bool cakal = std::exchange(Spojenie::cakajNaOdpovede, true);
+  spojenie.posli(skript, polia, [&](const Vysledok& v) { vysledok = v; });
+  Spojenie::cakajNaOdpovede = cakal;
+  return vysledok->surova();
 }
 
 QString textOdpovede(const QByteArray& telo, const QString& typObsahu) {

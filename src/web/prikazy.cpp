@@ -18,22 +18,44 @@ bool suroveZlyhanie(const QString& surova) {
 
 bool obsahujeError(const QString& text) { return text.contains(QLatin1String("Error"), Qt::CaseInsensitive); }
 
-// The laboratory no longer accepts the access code: end the session here, inside the command,
-// then leave the command's own message (it replaces whatever the teardown's Logout left).
-bool kodOdmietnuty(const QString& text, const QString& sprava) {
-  if (!text.contains(QLatin1String("Nespravny pristupovy kod"), Qt::CaseInsensitive)) return false;
+bool odmietnutyKod(const QString& text) {
+  return text.contains(QLatin1String("Nespravny pristupovy kod"), Qt::CaseInsensitive);
+}
+
+// The synchronous commands end a refused session through the connect action, inside the command.
+void ukonciOdmietnutim(const QString& sprava) {
   if (hooks().connectionClick) hooks().connectionClick();
-  nastavChybu(QStringLiteral("Odpojený"), sprava);
-  return true;
+  ohlasOdmietnutie(sprava);
 }
 
 }  // namespace
 
-QString prihlas(const QString& login, const QString& heslo, const QString& spravaSchemy) {
-  const QString surova = posliPoziadavku(Skript::Sluzba, {{QStringLiteral("CMD"), QStringLiteral("Authentication")},
-                                                          {QStringLiteral("l"), login},
-                                                          {QStringLiteral("p"), md5Hex(heslo)},
-                                                          {QStringLiteral("s"), spravaSchemy}});
+const QString kKoniecMerania = QStringLiteral("Meranie bolo ukončené zo strany servera!");
+// The laboratory's own wording for SetWish ("Meanie") is kept as it is.
+const QString kKoniecZelania = QStringLiteral("Meanie bolo ukončené zo strany servera!");
+
+Prikaz prikazPrihlasenia(const QString& login, const QString& heslo, const QString& spravaSchemy) {
+  return {Skript::Sluzba,
+          {{QStringLiteral("CMD"), QStringLiteral("Authentication")},
+           {QStringLiteral("l"), login},
+           {QStringLiteral("p"), md5Hex(heslo)},
+           {QStringLiteral("s"), spravaSchemy}}};
+}
+Prikaz prikazStavu() { return {Skript::Sluzba, {{QStringLiteral("CMD"), QStringLiteral("ServerStatus")}}}; }
+Prikaz prikazOdhlasenia() {
+  return {Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("Logout")}, {QStringLiteral("code"), cv().pristupovyKod}}};
+}
+Prikaz prikazRealnych() {
+  return {Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("GetReal")}, {QStringLiteral("code"), cv().pristupovyKod}}};
+}
+Prikaz prikazZelania(const QString& zelanie) {
+  return {Skript::Meranie,
+          {{QStringLiteral("CMD"), QStringLiteral("SetWish")},
+           {QStringLiteral("code"), cv().pristupovyKod},
+           {QStringLiteral("wishString"), zelanie}}};
+}
+
+QString spracujPrihlasenie(const QString& surova) {
   if (suroveZlyhanie(surova)) return {};
   const QString text = odkodujOdpoved(surova);
   if (obsahujeError(text)) {
@@ -44,8 +66,7 @@ QString prihlas(const QString& login, const QString& heslo, const QString& sprav
   return text;
 }
 
-int zistiStavServera() {
-  const QString surova = posliPoziadavku(Skript::Sluzba, {{QStringLiteral("CMD"), QStringLiteral("ServerStatus")}});
+int spracujStav(const QString& surova) {
   if (suroveZlyhanie(surova)) return 0;
   const QString text = odkodujOdpoved(surova);
   bool cislo = false;
@@ -59,51 +80,69 @@ int zistiStavServera() {
   return stav;
 }
 
-void odhlas() {
-  auto& c = cv();
-  const QString surova = posliPoziadavku(Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("Logout")},
-                                                           {QStringLiteral("code"), c.pristupovyKod}});
+void spracujOdhlasenie(const QString& surova) {
   if (suroveZlyhanie(surova)) return;
   const QString text = odkodujOdpoved(surova);
   if (obsahujeError(text)) {
     nastavChybu(kServerError, text);
     return;
   }
+  auto& c = cv();
   c.webOk = true;
   c.realneHodnoty.vymaz();
 }
 
-QString nacitajRealne() {
-  auto& c = cv();
-  const QString surova = posliPoziadavku(Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("GetReal")},
-                                                           {QStringLiteral("code"), c.pristupovyKod}});
+QString spracujRealne(const QString& surova, bool& odmietnuty) {
+  odmietnuty = false;
   if (suroveZlyhanie(surova)) return {};
   const QString text = odkodujOdpoved(surova);
-  if (kodOdmietnuty(text, QStringLiteral("Meranie bolo ukončené zo strany servera!"))) return {};
+  // The refusal comes before the error test: it is never reported as a server error.
+  if (odmietnutyKod(text)) {
+    odmietnuty = true;
+    return {};
+  }
   if (obsahujeError(text)) {
     nastavChybu(kServerError, text);
     return {};
   }
+  auto& c = cv();
   c.webOk = true;
   rozoberRealne(text, c.realneHodnoty);
   return text;
 }
 
+void spracujZelanie(const QString& surova, bool& odmietnuty) { spracujRealne(surova, odmietnuty); }
+
+void ohlasOdmietnutie(const QString& sprava) { nastavChybu(QStringLiteral("Odpojený"), sprava); }
+
+QString prihlas(const QString& login, const QString& heslo, const QString& spravaSchemy) {
+  const Prikaz p = prikazPrihlasenia(login, heslo, spravaSchemy);
+  return spracujPrihlasenie(posliPoziadavku(p.skript, p.polia));
+}
+
+int zistiStavServera() {
+  const Prikaz p = prikazStavu();
+  return spracujStav(posliPoziadavku(p.skript, p.polia));
+}
+
+void odhlas() {
+  const Prikaz p = prikazOdhlasenia();
+  spracujOdhlasenie(posliPoziadavku(p.skript, p.polia));
+}
+
+QString nacitajRealne() {
+  const Prikaz p = prikazRealnych();
+  bool odmietnuty = false;
+  const QString text = spracujRealne(posliPoziadavku(p.skript, p.polia), odmietnuty);
+  if (odmietnuty) ukonciOdmietnutim(kKoniecMerania);
+  return text;
+}
+
 void odosliZelanie(const QString& zelanie) {
-  auto& c = cv();
-  const QString surova = posliPoziadavku(Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("SetWish")},
-                                                           {QStringLiteral("code"), c.pristupovyKod},
-                                                           {QStringLiteral("wishString"), zelanie}});
-  if (suroveZlyhanie(surova)) return;
-  const QString text = odkodujOdpoved(surova);
-  // The laboratory's own wording for SetWish ("Meanie") is kept as it is.
-  if (kodOdmietnuty(text, QStringLiteral("Meanie bolo ukončené zo strany servera!"))) return;
-  if (obsahujeError(text)) {
-    nastavChybu(kServerError, text);
-    return;
-  }
-  c.webOk = true;
-  rozoberRealne(text, c.realneHodnoty);
+  const Prikaz p = prikazZelania(zelanie);
+  bool odmietnuty = false;
+  spracujZelanie(posliPoziadavku(p.skript, p.polia), odmietnuty);
+  if (odmietnuty) ukonciOdmietnutim(kKoniecZelania);
 }
 
 void rozoberRealne(const QString& odpoved, MeraneHodnoty& h) {

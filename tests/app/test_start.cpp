@@ -85,7 +85,7 @@ TEST_F(Start, SequenceAgainstTheLaboratory) {
     bool bezServera;
     std::vector<std::string> prikazy;
     bool katalog;
-    bool dokoncena;  // steps 6-13 ran: polling on, log panes hidden
+    bool dokoncena;  // the load went through or was refused by the laboratory: polling on
     QString titulok;  // of the error shown by the next phpTimer tick, empty for none
     QString text;     // a part of its text
   };
@@ -131,12 +131,13 @@ TEST_F(Start, SequenceAgainstTheLaboratory) {
     EXPECT_EQ(cv().katalogPrvkov[5].oznacenie, p.katalog ? "R1" : "");
     EXPECT_EQ(cv().pripojenePrvky[11], p.katalog ? 1 : 0);
     EXPECT_EQ(f.Timer3stavServera->isActive(), p.dokoncena);
-    EXPECT_EQ(f.Memo1->isHidden(), p.dokoncena);
-    EXPECT_EQ(f.Memo2->isHidden(), p.dokoncena);
+    // The window is complete whatever the load came to: it does not wait for the laboratory.
+    EXPECT_TRUE(f.Memo1->isHidden());
+    EXPECT_TRUE(f.Memo2->isHidden());
     EXPECT_TRUE(f.phpTimer->isActive());
-    if (!p.dokoncena) {
+    if (!p.katalog) {
       EXPECT_EQ(f.TypPrvkuComboB->count(), 1);
-      EXPECT_EQ(f.TypPrvkuComboB->itemText(0), "");
+      EXPECT_EQ(f.TypPrvkuComboB->itemText(0), cv().textPrepojovaciePrvky);
     }
     for (QWidget* w : ostatneOkna()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(hooks().zaznam.empty());  // nothing is shown during start-up
@@ -310,7 +311,7 @@ TEST_F(Start, CloseLogsOutWritesSettingsAndClosesTheWindowsInOrder) {
     cv().adresaServera = QString::fromStdString(server.adresa());
     vytvorOkna();
     TForm1& f = *okna().Form1;
-    f.pauza = [](int) {};
+    f.pauza = [](int, std::function<void()> k) { k(); };
     zobrazHlavneOkno();
     for (QWidget* w : ostatneOkna()) w->show();
     cv().stavServera = p.stavServera;

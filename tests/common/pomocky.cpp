@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <fcntl.h>
 #include <sys/fsuid.h>
@@ -12,8 +13,10 @@
 #include <cstdlib>
 
 #include "measuring/uMeasuring.h"
+#include "session/relaciamodel.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
+#include "web/spojenie.h"
 #include "suciastky.h"
 
 namespace orbtest {
@@ -60,6 +63,9 @@ void pripravProstredie() {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // No test starts a browser engine: the instruments window's W4 tab gets a plain link.
   orb::TForm2::webovyPohlad = false;
+  // The tests follow each flow step by step: a request's continuation has run when the call that
+  // sent it returns. The tests of the link's own timing switch this off (BezCakania).
+  orb::Spojenie::cakajNaOdpovede = true;
   if (!std::getenv("XDG_RUNTIME_DIR")) {
     const QByteArray dir = QDir::tempPath().toUtf8() + "/orbeta-test-runtime";
     QDir().mkpath(QString::fromUtf8(dir));
@@ -74,7 +80,19 @@ bool nacitanaVProcese(const QString& castCesty) {
   return f.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(f.readAll()).contains(castCesty);
 }
 
+BezCakania::BezCakania() : povodne_(orb::Spojenie::cakajNaOdpovede) { orb::Spojenie::cakajNaOdpovede = false; }
+BezCakania::~BezCakania() { orb::Spojenie::cakajNaOdpovede = povodne_; }
+
+bool vybavSiet(int ms) {
+  // Replies are answered on this thread: wait on the link while the loop turns.
+  return QTest::qWaitFor([] { return orb::Spojenie::hlavne().volne(); }, ms);
+}
+
 void resetStavu() {
+  // A request still on its way from the last test is answered (or fails) first, so that its
+  // continuation cannot reach into this one.
+  vybavSiet();
+  orb::Relacia::hlavna().obnov();
   orb::cv().reset();
   orb::resetHooks();
 }

@@ -49,7 +49,24 @@ void pripravProstredie();
 // Is a file whose path contains this text mapped into the process (/proc/self/maps)?
 bool nacitanaVProcese(const QString& castCesty);
 
-// Back to a clean program state: cv().reset() and resetHooks().
+// Turns the event loop until the program's link has answered every request (true), or for at
+// most `ms` milliseconds (false).
+bool vybavSiet(int ms = 20000);
+
+// For its life, requests go out as in the program: the call that sends one returns at once.
+class BezCakania {
+ public:
+  BezCakania();
+  ~BezCakania();
+  BezCakania(const BezCakania&) = delete;
+  BezCakania& operator=(const BezCakania&) = delete;
+
+ private:
+  bool povodne_;
+};
+
+// Back to a clean program state: the link answered, the session model reset, cv().reset() and
+// resetHooks().
 void resetStavu();
 
 }  // namespace orbtest

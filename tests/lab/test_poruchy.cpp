@@ -41,7 +41,7 @@ class Poruchy : public ::testing::Test {
     vytvorOkna();
     f1 = okna().Form1;
     for (QTimer* t : {f1->Timer3stavServera, f1->Timer1, f1->Timer4, f1->phpTimer}) t->stop();
-    f1->pauza = [](int) {};
+    f1->pauza = [](int, std::function<void()> k) { k(); };
     ASSERT_EQ(cv().katalogPrvkov[11].oznacenie, QStringLiteral("U1"));
   }
   void TearDown() override {

@@ -166,7 +166,7 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   f1->Timer3stavServera->stop();
   f1->Timer4->stop();
   f1->phpTimer->stop();
-  f1->pauza = [](int) {};
+  f1->pauza = [](int, std::function<void()> k) { k(); };
   auto& c = cv();
   c.schema[1] = {65, kV1, 1};
   c.pocetUmiestneni = 1;

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <httplib.h>
 
 #include <unistd.h>
@@ -13,12 +14,68 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/pomocky.h"
 #include "measuring/uMeasuring.h"
 #include "shared/cvars.h"
 
 using namespace orb;
+
+// Sessions whose W4 tab the user never sees: the module stays out of the process, whatever the
+// tab widget shows meanwhile. Each case runs in a process of its own (ctest), as the engine
+// would stay once loaded.
+TEST(ModulW4, NotLoadedWithoutAWattmeterW4OnScreen) {
+  struct Pripad {
+    const char* nazov;
+    std::vector<int> prvky;
+  };
+  const Pripad pripady[] = {
+      {"the divider's meters and source (U1, A1, V1)", {11, 31, 41}},
+      {"W1 without W4", {11, 120}},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.nazov);
+    orbtest::resetStavu();
+    TForm2::webovyPohlad = true;
+    TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
+    cv().adresaURL = QStringLiteral("http://127.0.0.1:9/orb/soft/watta/uploaded/");  // never asked
+    for (int id : p.prvky) cv().pouzitePrvky[id] = 1;
+    cv().stavServera = 3;
+    TForm2 okno;
+    okno.show();
+    okno.FormActivate();
+    // Every tab index, also those of hidden tabs; the window hidden and shown again.
+    for (int t = 0; t < okno.wpgc->count(); ++t) okno.wpgc->setCurrentIndex(t);
+    okno.hide();
+    okno.show();
+    okno.FormActivate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno.wb4, nullptr);
+    EXPECT_FALSE(orbtest::nacitanaVProcese(QStringLiteral("orbeta-w4.so")));
+    EXPECT_FALSE(orbtest::nacitanaVProcese(QStringLiteral("libQt6WebEngine")));
+  }
+  TForm2::webovyPohlad = false;
+  TForm2::modulW4.clear();
+}
+
+// Placed and in a session, but the window not yet on the screen and then no session: nothing.
+TEST(ModulW4, NotLoadedOutsideASession) {
+  orbtest::resetStavu();
+  TForm2::webovyPohlad = true;
+  TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
+  cv().adresaURL = QStringLiteral("http://127.0.0.1:9/orb/soft/watta/uploaded/");
+  cv().pouzitePrvky[123] = 1;
+  cv().stavServera = 1;
+  TForm2 okno;
+  okno.show();
+  okno.FormActivate();
+  okno.wpgc->setCurrentIndex(3);
+  EXPECT_EQ(okno.wb4, nullptr);
+  EXPECT_FALSE(orbtest::nacitanaVProcese(QStringLiteral("orbeta-w4.so")));
+  TForm2::webovyPohlad = false;
+  TForm2::modulW4.clear();
+}
 
 TEST(ModulW4, LoadedWhenTheW4TabIsFirstShown) {
   // The laboratory's web host with the page.
@@ -48,6 +105,7 @@ TEST(ModulW4, LoadedWhenTheW4TabIsFirstShown) {
   cv().adresaURL = QStringLiteral("http://127.0.0.1:%1/orb/soft/watta/uploaded/").arg(port);
   cv().pouzitePrvky[120] = 1;  // W1
   cv().pouzitePrvky[123] = 1;  // W4
+  cv().stavServera = 3;        // a session runs
 
   {
     TForm2 okno;

@@ -46,8 +46,9 @@ zavisi() { # PACKAGE-FILE NAME...: each NAME is among the package's dependencies
     grep -qE "(^|, )$d( |,|$)" <<<"$deps" || { echo "  missing dependency $d in: $deps" >&2; return 1; }
   done
 }
-over "orbeta depends on Qt, libcurl, libjpeg, its plugins and a font" \
-  zavisi "${klient[0]}" libqt6widgets6 libqt6gui6 libcurl4 libjpeg62-turbo libc6 qt6-qpa-plugins fonts-dejavu-core
+over "orbeta depends on Qt (its network module too), libjpeg, its plugins and a font" \
+  zavisi "${klient[0]}" libqt6widgets6 libqt6gui6 libqt6network6 libjpeg62-turbo libc6 qt6-qpa-plugins fonts-dejavu-core
+over "orbeta does not depend on libcurl" bash -c '! dpkg-deb -f "$0" Depends | grep -q "libcurl"' "${klient[0]}"
 over "orbeta-lab depends on libsodium, OpenSSL, cpp-httplib and ngspice" \
   zavisi "${lab[0]}" libsodium23 libssl3 libcpp-httplib0.11 libngspice0 libc6
 over "package names" test "$(dpkg-deb -f "${klient[0]}" Package) $(dpkg-deb -f "${lab[0]}" Package)" = "orbeta orbeta-lab"

@@ -46,7 +46,7 @@ class Relacia : public ::testing::Test {
     f1->Timer3stavServera->stop();
     f1->Timer4->stop();
     f1->phpTimer->stop();
-    f1->pauza = [this](int ms) { pauzy.push_back(ms); };
+    f1->pauza = [this](int ms, std::function<void()> k) { pauzy.push_back(ms); k(); };
     server.vymazZaznam();
     zrusChybu();
     hooks().zaznam.clear();

@@ -1,0 +1,193 @@
+#include "web/spojenie.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrl>
+
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+
+namespace orb {
+
+Vysledok Vysledok::odpoved(QString surova) {
+  Vysledok v;
+  v.surova_ = std::move(surova);
+  return v;
+}
+
+Vysledok Vysledok::zlyhanie(const ChybaSpojenia& chyba) {
+  Vysledok v;
+  v.chyba_ = std::make_shared<const ChybaSpojenia>(chyba);
+  return v;
+}
+
+const QString& Vysledok::surova() const {
+  if (chyba_) throw *chyba_;
+  return surova_;
+}
+
+Spojenie::Spojenie(QObject* rodic) : QObject(rodic), siet_(new QNetworkAccessManager(this)) {
+  // Only what the laboratory's requests need: no proxy looked up, nothing cached.
+  siet_->setProxy(QNetworkProxy::NoProxy);
+  limitPripojenia_ = new QTimer(this);
+  limitPripojenia_->setSingleShot(true);
+  limitCelkom_ = new QTimer(this);
+  limitCelkom_->setSingleShot(true);
+  auto prerus = [this](ChybaSpojenia::Druh druh) {
+    if (!odpoved_) return;
+    dovodPrerusenia_ = druh;
+    odpoved_->abort();
+  };
+  connect(limitPripojenia_, &QTimer::timeout, this, [prerus] { prerus(ChybaSpojenia::Druh::CasVyprsal); });
+  connect(limitCelkom_, &QTimer::timeout, this, [prerus] { prerus(ChybaSpojenia::Druh::CasVyprsal); });
+}
+
+Spojenie::~Spojenie() {
+  if (odpoved_) {
+    odpoved_->disconnect(this);
+    odpoved_->abort();
+  }
+}
+
+Spojenie& Spojenie::hlavne() {
+  static Spojenie* s = new Spojenie;  // lives to the end of the program, as the GUI thread does
+  return *s;
+}
+
+void Spojenie::posli(Skript skript, Polia polia, Pokracovanie pokracovanie) {
+  if (!cakajNaOdpovede) {
+    fronta_.push_back({skript, std::move(polia), std::move(pokracovanie)});
+    if (!bezi_) dalsia();
+    return;
+  }
+  QEventLoop slucka;
+  bool hotovo = false;
+  fronta_.push_back({skript, std::move(polia), [&, k = std::move(pokracovanie)](const Vysledok& v) {
+                       // Marked done whatever the continuation does, throwing included.
+                       struct Koniec {
+                         bool& hotovo;
+                         QEventLoop& slucka;
+                         ~Koniec() {
+                           hotovo = true;
+                           slucka.quit();
+                         }
+                       } koniec{hotovo, slucka};
+                       if (k) k(v);
+                     }});
+  if (!bezi_) dalsia();
+  if (!hotovo) slucka.exec();
+}
+
+void Spojenie::dalsia() {
+  if (fronta_.empty()) {
+    emit vybavene();
+    return;
+  }
+  Polozka p = std::move(fronta_.front());
+  fronta_.pop_front();
+  bezi_ = true;
+  aktualne_ = std::move(p.pokracovanie);
+  dovodPrerusenia_ = ChybaSpojenia::Druh::Iny;
+
+  QNetworkRequest r(QUrl(cv().adresaServera + cestaSkriptu(p.skript)));
+  r.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+  // Nothing is carried from one request to the next: no cookies, no redirects followed.
+  r.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+  r.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+  r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  r.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+  r.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+  const QString certifikaty = doveryhodneCertifikaty();
+  if (!certifikaty.isEmpty()) {
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.addCaCertificates(QSslCertificate::fromPath(certifikaty));
+    r.setSslConfiguration(ssl);
+  }
+
+  const QUrl url = r.url();
+  if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+    // Only the web's two schemes: anything else is refused before it goes anywhere.
+    ++cv().zlyhaniSpojeniaZaSebou;
+    const Vysledok v = Vysledok::zlyhanie(ChybaSpojenia(QStringLiteral("Nepodporovaná adresa %1").arg(url.toString())));
+    QTimer::singleShot(0, this, [this, v] { ukonci(v); });
+    return;
+  }
+
+  odpoved_ = siet_->post(r, vytvorTelo(p.polia));
+  // The connect limit ends when the request has gone out (connected, TLS agreed).
+  connect(odpoved_, &QNetworkReply::requestSent, limitPripojenia_, &QTimer::stop);
+  connect(odpoved_, &QNetworkReply::finished, this, [this, r = odpoved_] { dokonci(r); });
+  limitPripojenia_->start(static_cast<int>(casoveLimity().pripojenieMs));
+  limitCelkom_->start(static_cast<int>(casoveLimity().celkomMs));
+}
+
+void Spojenie::dokonci(QNetworkReply* r) {
+  limitPripojenia_->stop();
+  limitCelkom_->stop();
+  odpoved_ = nullptr;
+  r->deleteLater();
+  // A fresh connection for every request, as the laboratory expects of its clients.
+  siet_->clearConnectionCache();
+
+  auto& c = cv();
+  const QVariant stav = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  Vysledok v = Vysledok::odpoved({});
+  if (stav.isValid() && r->error() != QNetworkReply::OperationCanceledError) {
+    const int s = stav.toInt();
+    if (s < 200 || s > 299) {
+      ++c.zlyhaniSpojeniaZaSebou;
+      v = Vysledok::zlyhanie(ChybaSpojenia(QStringLiteral("HTTP stav %1").arg(s), ChybaSpojenia::Druh::HttpStav, s));
+    } else {
+      // The request got through: an outage, if there was one, is over.
+      c.zlyhaniSpojeniaZaSebou = 0;
+      c.vypadokOhlaseny = false;
+      v = Vysledok::odpoved(textOdpovede(r->readAll(), r->header(QNetworkRequest::ContentTypeHeader).toString()));
+    }
+  } else {
+    ChybaSpojenia::Druh druh = ChybaSpojenia::Druh::Iny;
+    switch (r->error()) {
+      case QNetworkReply::OperationCanceledError:
+        druh = dovodPrerusenia_;
+        break;
+      case QNetworkReply::TimeoutError:
+        druh = ChybaSpojenia::Druh::CasVyprsal;
+        break;
+      case QNetworkReply::ConnectionRefusedError:
+      case QNetworkReply::HostNotFoundError:
+      case QNetworkReply::ProxyNotFoundError:
+        druh = ChybaSpojenia::Druh::Nedostupny;
+        break;
+      default:
+        break;
+    }
+    QString text = r->errorString();
+    if (druh == ChybaSpojenia::Druh::CasVyprsal) text = QStringLiteral("Čas na odpoveď vypršal");
+    ++c.zlyhaniSpojeniaZaSebou;
+    v = Vysledok::zlyhanie(ChybaSpojenia(text, druh));
+  }
+
+  ukonci(v);
+}
+
+void Spojenie::ukonci(const Vysledok& v) {
+  Pokracovanie k = std::move(aktualne_);
+  aktualne_ = nullptr;
+  bezi_ = false;
+  // The continuation is a handler that Qt calls: nothing may pass through here.
+  try {
+    if (k) k(v);
+  } catch (...) {
+    if (hooks().zachyteneZlyhanie) hooks().zachyteneZlyhanie();
+  }
+  if (!bezi_) dalsia();
+}
+
+}  // namespace orb

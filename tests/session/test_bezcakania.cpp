@@ -1,0 +1,240 @@
+// The window never waits for the laboratory: requests go out as in the program, the replies come
+// later, in the order the requests were made.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "app/okna.h"
+#include "app/orbeta.h"
+#include "app/ovladace.h"
+#include "common/pomocky.h"
+#include "common/testserver.h"
+#include "measuring/uMeasuring.h"
+#include "session/relaciamodel.h"
+#include "session/uLogin.h"
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+#include "web/spojenie.h"
+
+using namespace orb;
+
+namespace {
+
+class Asynchronne : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    orbtest::resetStavu();
+    ASSERT_EQ(orbtest::zapisSuciastky(adresar.cesta()), 0);
+    cv().adresaServera = QString::fromStdString(server.adresa());
+    server.nastav("DevicesAll", "R;1;5;R1;100;Ohm;11;12;0;0;\nUjs;1;11;U1;30;V;0;0;0;0;\n");
+    server.nastav("DevicesConnected", "5;11;");
+  }
+  void TearDown() override {
+    zrusOkna();
+    orbtest::resetStavu();
+  }
+  // The windows with the timers stopped: the test makes the ticks.
+  void vytvor() {
+    vytvorOkna();
+    orbtest::vybavSiet();
+    f1 = okna().Form1;
+    for (QTimer* t : {f1->Timer3stavServera, f1->Timer1, f1->Timer4, f1->phpTimer}) t->stop();
+    f1->pauza = [](int, std::function<void()> k) { k(); };
+    server.vymazZaznam();
+  }
+  void polozZdroj() {
+    auto& c = cv();
+    c.schema[1] = {32, 11, 1};
+    c.pocetUmiestneni = 1;
+    c.pouzitePrvky[11] = 1;
+  }
+  void prihlasSa() {
+    f1->connectionClick();
+    okna().Form3->Edit1->setText(QStringLiteral("jozef"));
+    okna().Form3->Edit2->setText(QStringLiteral("tajne"));
+    okna().Form3->Label2Click();
+  }
+
+  orbtest::DocasnyAdresar adresar;
+  orbtest::TestServer server;
+  TForm1* f1 = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Asynchronne, TheLoopTurnsWhileAReplyIsHeld) {
+  server.nastavSurovu("ServerStatus", orbtest::base64("1"), 200, 1000);
+  vytvor();
+  orbtest::BezCakania bez;
+  int tikov = 0;
+  QTimer sonda;
+  QObject::connect(&sonda, &QTimer::timeout, [&] { ++tikov; });
+  sonda.start(20);
+  f1->Timer3stavServeraTimer();
+  EXPECT_FALSE(Spojenie::hlavne().volne());
+  ASSERT_TRUE(orbtest::vybavSiet());
+  EXPECT_GE(tikov, 40);
+  EXPECT_EQ(cv().stavServera, 1);
+}
+
+TEST_F(Asynchronne, TheWindowShowsBeforeTheCatalogueAndFillsWhenItArrives) {
+  orbtest::BezCakania bez;
+  server.nastavSurovu("DevicesAll", orbtest::base64("R;1;5;R1;100;Ohm;11;12;0;0;\n"), 200, 500);
+  vytvorOkna();
+  f1 = okna().Form1;
+  // The sequence has run to its end: polling on, the panel with the connectors only.
+  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  ASSERT_EQ(f1->TypPrvkuComboB->count(), 1);
+  EXPECT_EQ(f1->TypPrvkuComboB->itemText(0), cv().textPrepojovaciePrvky);
+  EXPECT_TRUE(cv().katalogPrvkov[5].oznacenie.isEmpty());
+
+  ASSERT_TRUE(orbtest::vybavSiet());
+  EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"DevicesAll", "DevicesConnected"}));
+  EXPECT_EQ(cv().katalogPrvkov[5].oznacenie, QStringLiteral("R1"));
+  EXPECT_EQ(cv().pripojenePrvky[11], 1);
+  EXPECT_EQ(f1->TypPrvkuComboB->count(), 2);
+  EXPECT_TRUE(hooks().zaznam.empty());
+}
+
+TEST_F(Asynchronne, RestartAsksForAMissingCatalogueAgain) {
+  server.nastavSurovu("DevicesAll", "", 503);
+  vytvor();
+  ASSERT_EQ(f1->TypPrvkuComboB->count(), 1);
+  server.nastav("DevicesAll", "R;1;5;R1;100;Ohm;11;12;0;0;\n");
+  f1->Retartspojenia1->trigger();
+  EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"DevicesAll", "DevicesConnected"}));
+  EXPECT_EQ(f1->TypPrvkuComboB->count(), 2);
+  // Once it is there, a restart asks only for the state.
+  server.vymazZaznam();
+  f1->Retartspojenia1->trigger();
+  EXPECT_TRUE(server.prikazy().empty());
+}
+
+TEST_F(Asynchronne, ATickWhileAPollIsUnderWaySendsNothing) {
+  server.nastavSurovu("ServerStatus", orbtest::base64("1"), 200, 300);
+  vytvor();
+  orbtest::BezCakania bez;
+  f1->Timer3stavServeraTimer();
+  f1->Timer3stavServeraTimer();
+  f1->Timer3stavServeraTimer();
+  ASSERT_TRUE(orbtest::vybavSiet());
+  EXPECT_EQ(server.prikazy(), std::vector<std::string>{"ServerStatus"});
+  f1->Timer3stavServeraTimer();
+  ASSERT_TRUE(orbtest::vybavSiet());
+  EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"ServerStatus", "ServerStatus"}));
+}
+
+TEST_F(Asynchronne, LoginComesBeforeTheReadingsAlsoWithAPollUnderWay) {
+  polozZdroj();
+  server.nastavSurovu("ServerStatus", orbtest::base64("2"), 200, 300);
+  server.nastav("Authentication", "SUCCESED;45;K1");
+  server.nastav("GetReal", "1;;;;;;5.000;");
+  vytvor();
+  cv().stavServera = 1;
+  f1->updateGUI();
+  orbtest::BezCakania bez;
+
+  f1->Timer3stavServeraTimer();  // the poll is on its way
+  prihlasSa();
+  EXPECT_TRUE(okna().Form3->caka());
+  EXPECT_FALSE(okna().Form3->Label2->isEnabled());
+  okna().Form3->Label2Click();     // a second click while waiting sends nothing
+  f1->Timer3stavServeraTimer();  // nor does a tick while the login is answered
+  ASSERT_TRUE(orbtest::vybavSiet());
+  EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"ServerStatus", "Authentication"}));
+  EXPECT_FALSE(okna().Form3->caka());
+  EXPECT_EQ(cv().stavServera, 3);  // the busy state of the earlier poll did not stay
+
+  f1->Timer3stavServeraTimer();
+  ASSERT_TRUE(orbtest::vybavSiet());
+  EXPECT_EQ(server.prikazy().back(), "GetReal");
+  EXPECT_EQ(cv().zobrazeneHodnoty.voltmetre[1], QStringLiteral("5.000"));
+}
+
+TEST_F(Asynchronne, AReplyOvertakenByTheSessionsEndIsDropped) {
+  polozZdroj();
+  server.nastav("Authentication", "SUCCESED;45;K1");
+  server.nastavSurovu("GetReal", orbtest::base64("1;;;;;;5.000;"), 200, 300);
+  server.nastav("Logout", "OK");
+  vytvor();
+  cv().stavServera = 1;
+  prihlasSa();
+  ASSERT_EQ(cv().stavServera, 3);
+  orbtest::BezCakania bez;
+  f1->Timer3stavServeraTimer();  // GetReal on its way
+  QTest::mouseClick(f1->Label31, Qt::LeftButton);  // "Odpojiť"
+  EXPECT_EQ(cv().stavServera, 0);
+  ASSERT_TRUE(orbtest::vybavSiet());
+  EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"Authentication", "GetReal", "Logout"}));
+  // The readings of the ended session do not come back on the screen.
+  EXPECT_EQ(cv().zobrazeneHodnoty, MeraneHodnoty{});
+  EXPECT_FALSE(okna().Form2->isVisible());
+}
+
+TEST_F(Asynchronne, AnErrorReplyToTheLoginIsOneMessageWithItsReason) {
+  polozZdroj();
+  server.nastav("Authentication", "Error: laboratórium sa práve kalibruje");
+  vytvor();
+  cv().stavServera = 1;
+  prihlasSa();
+  ASSERT_EQ(hooks().zaznam.size(), 1u);
+  EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Server error"));
+  EXPECT_EQ(hooks().zaznam[0].text, QStringLiteral("Error: laboratórium sa práve kalibruje"));
+  f1->phpTimerTimer();
+  EXPECT_EQ(hooks().zaznam.size(), 1u);  // nothing follows a second later
+}
+
+TEST_F(Asynchronne, CloseDuringASessionWithAHungLaboratoryEndsWithinItsLimit) {
+  polozZdroj();
+  server.nastav("Authentication", "SUCCESED;45;K1");
+  server.nastavSurovu("Logout", orbtest::base64("OK"), 200, 5000);
+  vytvor();
+  cv().stavServera = 1;
+  prihlasSa();
+  ASSERT_EQ(cv().stavServera, 3);
+  orbtest::BezCakania bez;
+  bool ukonceny = false;
+  okna().ukonciProgram = [&] { ukonceny = true; };
+  QElapsedTimer t;
+  t.start();
+  f1->close();
+  // The windows are gone at once; the program waits for the Logout, then ends without it.
+  EXPECT_FALSE(f1->isVisible());
+  EXPECT_FALSE(okna().Form2->isVisible());
+  EXPECT_FALSE(ukonceny);
+  QTRY_VERIFY_WITH_TIMEOUT(ukonceny, 4500);
+  EXPECT_EQ(server.prikazy().back(), "Logout");
+  EXPECT_EQ(server.poziadavky().back().polia["code"], "K1");
+  EXPECT_LT(t.elapsed(), 4500);
+}
+
+TEST_F(Asynchronne, TheCountdownFollowsTheClock) {
+  polozZdroj();
+  server.nastav("Authentication", "SUCCESED;45;K1");
+  server.nastav("Logout", "OK");
+  int64_t teraz = 0;
+  Relacia::hlavna().hodiny = [&teraz] { return teraz; };
+  vytvor();
+  cv().stavServera = 1;
+  prihlasSa();
+  ASSERT_EQ(cv().stavServera, 3);
+  teraz += 1000;
+  f1->Timer1Timer();
+  EXPECT_EQ(f1->Label45->text(), QStringLiteral("44:59"));
+  // The machine was busy for a minute: the next tick shows what is really left.
+  teraz += 61000;
+  f1->Timer1Timer();
+  EXPECT_EQ(f1->Label45->text(), QStringLiteral("43:58"));
+  // Past the end at once: "00:00", and the end watch ends the session.
+  teraz += 3600 * 1000;
+  f1->Timer1Timer();
+  EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  f1->Timer4Timer();
+  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(server.prikazy().back(), "Logout");
+}
