@@ -37,6 +37,7 @@ TEST(ModulW4, NotLoadedWithoutAWattmeterW4OnScreen) {
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazov);
     orbtest::resetStavu();
+    if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     TForm2::webovyPohlad = true;
     TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
     cv().adresaURL = QStringLiteral("http://127.0.0.1:9/orb/soft/watta/uploaded/");  // never asked
@@ -62,6 +63,7 @@ TEST(ModulW4, NotLoadedWithoutAWattmeterW4OnScreen) {
 // Placed and in a session, but the window not yet on the screen and then no session: nothing.
 TEST(ModulW4, NotLoadedOutsideASession) {
   orbtest::resetStavu();
+  if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   TForm2::webovyPohlad = true;
   TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
   cv().adresaURL = QStringLiteral("http://127.0.0.1:9/orb/soft/watta/uploaded/");
