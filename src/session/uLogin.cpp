@@ -258,6 +258,9 @@ void TForm3::poPrihlaseni(const QString& odpoved) {
   if (odpoved.contains(QLatin1String("SUCCESED"), Qt::CaseInsensitive)) {
     prihlaseny_ = true;
     hide();
+    // The measuring state first: the instruments window, shown next, then knows that a session
+    // runs (its W4 page is made before the window reaches the screen).
+    Relacia::hlavna().nastavStav(3);
     if (okna().Form2) okna().Form2->show();
     if (hlavne) {
       hlavne->Label10->show();
@@ -266,7 +269,6 @@ void TForm3::poPrihlaseni(const QString& odpoved) {
       hlavne->Label5->setEnabled(false);
       hlavne->Label11->setEnabled(false);
     }
-    Relacia::hlavna().nastavStav(3);
     QStringList polozky;
     rozdelText(QLatin1Char(';'), odpoved, polozky);
     int minuty = 0;
