@@ -6,6 +6,8 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -153,6 +155,8 @@ Hviezda hviezda(const std::array<cplx, 3>& e, const std::array<cplx, 3>& z, bool
 }
 std::array<cplx, 3> fazy(double u1, double u2, double u3) { return {u1, u2 * std::conj(a120), u3 * a120}; }
 
+double cislo(const std::string& s) { return s.empty() ? NAN : std::strtod(s.c_str(), nullptr); }
+
 struct Ocakavanie {
   const char* velicina;
   int index;
@@ -166,6 +170,7 @@ struct Pripad {
   lab::Zelania zelania;
   std::vector<Ocakavanie> ocakavania;
   std::map<std::string, double> vinutie = {};
+  std::function<void(const lab::Hodnoty&)> navyse = {};  // checks across several readings
 };
 
 // A wattmeter's four readings (W1..W3: w = 0..2): cos phi, P, U, I.
@@ -279,6 +284,15 @@ std::vector<Pripad> tabulka() {
     Pripad p{"Aronovo zapojenie", labtest::trojfaza(tf), {"", "", "", "60", "60", "60"}, {}};
     wattmeter(p.ocakavania, 0, e[0] - e[2], h.i[0]);
     wattmeter(p.ocakavania, 1, e[1] - e[2], h.i[1]);
+    // The two readings add up to the load's whole power; at cos phi < 0.5 one of them is negative.
+    const double vykon = 3 * std::norm(h.i[0]) * 100;
+    p.navyse = [vykon](const lab::Hodnoty& h) {
+      const double p1 = cislo(h[W_P]), p2 = cislo(h[W_P + 4]);
+      EXPECT_NEAR(p1 + p2, vykon, 0.01 * vykon);
+      EXPECT_GT(p1, 0);
+      EXPECT_LT(p2, 0);
+      std::printf("%-40s %-12s %12.5g %12.5g\n", "Aronovo zapojenie", "P1 + P2", vykon, p1 + p2);
+    };
     t.push_back(p);
   }
   {  // 10. A transistor's operating point: BC547 from 10 V, 470 kOhm into the base, 1 kOhm to the collector.
@@ -288,8 +302,6 @@ std::vector<Pripad> tabulka() {
   }
   return t;
 }
-
-double cislo(const std::string& s) { return s.empty() ? NAN : std::strtod(s.c_str(), nullptr); }
 
 TEST(Fyzika, DesatUlohZLaboratoriaSediSVypoctomNaPercento) {
   for (const Pripad& p : tabulka()) {
@@ -308,6 +320,71 @@ TEST(Fyzika, DesatUlohZLaboratoriaSediSVypoctomNaPercento) {
       EXPECT_NEAR(x, o.hodnota, tolerancia) << o.velicina;
       std::printf("%-40s %-12s %12.5g %12s\n", p.nazov.c_str(), o.velicina, o.hodnota, h[o.index].c_str());
     }
+    if (p.navyse) p.navyse(h);
+  }
+}
+
+lab::NastaveniaSimulacie nastavenia() {
+  auto n = lab::nacitajNastaveniaSimulacie(ORB_LAB_DATA, [](const std::string&) {});
+  n.limityPrudu.fill(5);
+  return n;
+}
+
+// The laboratory's own setting: its data folder makes the three AC sources one three-phase
+// supply; "trojfazova=0" puts them in phase, as on a bench wired from one phase. The star of
+// 3 x 100 Ohm at 60 V per phase, its star point back through A4.
+TEST(Fyzika, ZdrojeTrojfazoveAleboVjednejFaze) {
+  EXPECT_TRUE(nastavenia().trojfazovo);
+  struct {
+    bool trojfazovo;
+    double nulovy, sdruzene, nulovyBezUs3;
+  } pripady[] = {{true, 0, 60 * std::sqrt(3.0), 0.6}, {false, 1.8, 0, 1.2}};
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.trojfazovo);
+    auto n = nastavenia();
+    n.trojfazovo = p.trojfazovo;
+    auto merac = lab::vytvorSimMerac(labtest::katalog(), n, [](const std::string&) {}, {ORB_LABSIM_WORKER});
+    const Kresba k = labtest::trojfaza({});
+    auto h = merac->zmeraj(k.u, {"", "", "", "60", "60", "60"});
+    EXPECT_NEAR(cislo(h[A4]), p.nulovy, 0.006);
+    EXPECT_NEAR(cislo(h[V2]), p.sdruzene, 0.1);
+    for (int w = 0; w < 3; ++w) {
+      EXPECT_EQ(h[W_P + 4 * w], "36.00");
+      EXPECT_EQ(h[W_PF + 4 * w], "1.000");
+    }
+    EXPECT_NEAR(cislo(merac->zmeraj(k.u, {"", "", "", "60", "60", "0"})[A4]), p.nulovyBezUs3, 0.006);
+  }
+}
+
+TEST(Fyzika, NastavenieSieteZoSuboru) {
+  const std::string adresar = ::testing::TempDir() + "orb_siet";
+  std::filesystem::create_directories(adresar);
+  struct {
+    const char* ini;
+    bool trojfazovo;
+  } pripady[] = {{"[siet]\ntrojfazova=0\n", false}, {"[siet]\ntrojfazova=1\n", true}, {"[limity]\nUs1=1\n", true}};
+  for (const auto& p : pripady) {
+    std::ofstream(adresar + "/simulacia.ini") << p.ini;
+    EXPECT_EQ(lab::nacitajNastaveniaSimulacie(adresar, [](const std::string&) {}).trojfazovo, p.trojfazovo) << p.ini;
+  }
+  std::filesystem::remove_all(adresar);
+}
+
+// A wattmeter keeps the sign of the mean of u * i: U1 (10 V) feeds U2 through W1 and R1 (100 Ohm).
+// Where U2 is higher the current enters W1's current path from the other end and P reads negative.
+TEST(Fyzika, WattmeterCitaZapornyVykonKedPrudIdeOpacne) {
+  auto merac = lab::vytvorSimMerac(labtest::katalog(), nastavenia(), [](const std::string&) {}, {ORB_LABSIM_WORKER});
+  const Kresba k = Rebrik(11).wattmeter(120).seria(60).pricka(12).hotova();
+  struct {
+    const char* u2;
+    const char *cos, *p, *i;
+  } pripady[] = {{"8", "1.000", "0.2000", "0.02000"}, {"12", "-1.000", "-0.2000", "0.02000"}};
+  for (const auto& p : pripady) {
+    auto h = merac->zmeraj(k.u, {"10", p.u2, "", "", "", ""});
+    EXPECT_EQ(h[W_PF], p.cos) << p.u2;
+    EXPECT_EQ(h[W_P], p.p) << p.u2;
+    EXPECT_EQ(h[W_U], "10.00") << p.u2;
+    EXPECT_EQ(h[W_I], p.i) << p.u2;  // RMS: no sign
   }
 }
 
