@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <functional>
+#include <sstream>
 #include <map>
 
 #include "kresba.h"
@@ -386,6 +388,42 @@ TEST(Fyzika, WattmeterCitaZapornyVykonKedPrudIdeOpacne) {
     EXPECT_EQ(h[W_U], "10.00") << p.u2;
     EXPECT_EQ(h[W_I], p.i) << p.u2;  // RMS: no sign
   }
+}
+
+// The sample schema hviezda.orb (the star 3 x 100 Ohm from Us1-Us3 through W1-W3, V6 between L1
+// and L2, A6 and V7 from the star point to the neutral) measured with the laboratory's own catalogue.
+TEST(Fyzika, UkazkovaSchemaHviezdy) {
+  std::vector<lab::PolozkaKatalogu> katalog;
+  std::ifstream kat(ORB_LAB_DATA "/katalog.txt");
+  for (std::string r; std::getline(kat, r);) {
+    if (r.empty() || r[0] == '#') continue;
+    std::vector<std::string> pole;
+    std::stringstream in(r);
+    for (std::string x; std::getline(in, x, ';');) pole.push_back(x);
+    ASSERT_GE(pole.size(), 6u) << r;
+    katalog.push_back({pole[0], std::stoi(pole[2]), pole[3], pole[4], pole[5]});
+  }
+  std::ifstream subor(ORB_SCHEMY "/hviezda.orb", std::ios::binary);
+  std::vector<lab::Umiestnenie> schema;
+  std::int32_t t[3];
+  while (subor.read(reinterpret_cast<char*>(t), sizeof t))
+    if (t[1] > 0) schema.push_back({t[0], t[1], t[2]});
+  ASSERT_FALSE(schema.empty());
+
+  auto merac = lab::vytvorSimMerac(katalog, nastavenia(), [](const std::string&) {}, {ORB_LABSIM_WORKER});
+  auto h = merac->zmeraj(schema, {"", "", "", "60", "60", "60"});
+  constexpr int V6 = 11, V7 = 12, A6 = 21;
+  EXPECT_EQ(h[V6], "103.9");
+  EXPECT_EQ(h[A6], "0.000");
+  EXPECT_EQ(h[V7], "0.000");
+  for (int w = 0; w < 3; ++w) {
+    EXPECT_EQ(h[W_P + 4 * w], "36.00");
+    EXPECT_EQ(h[W_PF + 4 * w], "1.000");
+    EXPECT_EQ(h[W_U + 4 * w], "60.00");
+    EXPECT_EQ(h[W_I + 4 * w], "0.6000");
+  }
+  // Us3 at 0 V: the neutral carries the other two phases' sum.
+  EXPECT_EQ(merac->zmeraj(schema, {"", "", "", "60", "60", "0"})[A6], "0.6000");
 }
 
 }  // namespace
