@@ -346,15 +346,21 @@ TEST(Fyzika, ZdrojeTrojfazoveAleboVjednejFaze) {
     auto n = nastavenia();
     n.trojfazovo = p.trojfazovo;
     auto merac = lab::vytvorSimMerac(labtest::katalog(), n, [](const std::string&) {}, {ORB_LABSIM_WORKER});
-    const Kresba k = labtest::trojfaza({});
-    auto h = merac->zmeraj(k.u, {"", "", "", "60", "60", "60"});
-    EXPECT_NEAR(cislo(h[A4]), p.nulovy, 0.006);
-    EXPECT_NEAR(cislo(h[V2]), p.sdruzene, 0.1);
-    for (int w = 0; w < 3; ++w) {
-      EXPECT_EQ(h[W_P + 4 * w], "36.00");
-      EXPECT_EQ(h[W_PF + 4 * w], "1.000");
+    // The phases hold in both analyses: the phasors of a linear circuit and the transient that a
+    // diode anywhere on the grid (here alone, far from the star) calls for.
+    Kresba sDiodou = labtest::trojfaza({});
+    sDiodou.prvok(80, 15, 2, 1);
+    for (const Kresba& k : {labtest::trojfaza({}), sDiodou}) {
+      SCOPED_TRACE(k.u.size());
+      auto h = merac->zmeraj(k.u, {"", "", "", "60", "60", "60"});
+      EXPECT_NEAR(cislo(h[A4]), p.nulovy, 0.006);
+      EXPECT_NEAR(cislo(h[V2]), p.sdruzene, 0.1);
+      for (int w = 0; w < 3; ++w) {
+        EXPECT_NEAR(cislo(h[W_P + 4 * w]), 36, 0.05);
+        EXPECT_EQ(h[W_PF + 4 * w], "1.000");
+      }
+      EXPECT_NEAR(cislo(merac->zmeraj(k.u, {"", "", "", "60", "60", "0"})[A4]), p.nulovyBezUs3, 0.006);
     }
-    EXPECT_NEAR(cislo(merac->zmeraj(k.u, {"", "", "", "60", "60", "0"})[A4]), p.nulovyBezUs3, 0.006);
   }
 }
 
