@@ -2,6 +2,7 @@
 // value worked out here by formula or phasor arithmetic, every reading within 1 %.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
@@ -430,6 +431,20 @@ TEST(Fyzika, UkazkovaSchemaHviezdy) {
   }
   // Us3 at 0 V: the neutral carries the other two phases' sum.
   EXPECT_EQ(merac->zmeraj(schema, {"", "", "", "60", "60", "0"})[A6], "0.6000");
+
+  // Each phase trips by itself: Us3 over its own limit switches off, L1 and L2 keep their phases.
+  auto n = nastavenia();
+  n.limityPrudu[5] = 0.5;
+  std::vector<std::string> log;
+  merac = lab::vytvorSimMerac(katalog, n, [&](const std::string& s) { log.push_back(s); }, {ORB_LABSIM_WORKER});
+  h = merac->zmeraj(schema, {"", "", "", "60", "60", "60"});
+  EXPECT_EQ(h[Us3], "0.000");
+  EXPECT_EQ(h[Us1], "60.00");
+  EXPECT_EQ(h[A6], "0.6000");
+  EXPECT_EQ(h[V6], "103.9");
+  EXPECT_EQ(h[W_P + 8], "0.000");
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& r) { return r.find("sa vypol") != r.npos; }), 1);
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& r) { return r.find("Us3 sa vypol") != r.npos; }));
 }
 
 }  // namespace
