@@ -6,13 +6,13 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <cstdint>
 #include <functional>
-#include <sstream>
 #include <map>
+#include <sstream>
 
 #include "kresba.h"
 #include "sim_merac.h"
@@ -24,10 +24,10 @@ namespace {
 using cplx = std::complex<double>;
 
 // Wire positions of the values.
-constexpr int U1 = 0, Us1 = 3, Us2 = 4, Us3 = 5, V1 = 6, V2 = 7, V3 = 8, A1 = 16, A2 = 17, A3 = 18, A4 = 19;
+constexpr int U1 = 0, Us1 = 3, Us3 = 5, V1 = 6, V2 = 7, V3 = 8, A1 = 16, A2 = 17, A3 = 18, A4 = 19;
 constexpr int W_PF = 26, W_P = 27, W_U = 28, W_I = 29;  // W1; W2 and W3 follow 4 and 8 further
 constexpr double kOmega = 2 * M_PI * 50;
-constexpr double kVoltmeter = 10e6;         // a voltmeter's input resistance
+constexpr double kVoltmeter = 10e6;  // a voltmeter's input resistance
 constexpr double kVt = 1.380649e-23 * 300.15 / 1.602176634e-19;  // thermal voltage at 27 °C
 const cplx a120 = std::polar(1.0, 2 * M_PI / 3);                 // the phase shift of 120°
 
