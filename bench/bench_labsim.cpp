@@ -1,7 +1,10 @@
-// The simulated laboratory's GetReal latency for a circuit of 20 elements: a new schema or wish
-// (one simulation) and a kept reading (no simulation).
+// The simulated laboratory's GetReal latency for a circuit of 20 elements and for the three-phase
+// sample schema: a new schema or wish (one simulation) and a kept reading (no simulation).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "sim_merac.h"
@@ -75,6 +78,56 @@ void BM_UlozenyVysledok(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(m->zmeraj(schema, z));
 }
 
+// A three-phase reading: the sample schema hviezda.orb (Us1-Us3 into the star Z1 through W1-W3,
+// V6, A6 and V7) with the laboratory's own catalogue.
+std::vector<lab::PolozkaKatalogu> katalogLaboratoria() {
+  std::vector<lab::PolozkaKatalogu> k;
+  std::ifstream in(ORB_LAB_DATA "/katalog.txt");
+  for (std::string r; std::getline(in, r);) {
+    if (r.empty() || r[0] == '#') continue;
+    std::vector<std::string> p;
+    std::stringstream riadok(r);
+    for (std::string x; std::getline(riadok, x, ';');) p.push_back(x);
+    if (p.size() >= 6) k.push_back({p[0], std::stoi(p[2]), p[3], p[4], p[5]});
+  }
+  return k;
+}
+
+std::vector<lab::Umiestnenie> hviezda() {
+  std::vector<lab::Umiestnenie> u;
+  std::ifstream in(ORB_SCHEMY "/hviezda.orb", std::ios::binary);
+  std::int32_t t[3];
+  while (in.read(reinterpret_cast<char*>(t), sizeof t))
+    if (t[1] > 0) u.push_back({t[0], t[1], t[2]});
+  return u;
+}
+
+std::unique_ptr<lab::Merac> meracLaboratoria() {
+  auto n = lab::nacitajNastaveniaSimulacie(ORB_LAB_DATA, [](const std::string&) {});
+  return lab::vytvorSimMerac(katalogLaboratoria(), n, [](const std::string&) {}, {ORB_LABSIM_WORKER});
+}
+
+// Every iteration a new wish for Us1, so every reading is simulated.
+void BM_PrvaSimulaciaTrojfazova(benchmark::State& state) {
+  auto m = meracLaboratoria();
+  auto schema = hviezda();
+  lab::Zelania z{"", "", "", "60", "60", "60"};
+  if (m->zmeraj(schema, z)[11] != "103.9") state.SkipWithError("the star did not read 103.9 V between L1 and L2");
+  long n = 0;
+  for (auto _ : state) {
+    z[3] = std::to_string(50 + 1e-4 * ++n);
+    benchmark::DoNotOptimize(m->zmeraj(schema, z));
+  }
+}
+
+void BM_UlozenyTrojfazovy(benchmark::State& state) {
+  auto m = meracLaboratoria();
+  auto schema = hviezda();
+  lab::Zelania z{"", "", "", "60", "60", "60"};
+  m->zmeraj(schema, z);
+  for (auto _ : state) benchmark::DoNotOptimize(m->zmeraj(schema, z));
+}
+
 // Starting the worker and its ngspice: what the first reading after a crash costs on top.
 void BM_StartPracovnika(benchmark::State& state) {
   auto schema = rebrik(11, false);
@@ -91,6 +144,8 @@ BENCHMARK(BM_PrvaSimulaciaJednosmerna)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrvaSimulaciaStriedavaLinearna)->Unit(benchmark::kMillisecond)->Iterations(90);
 BENCHMARK(BM_PrvaSimulaciaStriedavaSDiodou)->Unit(benchmark::kMillisecond)->Iterations(90);
 BENCHMARK(BM_UlozenyVysledok)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrvaSimulaciaTrojfazova)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UlozenyTrojfazovy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartPracovnika)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

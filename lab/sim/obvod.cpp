@@ -138,7 +138,14 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
       std::string riadok = "v" + id + " " + t1 + " " + t2;
       if (ac) {
         double amplituda = u * std::sqrt(2.0);
-        riadok += " dc 0 ac " + cislo(amplituda) + " sin(0 " + cislo(amplituda) + " 50)";
+        // The phase in degrees: L1 leads L2 by 120° and L3 by 240° (sequence L1 L2 L3).
+        const double fazy[3] = {0, -120, 120};
+        double faza = modely.trojfazovo && index >= 3 ? fazy[index - 3] : 0;
+        riadok += " dc 0 ac " + cislo(amplituda);
+        if (faza != 0) riadok += " " + cislo(faza);
+        riadok += " sin(0 " + cislo(amplituda) + " 50";
+        if (faza != 0) riadok += " 0 0 " + cislo(faza);
+        riadok += ")";
         if (u != 0) o.striedavy = true;
       } else {
         riadok += " dc " + cislo(u);

@@ -53,6 +53,8 @@ struct Obvod {
 struct Modely {
   std::set<std::string> mena;                 // models and sub-circuits defined, lower case
   std::map<std::string, double> odporVinutia;  // coil designation -> winding resistance (Ohm)
+  // Us1, Us2, Us3 are the phases L1, L2, L3 of one supply (0°, −120°, +120°); false: all in phase.
+  bool trojfazovo = true;
 };
 
 // Builds the circuit. `napatia` are the six source values (volts; NaN = no wish = 0 V),

@@ -145,6 +145,7 @@ class SimMerac : public Merac, public MeracW4 {
     for (auto& p : katalog)
       if (p.id >= 1 && p.id <= 199) katalog_[p.id] = std::move(p);
     modely_.odporVinutia = nastavenia_.odporVinutia;
+    modely_.trojfazovo = nastavenia_.trojfazovo;
     for (const auto& r : nastavenia_.modely) {
       std::istringstream in(r);
       std::string karta, meno;
@@ -385,6 +386,8 @@ NastaveniaSimulacie nacitajNastaveniaSimulacie(const std::string& adresar, const
     if (sekcia == "limity") {
       for (int i = 0; i < 6; ++i)
         if (kluc == kMenaZdrojov[i]) n.limityPrudu[i] = *x;
+    } else if (sekcia == "siet") {
+      if (kluc == "trojfazova") n.trojfazovo = *x != 0;
     } else if (sekcia == "vinutie") {
       n.odporVinutia[kluc] = *x;
     } else if (sekcia == "simulacia") {

@@ -20,6 +20,9 @@ struct NastaveniaSimulacie {
   int periodyMerania = 2;     // whole periods the readings average over
   std::vector<std::string> modely;  // netlist lines: the semiconductor models
   std::map<std::string, double> odporVinutia;  // coil designation -> winding resistance (Ohm)
+  // Us1, Us2, Us3 as the phases L1, L2, L3 of one 50 Hz supply (0°, −120°, +120°); false: all
+  // three in phase, a bench wired from one phase.
+  bool trojfazovo = true;
 };
 
 using Zapis = std::function<void(const std::string&)>;
