@@ -4,10 +4,9 @@
 # orbeta without the W4 module (as a build without Qt WebEngine: the program is the same, the
 # module is not beside it) and orbeta with the module beside it (the run command's build).
 # Start-up: from the process start until its main window is mapped; memory: resident set 2 s
-# later. The programs alternate; medians of N rounds. A fourth row, the bare window with libcurl
-# loaded into it before it starts (LD_PRELOAD), shows what the HTTP client's library chain costs
-# by itself: the program needs it before its window shows, for the start-up's requests. Then the
-# W4 tab's first show in a fresh process (module and engine loaded, page loaded), median of N.
+# later. The programs alternate; medians of N rounds. A last row starts orbeta while the
+# laboratory is stopped (SIGSTOP: it takes connections and never answers). Then the W4 tab's
+# first show in a fresh process (module and engine loaded, page loaded), median of N.
 #   bench/proces/meraj.sh [N]      (N = 5; builds what it needs into build/)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -56,8 +55,6 @@ if ! grep -q "listening on" "$tmp/lab.out"; then
   exit 1
 fi
 
-# The libcurl the program is linked with.
-curl_kniznica=$(ldd "$b/orbeta" | awk '$1 ~ /^libcurl/ { print $3; exit }')
 
 meraj() {  # name program...: one start, appended to $tmp/v-<name>
   local meno=$1
@@ -67,18 +64,22 @@ meraj() {  # name program...: one start, appended to $tmp/v-<name>
 spusti() {  # name: one start of that program
   case $1 in
     holy) meraj holy "$b/bench/orb_okno_holy" ;;
-    curl) meraj curl env LD_PRELOAD="$curl_kniznica" "$b/bench/orb_okno_holy" ;;
+    zaseknuty) meraj zaseknuty "$b/orbeta" ;;
     bez) meraj bez "$tmp/bez/orbeta" ;;
     s) meraj s "$b/orbeta" ;;
   esac
 }
 programy=(holy)
-[[ -n $curl_kniznica ]] && programy+=(curl)
 programy+=(bez)
 [[ $modul == yes ]] && programy+=(s)
 for ((i = 0; i < n; i++)); do
   for p in "${programy[@]}"; do spusti "$p"; done
 done
+# The laboratory hangs: the window must not wait for it.
+kill -STOP "$lab_pid"
+for ((i = 0; i < n; i++)); do spusti zaseknuty; done
+kill -CONT "$lab_pid"
+programy+=(zaseknuty)
 
 median() {  # column of file
   awk -v k="$2" '{print $k}' "$1" | sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'
@@ -86,7 +87,7 @@ median() {  # column of file
 t0=$(median "$tmp/v-holy" 1); m0=$(median "$tmp/v-holy" 2)
 declare -A nazov=(
   [holy]="a bare Qt 6 main window of the same size with a menu bar"
-  [curl]="the same bare window with libcurl loaded into it (its library chain alone)"
+  [zaseknuty]="\`orbeta\` while the laboratory hangs (stopped: it never answers)"
   [bez]="\`orbeta\` without the W4 module (a build without Qt WebEngine)"
   [s]="\`orbeta\` with the W4 module beside it, not yet used (the run command's build)")
 echo "Median of $n, whole processes under Xvfb, against orbeta-lab on 127.0.0.1 ($(nproc) cores):"

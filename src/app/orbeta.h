@@ -161,6 +161,9 @@ class TForm1 : public QMainWindow {
   void updateGUI();
   void povolZdroje(bool zapnut);
   void connectionClick();
+  // A granted login ("SUCCESED;minutes;code"): the measuring state, or, for a reply without
+  // them, the state left again and the reply shown.
+  void zacniMeranie(const QString& odpoved);
   void OdpojKlienta();
   void RestartSpojenia();
   void vymazZobrazene();

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <limits>
+
 #include "app/bezpecne.h"
 #include "app/obrazky.h"
 #include "app/okna.h"
@@ -15,6 +17,8 @@
 #include "session/sprava.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
+#include "shared/hlasenia.h"
+#include "web/phpcomm.h"
 #include "web/prikazy.h"
 
 namespace orb {
@@ -46,6 +50,18 @@ QPixmap obrazokPripojenia(int sirka, int vyska) {
   g.setPen(QPen(kov, 2));
   g.drawLine(QPointF(sx - 9, sy), QPointF(sx - 16, sy));            // cable
   return p;
+}
+
+// The minutes of a success reply: a decimal integer that fits the countdown.
+bool minutyRelacie(const QString& t, int& minuty) {
+  if (t.isEmpty()) return false;
+  for (QChar z : t)
+    if (z < u'0' || z > u'9') return false;
+  bool ok = false;
+  const qlonglong v = t.toLongLong(&ok, 10);
+  if (!ok || v > std::numeric_limits<int32_t>::max() / 60) return false;
+  minuty = static_cast<int>(v);
+  return true;
 }
 
 }  // namespace
@@ -189,6 +205,51 @@ void TForm1::connectionClick() {
     f->show();
     f->activateWindow();
   }
+}
+
+void TForm1::zacniMeranie(const QString& odpoved) {
+  // The granted login: the measuring state, its windows and the countdown.
+  auto& c = cv();
+  // The measuring state first: the instruments window, shown next, then knows that a session
+  // runs (its W4 page is made before the window reaches the screen).
+  Relacia::hlavna().nastavStav(3);
+  if (okna().Form2) okna().Form2->show();
+  Label10->show();
+  Label45->show();
+  Label4->setEnabled(false);
+  Label5->setEnabled(false);
+  Label11->setEnabled(false);
+  QStringList polozky;
+  rozdelText(QLatin1Char(';'), odpoved, polozky);
+  int minuty = 0;
+  const bool platna = polozky.size() > 2 && !polozky[2].isEmpty() && minutyRelacie(polozky[1], minuty);
+  const QString kod = polozky.size() > 2 ? polozky[2] : QString();
+  if (!platna) {
+    // No session can run without its length and code: leave the measuring state at once
+    // (pristupovyKod keeps its value), then report the reply (never the code). An error the
+    // teardown left is shown first, so that it cannot replace the reply's message.
+    QString zobrazena = odpoved;
+    if (!kod.isEmpty()) zobrazena.replace(kod, QStringLiteral("***"));
+    OdpojKlienta();
+    zobrazCakajucuChybu();
+    zobrazChybu(QStringLiteral("Neznáma odpoveď"), zobrazena);
+    return;
+  }
+  log(QStringLiteral("Nacitany cas: ") + polozky[1]);
+  c.zostavajuciCas = minuty * 60;
+  c.pristupovyKod = kod;
+  Relacia::hlavna().spustiOdpocet(c.zostavajuciCas);
+  // The label shows the granted time at once: a "00:00" left from an earlier session must not
+  // end this one.
+  Label45->setText(formatCasu(c.zostavajuciCas));
+  odpocetZobrazeny = true;
+  Timer1->start();
+  // A session is always polled, even after a failed status poll switched the polling off.
+  if (!Timer3stavServera->isActive()) {
+    nastavIntervalPollingu();
+    Timer3stavServera->start();
+  }
+  updateGUI();
 }
 
 void TForm1::OdpojKlienta() {

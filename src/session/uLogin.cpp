@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <limits>
 
 #include "app/bezpecne.h"
 #include "app/obrazky.h"
@@ -76,18 +75,6 @@ L* popis(L* l) {
   l->setPalette(p);
   l->setAttribute(Qt::WA_TranslucentBackground);
   return l;
-}
-
-// The minutes of a success reply: a decimal integer that fits the countdown.
-bool minutyRelacie(const QString& t, int& minuty) {
-  if (t.isEmpty()) return false;
-  for (QChar z : t)
-    if (z < u'0' || z > u'9') return false;
-  bool ok = false;
-  const qlonglong v = t.toLongLong(&ok, 10);
-  if (!ok || v > std::numeric_limits<int32_t>::max() / 60) return false;
-  minuty = static_cast<int>(v);
-  return true;
 }
 
 }  // namespace
@@ -258,50 +245,7 @@ void TForm3::poPrihlaseni(const QString& odpoved) {
   if (odpoved.contains(QLatin1String("SUCCESED"), Qt::CaseInsensitive)) {
     prihlaseny_ = true;
     hide();
-    // The measuring state first: the instruments window, shown next, then knows that a session
-    // runs (its W4 page is made before the window reaches the screen).
-    Relacia::hlavna().nastavStav(3);
-    if (okna().Form2) okna().Form2->show();
-    if (hlavne) {
-      hlavne->Label10->show();
-      hlavne->Label45->show();
-      hlavne->Label4->setEnabled(false);
-      hlavne->Label5->setEnabled(false);
-      hlavne->Label11->setEnabled(false);
-    }
-    QStringList polozky;
-    rozdelText(QLatin1Char(';'), odpoved, polozky);
-    int minuty = 0;
-    const bool platna = polozky.size() > 2 && !polozky[2].isEmpty() && minutyRelacie(polozky[1], minuty);
-    const QString kod = polozky.size() > 2 ? polozky[2] : QString();
-    if (!platna) {
-      // No session can run without its length and code: leave the measuring state at once
-      // (pristupovyKod keeps its value), then report the reply (never the code). An error the
-      // teardown left is shown first, so that it cannot replace the reply's message.
-      QString zobrazena = odpoved;
-      if (!kod.isEmpty()) zobrazena.replace(kod, QStringLiteral("***"));
-      if (hlavne) hlavne->OdpojKlienta();
-      zobrazCakajucuChybu();
-      zobrazChybu(QStringLiteral("Neznáma odpoveď"), zobrazena);
-      return;
-    }
-    if (hlavne) hlavne->log(QStringLiteral("Nacitany cas: ") + polozky[1]);
-    c.zostavajuciCas = minuty * 60;
-    c.pristupovyKod = kod;
-    Relacia::hlavna().spustiOdpocet(c.zostavajuciCas);
-    if (hlavne) {
-      // The label shows the granted time at once: a "00:00" left from an earlier session must
-      // not end this one.
-      hlavne->Label45->setText(formatCasu(c.zostavajuciCas));
-      hlavne->odpocetZobrazeny = true;
-      hlavne->Timer1->start();
-      // A session is always polled, even after a failed status poll switched the polling off.
-      if (!hlavne->Timer3stavServera->isActive()) {
-        hlavne->nastavIntervalPollingu();
-        hlavne->Timer3stavServera->start();
-      }
-      hlavne->updateGUI();
-    }
+    if (hlavne) hlavne->zacniMeranie(odpoved);
   } else if (odpoved.contains(QLatin1String("FAILED"), Qt::CaseInsensitive)) {
     zobrazChybu(QStringLiteral("Chyba prihlásenia"), QStringLiteral("Nesprávne meno alebo heslo!"));
   } else if (!c.webOk && c.webChybaCaka) {
