@@ -38,10 +38,13 @@ bool Relacia::poll(std::function<void(const Vysledok&)> pokracovanie) {
   pollBezi_ = true;
   const uint64_t epocha = epocha_;
   const Prikaz p = meria() ? prikazRealnych() : prikazStavu();
-  spojenie_.posli(p.skript, p.polia, [this, epocha, k = std::move(pokracovanie)](const Vysledok& v) {
-    pollBezi_ = false;
-    if (epocha == epocha_ && k) k(v);
-  });
+  spojenie_.posli(
+      p.skript, p.polia,
+      [this, epocha, k = std::move(pokracovanie)](const Vysledok& v) {
+        pollBezi_ = false;
+        if (!v.bolZruseny() && epocha == epocha_ && k) k(v);
+      },
+      true);
   return true;
 }
 
@@ -49,6 +52,7 @@ void Relacia::prihlas(const QString& login, const QString& heslo, const QString&
                       std::function<void(const Vysledok&)> pokracovanie) {
   prihlasovanieBezi_ = true;
   prelom();
+  spojenie_.zrusZrusitelne();  // a poll hanging on a slow laboratory does not hold the user up
   const Prikaz p = prikazPrihlasenia(login, heslo, spravaSchemy);
   spojenie_.posli(p.skript, p.polia, [this, k = std::move(pokracovanie)](const Vysledok& v) {
     prihlasovanieBezi_ = false;
@@ -58,12 +62,14 @@ void Relacia::prihlas(const QString& login, const QString& heslo, const QString&
 
 void Relacia::posliZelanie(const QString& zelanie, std::function<void(const Vysledok&)> pokracovanie) {
   const Prikaz p = prikazZelania(zelanie);
+  spojenie_.zrusZrusitelne();
   spojenie_.posli(p.skript, p.polia, std::move(pokracovanie));
 }
 
 void Relacia::odhlas(std::function<void(const Vysledok&)> pokracovanie) {
   ++odhlasovani_;
   prelom();
+  spojenie_.zrusZrusitelne();
   const Prikaz p = prikazOdhlasenia();
   spojenie_.posli(p.skript, p.polia, [this, k = std::move(pokracovanie)](const Vysledok& v) {
     --odhlasovani_;

@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+#include <vector>
+
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 
@@ -25,6 +28,12 @@ Vysledok Vysledok::odpoved(QString surova) {
 Vysledok Vysledok::zlyhanie(const ChybaSpojenia& chyba) {
   Vysledok v;
   v.chyba_ = std::make_shared<const ChybaSpojenia>(chyba);
+  return v;
+}
+
+Vysledok Vysledok::zrusene() {
+  Vysledok v;
+  v.zrusene_ = true;
   return v;
 }
 
@@ -61,9 +70,9 @@ Spojenie& Spojenie::hlavne() {
   return *s;
 }
 
-void Spojenie::posli(Skript skript, Polia polia, Pokracovanie pokracovanie) {
+void Spojenie::posli(Skript skript, Polia polia, Pokracovanie pokracovanie, bool zrusitelna) {
   if (!cakajNaOdpovede) {
-    fronta_.push_back({skript, std::move(polia), std::move(pokracovanie)});
+    fronta_.push_back({skript, std::move(polia), std::move(pokracovanie), zrusitelna});
     if (!bezi_) dalsia();
     return;
   }
@@ -80,7 +89,8 @@ void Spojenie::posli(Skript skript, Polia polia, Pokracovanie pokracovanie) {
                          }
                        } koniec{hotovo, slucka};
                        if (k) k(v);
-                     }});
+                     },
+                     zrusitelna});
   if (!bezi_) dalsia();
   if (!hotovo) slucka.exec();
 }
@@ -94,6 +104,7 @@ void Spojenie::dalsia() {
   fronta_.pop_front();
   bezi_ = true;
   aktualne_ = std::move(p.pokracovanie);
+  aktualneZrusitelne_ = p.zrusitelna;
   dovodPrerusenia_ = ChybaSpojenia::Druh::Iny;
 
   QNetworkRequest r(QUrl(cv().adresaServera + cestaSkriptu(p.skript)));
@@ -129,6 +140,30 @@ void Spojenie::dalsia() {
   limitCelkom_->start(static_cast<int>(casoveLimity().celkomMs));
 }
 
+void Spojenie::zrusZrusitelne() {
+  std::vector<Pokracovanie> zrusene;
+  for (auto it = fronta_.begin(); it != fronta_.end();) {
+    if (it->zrusitelna) {
+      zrusene.push_back(std::move(it->pokracovanie));
+      it = fronta_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& k : zrusene) {
+    try {
+      if (k) k(Vysledok::zrusene());
+    } catch (...) {
+      if (hooks().zachyteneZlyhanie) hooks().zachyteneZlyhanie();
+    }
+  }
+  if (odpoved_ && aktualneZrusitelne_) {
+    dovodPrerusenia_ = ChybaSpojenia::Druh::Iny;
+    zrusenaOdpoved_ = true;
+    odpoved_->abort();  // finished comes at once; dokonci hands on the withdrawal
+  }
+}
+
 void Spojenie::dokonci(QNetworkReply* r) {
   limitPripojenia_->stop();
   limitCelkom_->stop();
@@ -137,6 +172,10 @@ void Spojenie::dokonci(QNetworkReply* r) {
   // A fresh connection for every request, as the laboratory expects of its clients.
   siet_->clearConnectionCache();
 
+  if (std::exchange(zrusenaOdpoved_, false)) {
+    ukonci(Vysledok::zrusene());
+    return;
+  }
   auto& c = cv();
   const QVariant stav = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   Vysledok v = Vysledok::odpoved({});

@@ -24,7 +24,11 @@ class Vysledok {
   static Vysledok odpoved(QString surova);
   static Vysledok zlyhanie(const ChybaSpojenia& chyba);
 
-  bool ok() const { return !chyba_; }
+  static Vysledok zrusene();
+
+  bool ok() const { return !chyba_ && !zrusene_; }
+  // Withdrawn before its reply came (zrusZrusitelne): nothing to handle.
+  bool bolZruseny() const { return zrusene_; }
   // The raw reply; throws the transport's failure (ChybaSpojenia) when there was one, so the
   // continuation stops where the request stood and the boundary reports it.
   const QString& surova() const;
@@ -33,6 +37,7 @@ class Vysledok {
  private:
   QString surova_;
   std::shared_ptr<const ChybaSpojenia> chyba_;
+  bool zrusene_ = false;
 };
 
 class Spojenie : public QObject {
@@ -48,7 +53,11 @@ class Spojenie : public QObject {
 
   // Queues one request to cv().adresaServera + the script's path. The continuation runs once,
   // on this object's thread, after every request queued before it has been answered.
-  void posli(Skript skript, Polia polia, Pokracovanie pokracovanie);
+  void posli(Skript skript, Polia polia, Pokracovanie pokracovanie, bool zrusitelna = false);
+
+  // Withdraws the requests sent as withdrawable (the polls), queued or under way, so that a
+  // user's request goes out at once; their continuations get Vysledok::zrusene().
+  void zrusZrusitelne();
 
   // For tests that follow a flow step by step, and for the one-call posliPoziadavku: posli()
   // returns only after its continuation has run, waiting in a local event loop meanwhile. The
@@ -69,6 +78,7 @@ class Spojenie : public QObject {
     Skript skript;
     Polia polia;
     Pokracovanie pokracovanie;
+    bool zrusitelna = false;
   };
   void dalsia();
   void dokonci(QNetworkReply* r);
@@ -78,10 +88,12 @@ class Spojenie : public QObject {
   std::deque<Polozka> fronta_;
   bool bezi_ = false;
   Pokracovanie aktualne_;
+  bool aktualneZrusitelne_ = false;
   QNetworkReply* odpoved_ = nullptr;
   QTimer* limitPripojenia_ = nullptr;
   QTimer* limitCelkom_ = nullptr;
   ChybaSpojenia::Druh dovodPrerusenia_ = ChybaSpojenia::Druh::Iny;
+  bool zrusenaOdpoved_ = false;
 };
 
 }  // namespace orb

@@ -139,7 +139,8 @@ TEST_F(Asynchronne, LoginComesBeforeTheReadingsAlsoWithAPollUnderWay) {
   f1->updateGUI();
   orbtest::BezCakania bez;
 
-  f1->Timer3stavServeraTimer();  // the poll is on its way
+  f1->Timer3stavServeraTimer();  // the poll is on its way and has reached the laboratory
+  QTRY_COMPARE(server.prikazy().size(), size_t{1});
   prihlasSa();
   EXPECT_TRUE(okna().Form3->caka());
   EXPECT_FALSE(okna().Form3->Label2->isEnabled());
@@ -148,7 +149,7 @@ TEST_F(Asynchronne, LoginComesBeforeTheReadingsAlsoWithAPollUnderWay) {
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"ServerStatus", "Authentication"}));
   EXPECT_FALSE(okna().Form3->caka());
-  EXPECT_EQ(cv().stavServera, 3);  // the busy state of the earlier poll did not stay
+  EXPECT_EQ(cv().stavServera, 3);  // the withdrawn poll's "busy" did not come back
 
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
@@ -167,6 +168,7 @@ TEST_F(Asynchronne, AReplyOvertakenByTheSessionsEndIsDropped) {
   ASSERT_EQ(cv().stavServera, 3);
   orbtest::BezCakania bez;
   f1->Timer3stavServeraTimer();  // GetReal on its way
+  QTRY_COMPARE(server.prikazy().back(), std::string("GetReal"));
   QTest::mouseClick(f1->Label31, Qt::LeftButton);  // "Odpojiť"
   EXPECT_EQ(cv().stavServera, 0);
   ASSERT_TRUE(orbtest::vybavSiet());
@@ -193,11 +195,14 @@ TEST_F(Asynchronne, CloseDuringASessionWithAHungLaboratoryEndsWithinItsLimit) {
   polozZdroj();
   server.nastav("Authentication", "SUCCESED;45;K1");
   server.nastavSurovu("Logout", orbtest::base64("OK"), 200, 5000);
+  server.nastavSurovu("GetReal", orbtest::base64("1;"), 200, 5000);
   vytvor();
   cv().stavServera = 1;
   prihlasSa();
   ASSERT_EQ(cv().stavServera, 3);
   orbtest::BezCakania bez;
+  f1->Timer3stavServeraTimer();  // a poll hangs as well; the Logout does not queue behind it
+  QTRY_COMPARE(server.prikazy().back(), std::string("GetReal"));
   bool ukonceny = false;
   okna().ukonciProgram = [&] { ukonceny = true; };
   QElapsedTimer t;
@@ -207,8 +212,8 @@ TEST_F(Asynchronne, CloseDuringASessionWithAHungLaboratoryEndsWithinItsLimit) {
   EXPECT_FALSE(f1->isVisible());
   EXPECT_FALSE(okna().Form2->isVisible());
   EXPECT_FALSE(ukonceny);
+  QTRY_COMPARE(server.prikazy().back(), std::string("Logout"));
   QTRY_VERIFY_WITH_TIMEOUT(ukonceny, 4500);
-  EXPECT_EQ(server.prikazy().back(), "Logout");
   EXPECT_EQ(server.poziadavky().back().polia["code"], "K1");
   EXPECT_LT(t.elapsed(), 4500);
 }
