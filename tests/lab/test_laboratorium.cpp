@@ -291,6 +291,21 @@ TEST(Schema, PlatneSpravy) {
   EXPECT_NE(lab::rozoberSchemu(plna + "0;0;0;schemaKONIEC", k).chyba, "");
 }
 
+// The largest login the client sends: every cell of the grid, over the wire.
+TEST(Schema, PlnaMriezkaSaPrihlasi) {
+  TestLab lab;
+  std::string plna;
+  for (int b = 1; b <= 600; ++b)
+    plna += std::to_string(b) + ";" + std::to_string(201 + b % 5) + ";" + std::to_string(b % 4 + 1) + ";schema";
+  plna += "KONIEC";
+  ASSERT_GT(labtest::formKoduj(lab::zakoduj64(plna)).size(), 12u * 1024);
+  const std::string odpoved = lab.prihlas(kJano, plna);
+  EXPECT_EQ(odpoved.rfind("SUCCESED;", 0), 0u) << odpoved;
+  const auto log = lab.log(1);
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.back().find("600 placements"), std::string::npos) << log.back();
+}
+
 TEST(Pouzivatelia, SuborDrziLenArgon2idHash) {
   TestLab lab;
   const auto subor = lab.adresar() / lab::kSuborPouzivatelov;
