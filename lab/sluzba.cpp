@@ -109,24 +109,27 @@ std::string adresaKlienta(MHD_Connection* c) {
 }
 
 // A few threads of their own for work that waits (password hashes, measurements), so that the
-// event loop never does.
+// event loop never does. Each client address has its own queue and the threads take from the
+// queues in turn, so a burst from one address never delays the others by more than one job.
 class Pracovnici {
  public:
   explicit Pracovnici(std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) vlakna_.emplace_back([this] { pracuj(); });
   }
   ~Pracovnici() { zastav(); }
-  // False once stopping: the caller does the work itself.
-  bool pridaj(std::function<void()> f) {
-    std::lock_guard<std::mutex> l(m_);
-    if (koniec_) return false;
-    fronta_.push_back(std::move(f));
-    cv_.notify_one();
-    return true;
-  }
   bool prijima() {
     std::lock_guard<std::mutex> l(m_);
     return !koniec_;
+  }
+  // False once stopping.
+  bool pridaj(const std::string& adresa, std::function<void()> f) {
+    std::lock_guard<std::mutex> l(m_);
+    if (koniec_) return false;
+    auto& fronta = fronty_[adresa];
+    if (fronta.empty()) poradie_.push_back(adresa);
+    fronta.push_back(std::move(f));
+    cv_.notify_one();
+    return true;
   }
   // Finishes what is queued, then the threads end.
   void zastav() {
@@ -145,17 +148,23 @@ class Pracovnici {
       std::function<void()> f;
       {
         std::unique_lock<std::mutex> l(m_);
-        cv_.wait(l, [&] { return koniec_ || !fronta_.empty(); });
-        if (fronta_.empty()) return;
-        f = std::move(fronta_.front());
-        fronta_.pop_front();
+        cv_.wait(l, [&] { return koniec_ || !poradie_.empty(); });
+        if (poradie_.empty()) return;
+        const std::string adresa = std::move(poradie_.front());
+        poradie_.pop_front();
+        auto it = fronty_.find(adresa);
+        f = std::move(it->second.front());
+        it->second.pop_front();
+        if (it->second.empty()) fronty_.erase(it);
+        else poradie_.push_back(adresa);
       }
       f();
     }
   }
   std::mutex m_;
   std::condition_variable cv_;
-  std::deque<std::function<void()>> fronta_;
+  std::map<std::string, std::deque<std::function<void()>>> fronty_;
+  std::deque<std::string> poradie_;  // addresses with queued work, in turn
   bool koniec_ = false;
   std::vector<std::thread> vlakna_;
 };
@@ -414,6 +423,13 @@ struct Sluzba::Vnutro {
     std::string().swap(p->telo);
 
     const Skript skript = p->trasa == T::Sluzba ? Skript::Sluzba : Skript::Meranie;
+    // Commands that wait for a hash or the simulator go to their threads; the rest are quick.
+    Pracovnici* kto = nullptr;
+    if (const auto cmd = polia.find("CMD"); cmd != polia.end()) {
+      const auto prikaz = odkoduj64(cmd->second);
+      if (prikaz == "Authentication") kto = prihlasenia.get();
+      else if (prikaz == "GetReal" || prikaz == "SetWish") kto = merania.get();
+    }
     auto uloha = [this, c, p, skript, polia = std::move(polia)](bool inde) {
       try {
         p->vysledok = lab.vybav(skript, polia, p->adresa);
@@ -427,16 +443,9 @@ struct Sluzba::Vnutro {
       p->hotove.store(true, std::memory_order_release);
       if (inde) MHD_resume_connection(c);
     };
-    Pracovnici* kto = nullptr;
-    const auto cmd = polia.find("CMD");
-    if (cmd != polia.end()) {
-      const auto prikaz = odkoduj64(cmd->second);
-      if (prikaz == "Authentication") kto = prihlasenia.get();
-      else if (prikaz == "GetReal" || prikaz == "SetWish") kto = merania.get();
-    }
     if (kto && kto->prijima()) {
       MHD_suspend_connection(c);
-      if (kto->pridaj([uloha]() mutable { uloha(true); })) return MHD_YES;
+      if (kto->pridaj(p->adresa, [uloha]() mutable { uloha(true); })) return MHD_YES;
       MHD_resume_connection(c);  // stopped in between: the connection closes unanswered
       return MHD_NO;
     }
@@ -558,7 +567,7 @@ int Sluzba::naviaz(const std::string& adresa, int port) {
   }
   const auto sekundy = static_cast<unsigned>(std::max<long long>(
       1, std::chrono::ceil<std::chrono::seconds>(n.limitPoziadavky).count()));
-  v_->prihlasenia = std::make_unique<Pracovnici>(2);
+  v_->prihlasenia = std::make_unique<Pracovnici>(1);  // one hash at a time: each takes 64 MiB
   v_->merania = std::make_unique<Pracovnici>(2);
 
   unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
