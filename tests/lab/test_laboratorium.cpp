@@ -3,6 +3,10 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -129,6 +133,45 @@ TEST(Ramec, MeranieOdPrihlaseniaPoOdhlasenie) {
   auto data = k.Get("/orb/soft/watta/uploaded/w4.json");
   ASSERT_TRUE(data);
   EXPECT_EQ(data->body, "{\"stav\":2,\"w4\":\"\"}");
+}
+
+// A measurement that waits for the simulator holds up nobody: the status is answered meanwhile.
+TEST(Ramec, PomaleMeranieNezdrziStav) {
+  struct Zastaveny : lab::Merac {
+    std::mutex m;
+    std::condition_variable cv;
+    bool pusti = false, meria = false;
+    lab::Hodnoty zmeraj(const std::vector<lab::Umiestnenie>&, const lab::Zelania&) override {
+      std::unique_lock<std::mutex> l(m);
+      meria = true;
+      cv.notify_all();
+      cv.wait_for(l, 20s, [&] { return pusti; });
+      return {};
+    }
+  };
+  auto merac = std::make_unique<Zastaveny>();
+  Zastaveny& z = *merac;
+  TestLab lab("11 12 21 31 41 120 123 1 3", std::move(merac));
+  const std::string kod = kodZ(lab.prihlas(kJano));
+  // Two measurements wait (the second for the first), as many as the event loop has threads.
+  std::string zmerane[2];
+  std::thread merania[2];
+  for (int i = 0; i < 2; ++i) merania[i] = std::thread([&, i] { zmerane[i] = lab.meranie("GetReal", kod); });
+  {
+    std::unique_lock<std::mutex> l(z.m);
+    ASSERT_TRUE(z.cv.wait_for(l, 10s, [&] { return z.meria; }));
+  }
+  auto stav = std::async(std::launch::async, [&] { return lab.sluzba("ServerStatus"); });
+  const bool odpovedane = stav.wait_for(10s) == std::future_status::ready;
+  {
+    std::lock_guard<std::mutex> l(z.m);
+    z.pusti = true;
+  }
+  z.cv.notify_all();
+  for (auto& m : merania) m.join();
+  EXPECT_TRUE(odpovedane) << "the status waited for the measurements";
+  EXPECT_EQ(stav.get(), "2");
+  for (const auto& m : zmerane) EXPECT_EQ(m, std::string(38, ';'));
 }
 
 TEST(Relacia, DruhePrihlasenieZleHesloAOdmietnutyKod) {
