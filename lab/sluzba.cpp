@@ -169,6 +169,13 @@ class Pracovnici {
   std::vector<std::thread> vlakna_;
 };
 
+// A browser shows the W4 page: it takes no reply for another type than the stated one, and
+// tells no other site where it came from.
+void pridajBezpecnostneHlavicky(MHD_Response* r) {
+  MHD_add_response_header(r, "X-Content-Type-Options", "nosniff");
+  MHD_add_response_header(r, "Referrer-Policy", "no-referrer");
+}
+
 // One connection: the deadline by which the request it waits for must have arrived.
 struct Spojenie {
   int fd;
@@ -297,6 +304,7 @@ struct Sluzba::Vnutro {
                                                       MHD_RESPMEM_MUST_COPY);
     if (!r) return MHD_NO;
     MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, typ);
+    pridajBezpecnostneHlavicky(r);
     if (cache) MHD_add_response_header(r, MHD_HTTP_HEADER_CACHE_CONTROL, cache);
     if (zatvor) MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
     p->odpovedane = true;
@@ -538,6 +546,7 @@ Sluzba::Sluzba(Laboratorium& lab, const std::filesystem::path& adresarDat, Zapis
   v_->odpovedW4 = MHD_create_response_from_buffer(v_->stranaW4.size(), v_->stranaW4.data(), MHD_RESPMEM_PERSISTENT);
   if (!v_->odpovedW4) throw ChybaUdajov("out of memory");
   MHD_add_response_header(v_->odpovedW4, MHD_HTTP_HEADER_CONTENT_TYPE, "text/html; charset=utf-8");
+  pridajBezpecnostneHlavicky(v_->odpovedW4);
   const auto& n = v_->n;
   if (n.certifikat.empty() && n.kluc.empty()) return;
   if (n.certifikat.empty() || n.kluc.empty()) throw ChybaUdajov("TLS needs both a certificate and a key");
