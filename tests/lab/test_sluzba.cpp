@@ -262,6 +262,22 @@ TEST_F(Https, CertificateWithoutItsKeyIsRefusedAtStart) {
   }
 }
 
+// It cannot serve on a port that is taken: a non-zero exit, so that systemd restarts it.
+TEST(Spustenie, TakenPortEndsWithNonZeroStatus) {
+  LabProces prvy;
+  ASSERT_GT(prvy.port(), 0) << prvy.vystup().toStdString();
+  QTemporaryDir data;
+  for (const QString& f : QDir(QStringLiteral(ORB_LAB_DATA)).entryList(QDir::Files))
+    QFile::copy(QStringLiteral(ORB_LAB_DATA "/") + f, data.filePath(f));
+  QProcess druhy;
+  druhy.start(QStringLiteral(ORB_LAB_PROGRAM), {QStringLiteral("--data"), data.path(), QStringLiteral("--port"),
+                                                 QString::number(prvy.port())});
+  ASSERT_TRUE(druhy.waitForFinished(20000));
+  EXPECT_EQ(druhy.exitStatus(), QProcess::NormalExit);
+  EXPECT_NE(druhy.exitCode(), 0);
+  EXPECT_FALSE(druhy.readAllStandardOutput().contains("listening"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Slow connections
 
