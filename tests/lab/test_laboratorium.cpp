@@ -368,6 +368,17 @@ TEST(Pouzivatelia, SuborDrziLenArgon2idHash) {
   EXPECT_NE(lab::Pouzivatelia::chybaMena(""), "");
 }
 
+// An unknown name is checked against another user's hash (for the same reply time), and must
+// never pass with that user's password.
+TEST(Pouzivatelia, NeznameMenoNeprejdeSHeslomInehoPouzivatela) {
+  TestLab lab;
+  lab::Pouzivatelia p(lab.adresar() / lab::kSuborPouzivatelov);
+  for (const auto& [meno, heslo] : {kJano, kFero}) {
+    EXPECT_TRUE(p.over(meno, lab::md5Klienta(heslo))) << meno;
+    EXPECT_FALSE(p.over("nikto", lab::md5Klienta(heslo))) << heslo;
+  }
+}
+
 // Root adding a user to a service's data folder leaves the file with the service's owner.
 TEST(Pouzivatelia, ZmenaSuboruNechavaVlastnika) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to hand the file to another owner";
