@@ -50,7 +50,11 @@ struct Lab {
     std::ofstream(adresar / lab::kSuborNastaveni) << "minuty = 600\npripojene = 11 31 41\n";
     lab::Pouzivatelia::nastavHeslo(adresar / lab::kSuborPouzivatelov, "jano", "heslo", lab::Narocnost::Minimalna);
     laboratorium = std::make_unique<lab::Laboratorium>(adresar);
-    sluzba = std::make_unique<lab::Sluzba>(*laboratorium, adresar, nullptr);
+    // Every request on a new connection from one address: without a higher cap, connections the
+    // client has closed but the server has not yet reaped would count against it.
+    lab::NastaveniaSluzby n;
+    n.spojeniZAdresy = 256;
+    sluzba = std::make_unique<lab::Sluzba>(*laboratorium, adresar, nullptr, n);
     port = sluzba->naviaz("127.0.0.1", 0);
     vlakno = std::thread([this] { sluzba->obsluhuj(); });
     const std::string odpoved = *lab::odkoduj64(post("/orb/app/delphi.php",

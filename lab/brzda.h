@@ -1,13 +1,15 @@
 #pragma once
-// Slows down password guessing: after a few failed logins for one name or from one address,
-// further attempts for that name or from that address are refused without a password check
-// for a pause that doubles with every further failure. A success clears both. Refused attempts
-// cost no hash and do not lengthen the pause, so a guesser cannot make the laboratory slow for
-// others, nor lock a name for longer than its own failures earned.
+// Slows down password guessing. Two kinds of record: a name tried from one address, and an
+// address that has failed for several names. After a few failures either pauses its attempts,
+// for a pause that doubles with every further failure; a success clears the name's record.
+// An attempt is counted before its password is checked, so parallel guesses cannot slip through
+// together. A name is never paused for everybody: a classmate guessing from another machine
+// cannot lock a student out. Refused attempts cost no hash and do not lengthen the pause.
 #include <chrono>
 #include <cstddef>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace lab {
@@ -18,39 +20,56 @@ class Brzda {
   using ms = std::chrono::milliseconds;
 
   struct Nastavenia {
-    int volnePokusy = 3;              // failures answered at once before the pauses begin
+    int volnePokusy = 3;              // failures of a name from an address answered at once
     ms prvaPauza{1000};               // the first pause; each further failure doubles it
     ms najdlhsiaPauza{10 * 60 * 1000};
-    ms zabudnutie{15 * 60 * 1000};    // a name or address quiet this long after its pause starts afresh
-    std::size_t najviacZaznamov = 10000;
+    ms zabudnutie{15 * 60 * 1000};    // a record quiet this long after its pause is forgotten
+    std::size_t najviacZaznamov = 10000;  // when full, the record quiet longest goes
+    int volneMena = 5;                // names that may fail from one address before it pauses
+  };
+
+  struct Pokus {
+    ms cakanie{0};            // zero: the password may be checked now
+    bool zapisat = true;      // false: a refusal inside a burst whose first refusal is logged
   };
 
   Brzda() = default;
   explicit Brzda(Nastavenia n) : n_(n) {}
   void nastav(Nastavenia n);
 
-  // How long an attempt for this name from this address must still wait (zero: it may try).
-  ms cakanie(const std::string& meno, const std::string& adresa, Cas teraz);
-  // A failed attempt. Returns a note for the log when it starts a burst of pauses for the name
-  // or the address (once per burst), else an empty text.
+  // An attempt for this name from this address. When it may go on, it is counted as a failure
+  // already (uspech() takes that back).
+  Pokus pokus(const std::string& meno, const std::string& adresa, Cas teraz);
+  // The password was wrong. Returns a note for the log when this starts a burst of pauses (once
+  // per burst), else an empty text.
   std::string neuspech(const std::string& meno, const std::string& adresa, Cas teraz);
-  // A successful login: the name and the address start afresh.
+  // The password was right: the name from this address starts afresh, and the address no longer
+  // counts the name.
   void uspech(const std::string& meno, const std::string& adresa);
+
+  // How long this attempt would wait, without counting it.
+  ms cakanie(const std::string& meno, const std::string& adresa, Cas teraz);
+  std::size_t pocetZaznamov();
 
  private:
   struct Zaznam {
     int neuspechy = 0;
-    Cas volnoOd{};       // attempts before this moment are refused
-    Cas poslednyNeuspech{};
+    Cas volnoOd{};            // attempts before this moment are refused
+    Cas poslednyPokus{};
+    bool ohlasene = false;    // the burst is noted in the log
+    bool odmietnutieOhlasene = false;
+    std::set<std::string> mena;  // for an address: the names that failed from it
   };
   // Under mutex_.
-  Zaznam* najdi(const std::string& kluc, Cas teraz);
-  std::string zapocitaj(const std::string& kluc, const std::string& popis, Cas teraz);
-  void uprac(Cas teraz);
+  // The record, made when missing (the table full: the one quiet longest goes, never `chranit`).
+  Zaznam& ziskaj(const std::string& kluc, Cas teraz, const std::string& chranit);
+  bool zabudnutelny(const Zaznam& z, Cas teraz) const;
+  void zapocitaj(Zaznam& z, int volne, Cas teraz);
+  std::string poznamka(Zaznam& z, const std::string& popis, Cas teraz);
 
   Nastavenia n_;
   std::mutex mutex_;
-  std::map<std::string, Zaznam> zaznamy_;  // "u:" + name, "a:" + address
+  std::map<std::string, Zaznam> zaznamy_;  // "p:" + address + " " + name, "a:" + address
 };
 
 }  // namespace lab

@@ -294,10 +294,14 @@ Vysledok Laboratorium::prihlas(const std::string& meno, const std::string& diges
   std::string log = "Authentication user=" + bezpecneDoLogu(meno);
   const RozobrataSchema schema = rozoberSchemu(sprava, katalog_);
   if (!schema.chyba.empty()) return chybaPrikazu("schéma sa nedá spracovať: " + schema.chyba, log);
-  // A name or address that failed too often waits; its attempt costs no password hash.
-  if (const auto cakaj = brzda_.cakanie(meno, adresa, hodiny_()); cakaj.count() > 0) {
-    const auto sekundy = std::to_string((cakaj.count() + 999) / 1000);
-    return {zakoduj64(std::string(kSpomalene) + sekundy + " s."), log + " -> slowed down (" + sekundy + " s)"};
+  // A name or address that failed too often waits; its attempt costs no password hash. Only the
+  // first refusal of a burst gets a log line, so a guesser cannot flood the log.
+  if (const auto pokus = brzda_.pokus(meno, adresa, hodiny_()); pokus.cakanie.count() > 0) {
+    const auto sekundy = std::to_string((pokus.cakanie.count() + 999) / 1000);
+    Vysledok v{zakoduj64(std::string(kSpomalene) + sekundy + " s."),
+               log + " -> slowed down (" + sekundy + " s); further refusals of this burst are not logged"};
+    v.tichy = !pokus.zapisat;
+    return v;
   }
   if (!pouzivatelia_.over(meno, digest))
     return {zakoduj64("FAILED"), log + " -> FAILED" + brzda_.neuspech(meno, adresa, hodiny_())};

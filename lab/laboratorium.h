@@ -42,6 +42,7 @@ inline constexpr const char* kSpomalene = "Príliš veľa neúspešných prihlá
 struct Vysledok {
   std::string telo;  // the raw reply body
   std::string log;   // what the request's log line says about it; never a digest or a code
+  bool tichy = false;  // no log line (a refused guess inside a burst that the log has noted)
 };
 
 // Parses the schema message ("bunka;id;orientacia;schema" … "KONIEC"); the error is a short

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <pthread.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@ const char* kPomoc =
     "Usage:\n"
     "  orbeta-lab --data DIR [--port N] [--bind ADDR] [--cert FILE --key FILE]\n"
     "             [--request-timeout SECONDS] [--login-delay SECONDS]\n"
+    "             [--max-connections-per-address N]\n"
     "      Serves the laboratory of the data folder DIR over HTTP on ADDR:N\n"
     "      (default 127.0.0.1:8080; --port 0 takes a free port). The line\n"
     "      \"orbeta-lab: listening on http://ADDR:PORT\" on standard output says where.\n"
@@ -31,10 +33,13 @@ const char* kPomoc =
     "      --cert and --key (PEM files: the certificate chain and its private key)\n"
     "      serve HTTPS instead.\n"
     "      --request-timeout: a connection whose request has not fully arrived this\n"
-    "      long after it began is dropped (default 5).\n"
-    "      --login-delay: after 3 failed logins for one name or from one address,\n"
-    "      its next attempt waits this long, doubling with every further failure\n"
-    "      (default 1, at most 600).\n"
+    "      long after the connection could send it is dropped, and an idle\n"
+    "      connection is closed after the same time (default 5).\n"
+    "      --max-connections-per-address: connections open at once from one\n"
+    "      address (default 16; a classroom behind one NAT may need more).\n"
+    "      --login-delay: after 3 failed logins for one name from one address, or\n"
+    "      failed logins for 5 names from one address, the next attempt waits this\n"
+    "      long, doubling with every further failure (default 1, at most 600).\n"
     "  orbeta-lab --data DIR --add-user NAME\n"
     "      Adds the user NAME, or changes their password, reading the password\n"
     "      (one line) from standard input.\n"
@@ -105,6 +110,13 @@ int main(int argc, char** argv) {
       const auto s = hodnota(t) ? citajSekundy(t) : std::nullopt;
       if (!s) return chybaPouzitia(a + " takes a number of seconds");
       (a == "--request-timeout" ? sluzbaNastavenia.limitPoziadavky : brzda.prvaPauza) = *s;
+    } else if (a == "--max-connections-per-address") {
+      std::string p;
+      if (!hodnota(p)) return chybaPouzitia(a + " needs a number");
+      char* koniec = nullptr;
+      const long v = std::strtol(p.c_str(), &koniec, 10);
+      if (p.empty() || *koniec != '\0' || v < 1 || v > 100000) return chybaPouzitia(a + " takes 1 to 100000");
+      sluzbaNastavenia.spojeniZAdresy = static_cast<std::size_t>(v);
     } else if (a == "--add-user") {
       if (!hodnota(novyPouzivatel)) return chybaPouzitia("--add-user needs a name");
       pridat = true;
@@ -147,6 +159,12 @@ int main(int argc, char** argv) {
   sigaddset(&signaly, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signaly, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
+  // Every connection is a file descriptor: take what the system allows this process.
+  rlimit limitSuborov{};
+  if (getrlimit(RLIMIT_NOFILE, &limitSuborov) == 0 && limitSuborov.rlim_cur < limitSuborov.rlim_max) {
+    limitSuborov.rlim_cur = std::min<rlim_t>(limitSuborov.rlim_max, 65536);
+    setrlimit(RLIMIT_NOFILE, &limitSuborov);
+  }
 
   try {
     lab::Laboratorium laboratorium(data);
@@ -167,7 +185,11 @@ int main(int argc, char** argv) {
       sluzba.zastav();
     });
     strazca.detach();
-    sluzba.obsluhuj();
+    // Non-zero when it could not serve, so that a service manager restarts it.
+    if (!sluzba.obsluhuj()) {
+      std::cerr << "orbeta-lab: stopped serving\n";
+      return 1;
+    }
   } catch (const std::exception& e) {
     std::cerr << "orbeta-lab: " << e.what() << "\n";
     return 1;

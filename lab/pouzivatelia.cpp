@@ -57,17 +57,35 @@ void Pouzivatelia::obnov() {
 
 bool Pouzivatelia::over(const std::string& meno, const std::string& digest) {
   std::string hash;
+  bool znamy = false;
   {
     std::lock_guard<std::mutex> l(mutex_);
     obnov();
     auto it = hashe_.find(meno);
-    if (it == hashe_.end()) return false;
-    hash = it->second;
+    znamy = it != hashe_.end();
+    // An unknown name costs the same hash as a known one, so the reply time does not tell
+    // which names exist: another user's hash (the same cost), or a dummy one.
+    if (znamy) hash = it->second;
+    else if (!hashe_.empty()) hash = hashe_.begin()->second;
+    else hash = atrapa();
   }
   std::string d = digest;
   std::transform(d.begin(), d.end(), d.begin(), [](unsigned char c) { return std::toupper(c); });
   std::lock_guard<std::mutex> l(overovanie_);
-  return crypto_pwhash_str_verify(hash.c_str(), d.data(), d.size()) == 0;
+  const bool zhoda = crypto_pwhash_str_verify(hash.c_str(), d.data(), d.size()) == 0;
+  return znamy && zhoda;
+}
+
+const std::string& Pouzivatelia::atrapa() {
+  if (atrapa_.empty()) {
+    char hash[crypto_pwhash_STRBYTES];
+    static const char kNic[] = "00000000000000000000000000000000";
+    if (crypto_pwhash_str(hash, kNic, sizeof kNic - 1, crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+      throw ChybaUdajov("out of memory while hashing the password");
+    atrapa_ = hash;
+  }
+  return atrapa_;
 }
 
 std::string Pouzivatelia::chybaMena(const std::string& meno) {

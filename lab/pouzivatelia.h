@@ -31,10 +31,12 @@ class Pouzivatelia {
 
  private:
   void obnov();  // under mutex_
+  const std::string& atrapa();  // under mutex_: a hash for no user, made once
 
   std::mutex mutex_;
   SledovanySubor subor_;
   std::map<std::string, std::string> hashe_;
+  std::string atrapa_;
   std::mutex overovanie_;  // one Argon2id verification at a time: each takes tens of MiB
 };
 

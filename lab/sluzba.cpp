@@ -1,24 +1,26 @@
 #include "sluzba.h"
 
-#include <httplib.h>
-#include <openssl/err.h>
-#include <openssl/ssl.h>
+#include <gnutls/gnutls.h>
+#include <microhttpd.h>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netdb.h>
-#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstdlib>
-#include <chrono>
+#include <cctype>
+#include <condition_variable>
+#include <cstdio>
 #include <ctime>
-#include <memory>
+#include <deque>
+#include <map>
 #include <mutex>
+#include <thread>
+#include <unordered_set>
+#include <vector>
 
 #include "kodovanie.h"
 
@@ -28,212 +30,17 @@ namespace {
 
 using Ustalene = std::chrono::steady_clock;
 
-// Waits until the socket is ready for `udalost` or the moment `do_` passes.
-bool cakaj(int sock, short udalost, Ustalene::time_point do_) {
-  for (;;) {
-    const auto zostava = std::chrono::ceil<std::chrono::milliseconds>(do_ - Ustalene::now()).count();
-    if (zostava <= 0) return false;
-    pollfd p{sock, udalost, 0};
-    const int n = ::poll(&p, 1, static_cast<int>(std::min<long long>(zostava, 1000 * 60)));
-    if (n > 0) return true;
-    if (n < 0 && errno != EINTR) return false;
-  }
-}
+constexpr const char* kCestaSluzby = "/orb/app/delphi.php";
+constexpr const char* kCestaMerania = "/orb/app/measuring.php";
+constexpr const char* kCestaW4 = "/orb/soft/watta/uploaded/w4.html";
+constexpr const char* kCestaW4Data = "/orb/soft/watta/uploaded/w4.json";
+constexpr const char* kTyp = "text/plain; charset=utf-8";
 
-std::string chybaTls() {
-  std::string von;
-  while (const unsigned long e = ERR_get_error()) {
-    char buf[256];
-    ERR_error_string_n(e, buf, sizeof buf);
-    if (!von.empty()) von += "; ";
-    von += buf;
-  }
-  return von.empty() ? "unknown TLS error" : von;
-}
-
-// One connection as cpp-httplib's request parser reads it: plain or TLS on a non-blocking
-// socket, every read bounded by the deadline of the request that is being read.
-class Spojenie : public httplib::Stream {
- public:
-  Spojenie(int sock, SSL_CTX* ctx, std::chrono::milliseconds zapisLimit) : sock_(sock), zapisLimit_(zapisLimit) {
-    ::fcntl(sock_, F_SETFL, ::fcntl(sock_, F_GETFL) | O_NONBLOCK);
-    if (ctx) {
-      ssl_ = SSL_new(ctx);
-      if (ssl_) SSL_set_fd(ssl_, sock_);
-    }
-  }
-  ~Spojenie() override {
-    if (ssl_) SSL_free(ssl_);
-  }
-  Spojenie(const Spojenie&) = delete;
-  Spojenie& operator=(const Spojenie&) = delete;
-
-  void zacniPoziadavku(Ustalene::time_point dokedy) { termin_ = dokedy; }
-
-  // The TLS handshake, within the first request's deadline; true at once for plain HTTP.
-  bool nadviaz(SSL_CTX* ctx) {
-    if (!ctx) return true;
-    if (!ssl_) return false;
-    for (;;) {
-      const int r = SSL_accept(ssl_);
-      if (r == 1) return true;
-      if (!pockajNaTls(r, termin_)) {
-        ERR_clear_error();
-        return false;
-      }
-    }
-  }
-
-  // Whether another request starts on the connection within `limit`; gives up early when the
-  // server's listening socket is closed (the server stops).
-  bool dalsia(std::chrono::seconds limit, const std::atomic<int>& server) {
-    const auto koniec = Ustalene::now() + limit;
-    while (server != INVALID_SOCKET) {
-      if (ssl_ && SSL_pending(ssl_) > 0) return true;
-      const auto krok = std::min(koniec, Ustalene::now() + std::chrono::milliseconds(200));
-      if (cakaj(sock_, POLLIN, krok)) return true;
-      if (Ustalene::now() >= koniec) return false;
-    }
-    return false;
-  }
-
-  void ukonci() {
-    if (ssl_) {
-      SSL_shutdown(ssl_);
-      ERR_clear_error();
-    }
-  }
-
-  bool is_readable() const override {
-    return (ssl_ && SSL_pending(ssl_) > 0) || cakaj(sock_, POLLIN, termin_);
-  }
-  bool is_writable() const override { return cakaj(sock_, POLLOUT, Ustalene::now() + zapisLimit_); }
-
-  ssize_t read(char* ptr, size_t size) override {
-    if (ssl_) {
-      for (;;) {
-        const int n = SSL_read(ssl_, ptr, static_cast<int>(std::min<size_t>(size, 1 << 30)));
-        if (n > 0) return n;
-        if (SSL_get_error(ssl_, n) == SSL_ERROR_ZERO_RETURN) return 0;
-        if (!pockajNaTls(n, termin_)) {
-          ERR_clear_error();
-          return -1;
-        }
-      }
-    }
-    for (;;) {
-      const ssize_t n = ::recv(sock_, ptr, size, 0);
-      if (n >= 0) return n;
-      if (errno == EINTR) continue;
-      if ((errno != EAGAIN && errno != EWOULDBLOCK) || !cakaj(sock_, POLLIN, termin_)) return -1;
-    }
-  }
-
-  ssize_t write(const char* ptr, size_t size) override {
-    const auto dokedy = Ustalene::now() + zapisLimit_;
-    if (ssl_) {
-      for (;;) {
-        const int n = SSL_write(ssl_, ptr, static_cast<int>(std::min<size_t>(size, 1 << 30)));
-        if (n > 0) return n;
-        if (!pockajNaTls(n, dokedy)) {
-          ERR_clear_error();
-          return -1;
-        }
-      }
-    }
-    for (;;) {
-      const ssize_t n = ::send(sock_, ptr, size, MSG_NOSIGNAL);
-      if (n >= 0) return n;
-      if (errno == EINTR) continue;
-      if ((errno != EAGAIN && errno != EWOULDBLOCK) || !cakaj(sock_, POLLOUT, dokedy)) return -1;
-    }
-  }
-
-  void get_remote_ip_and_port(std::string& ip, int& port) const override { adresa(true, ip, port); }
-  void get_local_ip_and_port(std::string& ip, int& port) const override { adresa(false, ip, port); }
-  socket_t socket() const override { return sock_; }
-
- private:
-  // After a TLS call that returned `r`: waits for what it wants; false on a real failure.
-  bool pockajNaTls(int r, Ustalene::time_point dokedy) const {
-    switch (SSL_get_error(ssl_, r)) {
-      case SSL_ERROR_WANT_READ: return cakaj(sock_, POLLIN, dokedy);
-      case SSL_ERROR_WANT_WRITE: return cakaj(sock_, POLLOUT, dokedy);
-      default: return false;
-    }
-  }
-
-  void adresa(bool vzdialena, std::string& ip, int& port) const {
-    sockaddr_storage a{};
-    socklen_t dlzka = sizeof a;
-    auto* p = reinterpret_cast<sockaddr*>(&a);
-    if ((vzdialena ? ::getpeername(sock_, p, &dlzka) : ::getsockname(sock_, p, &dlzka)) != 0) return;
-    char host[NI_MAXHOST], sluzba[NI_MAXSERV];
-    if (::getnameinfo(p, dlzka, host, sizeof host, sluzba, sizeof sluzba, NI_NUMERICHOST | NI_NUMERICSERV) != 0) return;
-    ip = host;
-    port = std::atoi(sluzba);
-  }
-
-  int sock_;
-  SSL* ssl_ = nullptr;
-  std::chrono::milliseconds zapisLimit_;
-  Ustalene::time_point termin_ = Ustalene::now();
-};
-
-}  // namespace
-
-// cpp-httplib's server with connections of our own: a deadline per request instead of per
-// read, and TLS through the same path.
-class ChranenyServer : public httplib::Server {
- public:
-  explicit ChranenyServer(const NastaveniaSluzby& n) : limit_(n.limitPoziadavky) {
-    const std::size_t vlakna = n.vlakna;
-    new_task_queue = [vlakna] { return new httplib::ThreadPool(vlakna); };
-    if (n.certifikat.empty() && n.kluc.empty()) return;
-    if (n.certifikat.empty() || n.kluc.empty()) throw ChybaUdajov("TLS needs both a certificate and a key");
-    // Owned from the start, so a refused certificate or key below does not leak the context.
-    ctx_.reset(SSL_CTX_new(TLS_server_method()));
-    if (!ctx_) throw ChybaUdajov(chybaTls());
-    SSL_CTX_set_min_proto_version(ctx_.get(), TLS1_2_VERSION);
-    SSL_CTX_set_options(ctx_.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
-    if (SSL_CTX_use_certificate_chain_file(ctx_.get(), n.certifikat.c_str()) != 1)
-      throw ChybaUdajov("certificate " + n.certifikat.string() + ": " + chybaTls());
-    if (SSL_CTX_use_PrivateKey_file(ctx_.get(), n.kluc.c_str(), SSL_FILETYPE_PEM) != 1)
-      throw ChybaUdajov("key " + n.kluc.string() + ": " + chybaTls());
-    if (SSL_CTX_check_private_key(ctx_.get()) != 1) throw ChybaUdajov("the key does not belong to the certificate");
-  }
-  bool tls() const { return ctx_ != nullptr; }
-
- private:
-  bool process_and_close_socket(socket_t sock) override {
-    bool ok = false;
-    {
-      Spojenie s(sock, ctx_.get(), std::chrono::milliseconds(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000));
-      s.zacniPoziadavku(Ustalene::now() + limit_);
-      if (s.nadviaz(ctx_.get())) {
-        for (std::size_t zostava = keep_alive_max_count_; zostava > 0; --zostava) {
-          if (!s.dalsia(std::chrono::seconds(keep_alive_timeout_sec_), svr_sock_)) break;
-          s.zacniPoziadavku(Ustalene::now() + limit_);
-          bool zatvorene = false;
-          ok = process_request(s, zostava == 1, zatvorene, nullptr);
-          if (!ok || zatvorene) break;
-        }
-        s.ukonci();
-      }
-    }
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
-    return ok;
-  }
-
-  std::chrono::milliseconds limit_;
-  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> ctx_{nullptr, &SSL_CTX_free};
-};
-
-namespace {
-
-// The handler's note for the request's log line; the logger runs on the same thread right after.
-thread_local std::string poznamka;
+// GnuTLS: TLS 1.2 and 1.3, ephemeral key exchange and AEAD ciphers only, the server's order.
+// GnuTLS has no TLS compression, and the laboratory compresses no reply.
+constexpr const char* kPriorityTls =
+    "SECURE:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-CIPHER-ALL:+AES-256-GCM:+CHACHA20-POLY1305:+AES-128-GCM:"
+    "-MAC-ALL:+AEAD:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA:%SERVER_PRECEDENCE";
 
 std::string casUtc() {
   const auto teraz = std::chrono::system_clock::now();
@@ -247,8 +54,147 @@ std::string casUtc() {
   return buf;
 }
 
-constexpr const char* kCestaW4 = "/orb/soft/watta/uploaded/w4.html";
-constexpr const char* kCestaW4Data = "/orb/soft/watta/uploaded/w4.json";
+bool rovnakeBezVelkosti(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+int hex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Form decoding: "+" is a blank, "%XX" a byte; a "%" without two hex digits stays as it is.
+std::string odkodujFormular(std::string_view s) {
+  std::string von;
+  von.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '+') {
+      von += ' ';
+    } else if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
+      von += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
+      i += 2;
+    } else {
+      von += s[i];
+    }
+  }
+  return von;
+}
+
+void rozoberFormular(std::string_view telo, std::multimap<std::string, std::string>& polia) {
+  std::size_t z = 0;
+  while (z <= telo.size()) {
+    const std::size_t k = std::min(telo.find('&', z), telo.size());
+    const std::string_view kus = telo.substr(z, k - z);
+    if (!kus.empty()) {
+      const std::size_t rovna = kus.find('=');
+      polia.emplace(odkodujFormular(kus.substr(0, rovna)),
+                    rovna == std::string_view::npos ? std::string() : odkodujFormular(kus.substr(rovna + 1)));
+    }
+    z = k + 1;
+  }
+}
+
+std::string adresaKlienta(MHD_Connection* c) {
+  const MHD_ConnectionInfo* i = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+  if (!i || !i->client_addr) return "?";
+  const sockaddr* a = i->client_addr;
+  const socklen_t dlzka = a->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+  char host[NI_MAXHOST];
+  if (::getnameinfo(a, dlzka, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0) return "?";
+  return host;
+}
+
+// A few threads of their own for work that waits (password hashes, measurements), so that the
+// event loop never does. Each client address has its own queue and the threads take from the
+// queues in turn, so a burst from one address never delays the others by more than one job.
+class Pracovnici {
+ public:
+  explicit Pracovnici(std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) vlakna_.emplace_back([this] { pracuj(); });
+  }
+  ~Pracovnici() { zastav(); }
+  bool prijima() {
+    std::lock_guard<std::mutex> l(m_);
+    return !koniec_;
+  }
+  // False once stopping.
+  bool pridaj(const std::string& adresa, std::function<void()> f) {
+    std::lock_guard<std::mutex> l(m_);
+    if (koniec_) return false;
+    auto& fronta = fronty_[adresa];
+    if (fronta.empty()) poradie_.push_back(adresa);
+    fronta.push_back(std::move(f));
+    cv_.notify_one();
+    return true;
+  }
+  // Finishes what is queued, then the threads end.
+  void zastav() {
+    {
+      std::lock_guard<std::mutex> l(m_);
+      koniec_ = true;
+      cv_.notify_all();
+    }
+    for (auto& v : vlakna_)
+      if (v.joinable()) v.join();
+  }
+
+ private:
+  void pracuj() {
+    for (;;) {
+      std::function<void()> f;
+      {
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [&] { return koniec_ || !poradie_.empty(); });
+        if (poradie_.empty()) return;
+        const std::string adresa = std::move(poradie_.front());
+        poradie_.pop_front();
+        auto it = fronty_.find(adresa);
+        f = std::move(it->second.front());
+        it->second.pop_front();
+        if (it->second.empty()) fronty_.erase(it);
+        else poradie_.push_back(adresa);
+      }
+      f();
+    }
+  }
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::map<std::string, std::deque<std::function<void()>>> fronty_;
+  std::deque<std::string> poradie_;  // addresses with queued work, in turn
+  bool koniec_ = false;
+  std::vector<std::thread> vlakna_;
+};
+
+// A browser shows the W4 page: it takes no reply for another type than the stated one, and
+// tells no other site where it came from.
+void pridajBezpecnostneHlavicky(MHD_Response* r) {
+  MHD_add_response_header(r, "X-Content-Type-Options", "nosniff");
+  MHD_add_response_header(r, "Referrer-Policy", "no-referrer");
+}
+
+// One connection: the deadline by which the request it waits for must have arrived.
+struct Spojenie {
+  int fd;
+  Ustalene::time_point termin;
+  bool caka = true;  // a request is awaited or arriving (not while it is handled or answered)
+};
+
+// One request, from its headers to its log line.
+struct Poziadavka {
+  std::string metoda, cesta, adresa;
+  enum class Trasa { Ziadna, Sluzba, Meranie, W4, W4Data } trasa = Trasa::Ziadna;
+  std::string telo;
+  bool odpovedane = false;  // a reply is queued (or the request refused): it gets a log line
+  int status = 0;
+  std::string poznamka;
+  std::atomic<bool> hotove{false};  // a worker has filled `vysledok`
+  Vysledok vysledok;
+  bool vynimka = false;
+};
 
 }  // namespace
 
@@ -259,72 +205,444 @@ void zapisNaStderr(const std::string& riadok) {
   [[maybe_unused]] auto n = ::write(STDERR_FILENO, s.data(), s.size());
 }
 
+struct Sluzba::Vnutro {
+  Laboratorium& lab;
+  Zapisovac log;
+  NastaveniaSluzby n;
+  std::string certifikat, kluc;  // PEM texts, for libmicrohttpd
+  std::string stranaW4;
+  MHD_Response* odpovedW4 = nullptr;
+
+  MHD_Daemon* daemon = nullptr;
+  std::mutex stavMutex;
+  std::condition_variable zastavene;
+  bool bezi = false;
+
+  // Password checks and measurements wait for a hash or the simulator; each has threads of its own,
+  // so a burst of guesses never holds up a measurement nor the other way round.
+  std::unique_ptr<Pracovnici> prihlasenia, merania;
+
+  std::mutex spojeniaMutex;
+  std::unordered_set<Spojenie*> spojenia;
+  std::thread strazca;
+  bool strazcaKoniec = false;
+  std::condition_variable strazcaCv;
+
+  Vnutro(Laboratorium& l, Zapisovac z, NastaveniaSluzby ns) : lab(l), log(std::move(z)), n(std::move(ns)) {}
+
+  ~Vnutro() {
+    if (odpovedW4) MHD_destroy_response(odpovedW4);
+  }
+
+  // --- connections and their deadlines ---------------------------------------------------------
+
+  static void oSpojeni(void* cls, MHD_Connection* c, void** kontext, MHD_ConnectionNotificationCode kod) {
+    auto* v = static_cast<Vnutro*>(cls);
+    if (kod == MHD_CONNECTION_NOTIFY_STARTED) {
+      const MHD_ConnectionInfo* i = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+      auto* s = new Spojenie{i ? i->connect_fd : -1, Ustalene::now() + v->n.limitPoziadavky};
+      *kontext = s;
+      std::lock_guard<std::mutex> l(v->spojeniaMutex);
+      v->spojenia.insert(s);
+    } else if (auto* s = static_cast<Spojenie*>(*kontext)) {
+      // libmicrohttpd closes the socket only after this, so the watch never touches a reused one.
+      std::lock_guard<std::mutex> l(v->spojeniaMutex);
+      v->spojenia.erase(s);
+      delete s;
+      *kontext = nullptr;
+    }
+  }
+
+  void nastavCakanie(MHD_Connection* c, bool caka) {
+    const MHD_ConnectionInfo* i = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    if (!i || !i->socket_context) return;
+    auto* s = static_cast<Spojenie*>(i->socket_context);
+    std::lock_guard<std::mutex> l(spojeniaMutex);
+    s->caka = caka;
+    if (caka) s->termin = Ustalene::now() + n.limitPoziadavky;
+  }
+
+  // Drops every connection past its deadline. Shutting the socket down wakes libmicrohttpd's
+  // loop, which then closes the connection as one the client ended.
+  void strazenie() {
+    const auto krok = std::clamp<std::chrono::milliseconds>(n.limitPoziadavky / 20, std::chrono::milliseconds(10),
+                                                            std::chrono::milliseconds(100));
+    std::unique_lock<std::mutex> l(spojeniaMutex);
+    while (!strazcaKoniec) {
+      strazcaCv.wait_for(l, krok);
+      const auto teraz = Ustalene::now();
+      for (Spojenie* s : spojenia) {
+        if (s->caka && s->termin <= teraz && s->fd >= 0) {
+          ::shutdown(s->fd, SHUT_RDWR);
+          s->caka = false;
+        }
+      }
+    }
+  }
+
+  // --- requests --------------------------------------------------------------------------------
+
+  static void poDokonceni(void* cls, MHD_Connection* c, void** kontext, MHD_RequestTerminationCode) {
+    auto* v = static_cast<Vnutro*>(cls);
+    auto* p = static_cast<Poziadavka*>(*kontext);
+    if (!p) return;
+    *kontext = nullptr;
+    if (p->odpovedane && v->log) {
+      std::string riadok = casUtc() + " " + p->adresa + " " + p->metoda + " " + bezpecneDoLogu(p->cesta, 80) + " " +
+                           std::to_string(p->status);
+      if (!p->poznamka.empty()) riadok += " " + p->poznamka;
+      v->log(riadok);
+    }
+    delete p;
+    // The connection now waits for its next request, under a fresh deadline.
+    v->nastavCakanie(c, true);
+  }
+
+  MHD_Result odpovedz(MHD_Connection* c, Poziadavka* p, int status, const std::string& telo, const char* typ,
+                      bool zatvor = false, const char* cache = nullptr) {
+    MHD_Response* r = MHD_create_response_from_buffer(telo.size(), const_cast<char*>(telo.data()),
+                                                      MHD_RESPMEM_MUST_COPY);
+    if (!r) return MHD_NO;
+    MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, typ);
+    pridajBezpecnostneHlavicky(r);
+    if (cache) MHD_add_response_header(r, MHD_HTTP_HEADER_CACHE_CONTROL, cache);
+    if (zatvor) MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
+    p->odpovedane = true;
+    p->status = status;
+    const MHD_Result ok = MHD_queue_response(c, static_cast<unsigned>(status), r);
+    MHD_destroy_response(r);
+    return ok;
+  }
+
+  MHD_Result chyba(MHD_Connection* c, Poziadavka* p, int status, const std::string& dovod, bool zatvor) {
+    p->poznamka = "Error: " + dovod;
+    return odpovedz(c, p, status, "Error: " + dovod, kTyp, zatvor);
+  }
+
+  // Content-Length together with chunked, Content-Lengths that differ, or another transfer
+  // coding: a proxy in front could read another request boundary than ours.
+  static bool nejasnyRamec(MHD_Connection* c) {
+    struct Pocty {
+      std::vector<std::string> dlzky, kodovania;
+    } p;
+    MHD_get_connection_values(
+        c, MHD_HEADER_KIND,
+        [](void* cls, MHD_ValueKind, const char* k, const char* h) -> MHD_Result {
+          auto* p = static_cast<Pocty*>(cls);
+          if (rovnakeBezVelkosti(k, MHD_HTTP_HEADER_CONTENT_LENGTH)) p->dlzky.emplace_back(h ? h : "");
+          if (rovnakeBezVelkosti(k, MHD_HTTP_HEADER_TRANSFER_ENCODING)) p->kodovania.emplace_back(h ? h : "");
+          return MHD_YES;
+        },
+        &p);
+    if (!p.kodovania.empty())
+      return !p.dlzky.empty() || p.kodovania.size() > 1 || !rovnakeBezVelkosti(p.kodovania[0], "chunked");
+    return std::any_of(p.dlzky.begin(), p.dlzky.end(), [&](const std::string& d) { return d != p.dlzky[0]; });
+  }
+
+  static std::optional<unsigned long long> dlzkaTela(MHD_Connection* c) {
+    const char* h = MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    if (!h) return std::nullopt;
+    char* koniec = nullptr;
+    const unsigned long long v = std::strtoull(h, &koniec, 10);
+    return *koniec == '\0' ? std::optional(v) : std::nullopt;
+  }
+
+  std::string priliVelka() const {
+    return "príliš veľká požiadavka (najviac " + std::to_string(kMaxTelo) + " bajtov)";
+  }
+
+  static MHD_Result obsluz(void* cls, MHD_Connection* c, const char* url, const char* metoda, const char*,
+                           const char* data, size_t* dlzka, void** kontext) {
+    auto* v = static_cast<Vnutro*>(cls);
+    auto* p = static_cast<Poziadavka*>(*kontext);
+    if (!p) return v->zaciatok(c, url, metoda, kontext);
+    if (p->odpovedane) {  // refused on its headers; the rest of its body is not wanted
+      *dlzka = 0;
+      return MHD_YES;
+    }
+    if (*dlzka > 0) {
+      if (p->telo.size() + *dlzka > kMaxTelo) {
+        // A chunked body past the limit. libmicrohttpd takes no reply in the middle of a body,
+        // so the connection closes now, before another byte is kept.
+        p->odpovedane = true;
+        p->status = 413;
+        p->poznamka = "Error: " + v->priliVelka();
+        return MHD_NO;
+      }
+      p->telo.append(data, *dlzka);
+      *dlzka = 0;
+      return MHD_YES;
+    }
+    return v->dokonci(c, p);
+  }
+
+  // The request's headers have arrived.
+  MHD_Result zaciatok(MHD_Connection* c, const char* url, const char* metoda, void** kontext) {
+    auto* p = new Poziadavka;
+    *kontext = p;
+    p->metoda = metoda;
+    p->cesta = url;
+    p->adresa = adresaKlienta(c);
+    const std::string_view m = metoda, u = url;
+    const bool post = m == MHD_HTTP_METHOD_POST, get = m == MHD_HTTP_METHOD_GET || m == MHD_HTTP_METHOD_HEAD;
+    using T = Poziadavka::Trasa;
+    if (post && u == kCestaSluzby) p->trasa = T::Sluzba;
+    else if (post && u == kCestaMerania) p->trasa = T::Meranie;
+    else if (get && u == kCestaW4) p->trasa = T::W4;
+    else if (get && u == kCestaW4Data) p->trasa = T::W4Data;
+
+    if (nejasnyRamec(c)) return chyba(c, p, 400, "požiadavka sa nedá spracovať (HTTP 400)", true);
+    if (const auto d = dlzkaTela(c); d && *d > kMaxTelo) return chyba(c, p, 413, priliVelka(), true);
+    return MHD_YES;
+  }
+
+  // The whole request has arrived (or a worker has finished it).
+  MHD_Result dokonci(MHD_Connection* c, Poziadavka* p) {
+    using T = Poziadavka::Trasa;
+    if (p->hotove.load(std::memory_order_acquire)) return odpovedzVysledok(c, p);
+    nastavCakanie(c, false);
+    switch (p->trasa) {
+      case T::Ziadna: return chyba(c, p, 404, "neznáma adresa " + bezpecneDoLogu(p->cesta, 80), false);
+      case T::W4:
+        p->odpovedane = true;
+        p->status = 200;
+        return MHD_queue_response(c, MHD_HTTP_OK, odpovedW4);
+      case T::W4Data: {
+        std::string l;
+        const std::string json = lab.stavW4(l);
+        p->poznamka = l.empty() ? l : l.substr(2);
+        return odpovedz(c, p, 200, json, "application/json", false, "no-store");
+      }
+      case T::Sluzba:
+      case T::Meranie: break;
+    }
+    std::multimap<std::string, std::string> polia;
+    MHD_get_connection_values(
+        c, MHD_GET_ARGUMENT_KIND,
+        [](void* cls, MHD_ValueKind, const char* k, const char* h) -> MHD_Result {
+          static_cast<std::multimap<std::string, std::string>*>(cls)->emplace(k ? k : "", h ? h : "");
+          return MHD_YES;
+        },
+        &polia);
+    const char* typ = MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_TYPE);
+    static const std::string_view formular = "application/x-www-form-urlencoded";
+    if (typ && rovnakeBezVelkosti(std::string_view(typ).substr(0, formular.size()), formular))
+      rozoberFormular(p->telo, polia);
+    std::string().swap(p->telo);
+
+    const Skript skript = p->trasa == T::Sluzba ? Skript::Sluzba : Skript::Meranie;
+    // Commands that wait for a hash or the simulator go to their threads; the rest are quick.
+    Pracovnici* kto = nullptr;
+    if (const auto cmd = polia.find("CMD"); cmd != polia.end()) {
+      const auto prikaz = odkoduj64(cmd->second);
+      if (prikaz == "Authentication") kto = prihlasenia.get();
+      else if (prikaz == "GetReal" || prikaz == "SetWish") kto = merania.get();
+    }
+    auto uloha = [this, c, p, skript, polia = std::move(polia)](bool inde) {
+      try {
+        p->vysledok = lab.vybav(skript, polia, p->adresa);
+      } catch (const std::exception& e) {
+        p->vynimka = true;
+        p->vysledok.log = "Error: internal (" + bezpecneDoLogu(e.what(), 120) + ")";
+      } catch (...) {
+        p->vynimka = true;
+        p->vysledok.log = "Error: internal (unknown)";
+      }
+      p->hotove.store(true, std::memory_order_release);
+      if (inde) MHD_resume_connection(c);
+    };
+    if (kto && kto->prijima()) {
+      MHD_suspend_connection(c);
+      if (kto->pridaj(p->adresa, [uloha]() mutable { uloha(true); })) return MHD_YES;
+      MHD_resume_connection(c);  // stopped in between: the connection closes unanswered
+      return MHD_NO;
+    }
+    uloha(false);
+    return odpovedzVysledok(c, p);
+  }
+
+  MHD_Result odpovedzVysledok(MHD_Connection* c, Poziadavka* p) {
+    if (p->vynimka) {
+      p->poznamka = p->vysledok.log;
+      return odpovedz(c, p, 500, "Error: vnútorná chyba laboratória", kTyp);
+    }
+    p->poznamka = p->vysledok.tichy ? std::string() : p->vysledok.log;
+    const MHD_Result r = odpovedz(c, p, 200, p->vysledok.telo, kTyp);
+    if (p->vysledok.tichy) p->odpovedane = false;  // answered, but not logged
+    return r;
+  }
+
+  // libmicrohttpd's own messages: kept while it starts, for the reason of a failure; later ones
+  // (refused connections under attack) would only flood the log.
+  static void zaznamMhd(void* cls, const char* format, va_list ap) {
+    auto* v = static_cast<Vnutro*>(cls);
+    char buf[512];
+    std::vsnprintf(buf, sizeof buf, format, ap);
+    std::string s = buf;
+    while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+    std::lock_guard<std::mutex> l(v->chybyMutex);
+    if (v->zachytavat && v->chybyMhd.size() < 2000) v->chybyMhd += (v->chybyMhd.empty() ? "" : "; ") + s;
+  }
+  std::mutex chybyMutex;
+  bool zachytavat = true;
+  std::string chybyMhd;
+};
+
+namespace {
+
+// Checks the certificate and the key as the TLS library will use them, for a clear message at start.
+void overTls(const std::string& certifikat, const std::string& kluc, const NastaveniaSluzby& n) {
+  gnutls_certificate_credentials_t cred = nullptr;
+  if (gnutls_certificate_allocate_credentials(&cred) < 0) throw ChybaUdajov("TLS cannot be initialised");
+  gnutls_datum_t c{reinterpret_cast<unsigned char*>(const_cast<char*>(certifikat.data())),
+                   static_cast<unsigned>(certifikat.size())};
+  gnutls_datum_t k{reinterpret_cast<unsigned char*>(const_cast<char*>(kluc.data())), static_cast<unsigned>(kluc.size())};
+  const int r = gnutls_certificate_set_x509_key_mem2(cred, &c, &k, GNUTLS_X509_FMT_PEM, nullptr, 0);
+  gnutls_certificate_free_credentials(cred);
+  if (r == GNUTLS_E_CERTIFICATE_KEY_MISMATCH) throw ChybaUdajov("the key does not belong to the certificate");
+  if (r < 0)
+    throw ChybaUdajov("certificate " + n.certifikat.string() + " or key " + n.kluc.string() + ": " +
+                      gnutls_strerror(r));
+  gnutls_priority_t p = nullptr;
+  const char* chyba = nullptr;
+  if (gnutls_priority_init(&p, kPriorityTls, &chyba) < 0)
+    throw ChybaUdajov(std::string("TLS settings refused at: ") + (chyba ? chyba : "?"));
+  gnutls_priority_deinit(p);
+}
+
+// The listening socket: bound, with a long backlog, so a burst of clients is queued, not refused.
+int otvorSocket(const std::string& adresa, int port, int& skutocny) {
+  addrinfo rada{};
+  rada.ai_flags = AI_NUMERICHOST | AI_PASSIVE | AI_NUMERICSERV;
+  rada.ai_socktype = SOCK_STREAM;
+  addrinfo* a = nullptr;
+  if (::getaddrinfo(adresa.empty() ? nullptr : adresa.c_str(), std::to_string(port).c_str(), &rada, &a) != 0 || !a)
+    return -1;
+  const int s = ::socket(a->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int ano = 1;
+  bool ok = s >= 0 && ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &ano, sizeof ano) == 0 &&
+            ::bind(s, a->ai_addr, a->ai_addrlen) == 0 && ::listen(s, kFrontaSpojeni) == 0;
+  ::freeaddrinfo(a);
+  sockaddr_storage kde{};
+  socklen_t dlzka = sizeof kde;
+  if (ok && ::getsockname(s, reinterpret_cast<sockaddr*>(&kde), &dlzka) == 0) {
+    skutocny = ntohs(kde.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&kde)->sin6_port
+                                               : reinterpret_cast<sockaddr_in*>(&kde)->sin_port);
+  } else {
+    ok = false;
+  }
+  if (!ok && s >= 0) ::close(s);
+  return ok ? s : -1;
+}
+
+}  // namespace
+
 Sluzba::Sluzba(Laboratorium& lab, const std::filesystem::path& adresarDat, Zapisovac log,
                const NastaveniaSluzby& nastavenia)
-    : lab_(lab), log_(std::move(log)) {
-  stranaW4_ = citajSubor(adresarDat / kSuborW4);
-  auto server = std::make_unique<ChranenyServer>(nastavenia);
-  tls_ = server->tls();
-  server_ = std::move(server);
-
-  auto skript = [this](Skript s) {
-    return [this, s](const httplib::Request& req, httplib::Response& res) {
-      const Vysledok v = lab_.vybav(s, req.params, req.remote_addr);
-      poznamka = v.log;
-      res.set_content(v.telo, "text/plain; charset=utf-8");
-    };
-  };
-  server_->Post("/orb/app/delphi.php", skript(Skript::Sluzba));
-  server_->Post("/orb/app/measuring.php", skript(Skript::Meranie));
-  server_->Get(kCestaW4, [this](const httplib::Request&, httplib::Response& res) {
-    res.set_content(stranaW4_, "text/html; charset=utf-8");
-  });
-  server_->Get(kCestaW4Data, [this](const httplib::Request&, httplib::Response& res) {
-    std::string log;
-    res.set_content(lab_.stavW4(log), "application/json");
-    res.set_header("Cache-Control", "no-store");
-    poznamka = log.empty() ? log : log.substr(2);
-  });
-
-  server_->set_payload_max_length(kMaxTelo);
-  server_->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
-    std::string dovod;
-    if (res.status == 413) dovod = "príliš veľká požiadavka (najviac " + std::to_string(kMaxTelo) + " bajtov)";
-    else if (res.status == 404) dovod = "neznáma adresa " + bezpecneDoLogu(req.path, 80);
-    else dovod = "požiadavka sa nedá spracovať (HTTP " + std::to_string(res.status) + ")";
-    poznamka = "Error: " + dovod;
-    res.set_content("Error: " + dovod, "text/plain; charset=utf-8");
-  });
-  server_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
-    std::string co = "unknown";
-    try {
-      std::rethrow_exception(ep);
-    } catch (const std::exception& e) {
-      co = e.what();
-    } catch (...) {
-    }
-    poznamka = "Error: internal (" + bezpecneDoLogu(co, 120) + ")";
-    res.status = 500;
-    res.set_content("Error: vnútorná chyba laboratória", "text/plain; charset=utf-8");
-  });
-  server_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-    std::string riadok = casUtc() + " " + req.remote_addr + " " + req.method + " " + bezpecneDoLogu(req.path, 80) +
-                         " " + std::to_string(res.status);
-    if (!poznamka.empty()) riadok += " " + poznamka;
-    poznamka.clear();
-    if (log_) log_(riadok);
-  });
+    : v_(std::make_unique<Vnutro>(lab, std::move(log), nastavenia)) {
+  v_->stranaW4 = citajSubor(adresarDat / kSuborW4);
+  // Created once and queued for every request: the page is never copied per connection, and a
+  // reply of libmicrohttpd honours no Range.
+  v_->odpovedW4 = MHD_create_response_from_buffer(v_->stranaW4.size(), v_->stranaW4.data(), MHD_RESPMEM_PERSISTENT);
+  if (!v_->odpovedW4) throw ChybaUdajov("out of memory");
+  MHD_add_response_header(v_->odpovedW4, MHD_HTTP_HEADER_CONTENT_TYPE, "text/html; charset=utf-8");
+  pridajBezpecnostneHlavicky(v_->odpovedW4);
+  const auto& n = v_->n;
+  if (n.certifikat.empty() && n.kluc.empty()) return;
+  if (n.certifikat.empty() || n.kluc.empty()) throw ChybaUdajov("TLS needs both a certificate and a key");
+  v_->certifikat = citajSubor(n.certifikat);
+  v_->kluc = citajSubor(n.kluc);
+  overTls(v_->certifikat, v_->kluc, n);
 }
 
 Sluzba::~Sluzba() { zastav(); }
 
+bool Sluzba::tls() const { return !v_->certifikat.empty(); }
+
 int Sluzba::naviaz(const std::string& adresa, int port) {
-  if (port == 0) return server_->bind_to_any_port(adresa);
-  return server_->bind_to_port(adresa, port) ? port : -1;
+  std::lock_guard<std::mutex> l(v_->stavMutex);
+  if (v_->daemon) return -1;
+  int skutocny = -1;
+  const int s = otvorSocket(adresa, port, skutocny);
+  if (s < 0) return -1;
+
+  const auto& n = v_->n;
+  std::size_t spojeni = n.spojeni;
+  if (spojeni == 0) {
+    rlimit r{};
+    ::getrlimit(RLIMIT_NOFILE, &r);
+    // Leave room for the data files, the simulator's pipes and the epoll descriptors.
+    spojeni = r.rlim_cur > 128 ? std::min<rlim_t>(r.rlim_cur - 96, 60000) : 32;
+  }
+  const auto sekundy = static_cast<unsigned>(std::max<long long>(
+      1, std::chrono::ceil<std::chrono::seconds>(n.limitPoziadavky).count()));
+  v_->prihlasenia = std::make_unique<Pracovnici>(1);  // one hash at a time: each takes 64 MiB
+  v_->merania = std::make_unique<Pracovnici>(2);
+
+  unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
+  std::vector<MHD_OptionItem> volby = {
+      {MHD_OPTION_LISTEN_SOCKET, s, nullptr},
+      {MHD_OPTION_THREAD_POOL_SIZE, 2, nullptr},
+      {MHD_OPTION_CONNECTION_LIMIT, static_cast<intptr_t>(spojeni), nullptr},
+      {MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<intptr_t>(n.spojeniZAdresy), nullptr},
+      // Request line, headers and the read buffer share this; a request beyond it is refused.
+      {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(kMaxHlavicky), nullptr},
+      // Idle while a reply is being sent; the arrival of requests is watched by strazenie().
+      {MHD_OPTION_CONNECTION_TIMEOUT, sekundy, nullptr},
+      {MHD_OPTION_STRICT_FOR_CLIENT, 1, nullptr},
+      {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Vnutro::oSpojeni), v_.get()},
+      {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Vnutro::poDokonceni), v_.get()},
+      {MHD_OPTION_EXTERNAL_LOGGER, reinterpret_cast<intptr_t>(&Vnutro::zaznamMhd), v_.get()},
+  };
+  if (tls()) {
+    flags |= MHD_USE_TLS;
+    volby.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, v_->certifikat.data()});
+    volby.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, v_->kluc.data()});
+    volby.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(kPriorityTls)});
+  }
+  volby.push_back({MHD_OPTION_END, 0, nullptr});
+  v_->daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Vnutro::obsluz, v_.get(), MHD_OPTION_ARRAY,
+                                volby.data(), MHD_OPTION_END);
+  {
+    std::lock_guard<std::mutex> z(v_->chybyMutex);
+    v_->zachytavat = false;
+    if (!v_->daemon && v_->log) v_->log("orbeta-lab: cannot serve: " + (v_->chybyMhd.empty() ? "?" : v_->chybyMhd));
+  }
+  if (!v_->daemon) {
+    ::close(s);
+    v_->prihlasenia.reset();
+    v_->merania.reset();
+    return -1;
+  }
+  v_->strazcaKoniec = false;
+  v_->strazca = std::thread([v = v_.get()] { v->strazenie(); });
+  v_->bezi = true;
+  return skutocny;
 }
 
-bool Sluzba::obsluhuj() { return server_->listen_after_bind(); }
+bool Sluzba::obsluhuj() {
+  std::unique_lock<std::mutex> l(v_->stavMutex);
+  if (!v_->bezi) return false;
+  v_->zastavene.wait(l, [&] { return !v_->bezi; });
+  return true;
+}
 
-void Sluzba::zastav() { server_->stop(); }
+void Sluzba::zastav() {
+  std::lock_guard<std::mutex> l(v_->stavMutex);
+  if (!v_->daemon) return;
+  // Workers first: each resumes its connection, which must still belong to a running daemon.
+  v_->prihlasenia->zastav();
+  v_->merania->zastav();
+  {
+    std::lock_guard<std::mutex> s(v_->spojeniaMutex);
+    v_->strazcaKoniec = true;
+    v_->strazcaCv.notify_all();
+  }
+  v_->strazca.join();
+  MHD_stop_daemon(v_->daemon);
+  v_->daemon = nullptr;
+  v_->bezi = false;
+  v_->zastavene.notify_all();
+}
 
 }  // namespace lab

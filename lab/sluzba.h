@@ -1,7 +1,7 @@
 #pragma once
 // The laboratory on HTTP or HTTPS: the two scripts, the W4 page and its data, one log line per
-// request. Every connection must deliver each request whole within a time limit, and the pool of
-// workers is large enough that a few slow or idle connections cannot hold up the others.
+// request. Connections are served by libmicrohttpd's event loop, so idle or slow ones cost a
+// little memory each and no thread; every limit below bounds what one stranger can hold.
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -11,21 +11,24 @@
 
 #include "laboratorium.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace lab {
 
 inline constexpr std::size_t kMaxTelo = 64 * 1024;  // the largest schema message is about 13 KiB
+// The request line and headers together; a browser's request needs well under 2 KiB.
+inline constexpr std::size_t kMaxHlavicky = 16 * 1024;
+inline constexpr int kFrontaSpojeni = 1024;  // listen backlog (the kernel caps it at somaxconn)
 
 struct NastaveniaSluzby {
   // PEM files of the certificate (chain) and its private key; both empty: plain HTTP.
   std::filesystem::path certifikat, kluc;
-  // A request (and a TLS handshake) that has not fully arrived this long after it began is
-  // dropped, however steadily its bytes trickle in.
+  // A request (and a TLS handshake) that has not fully arrived this long after the connection
+  // could send it (accepted, or the previous reply sent) is dropped, however steadily its bytes
+  // trickle in; an idle connection is closed after the same time.
   std::chrono::milliseconds limitPoziadavky{5000};
-  std::size_t vlakna = 64;  // connections served at the same time
+  // Connections open at once from one address (a classroom behind one NAT may need more).
+  std::size_t spojeniZAdresy = 16;
+  // Connections open at once in all; 0: as many as the process's file limit allows.
+  std::size_t spojeni = 0;
 };
 
 // Receives each finished log line (without the line break).
@@ -41,19 +44,17 @@ class Sluzba {
   Sluzba(const Sluzba&) = delete;
   Sluzba& operator=(const Sluzba&) = delete;
 
-  // Binds to the address; port 0 takes a free one. Returns the port, or -1.
+  // Binds to the address and starts serving; port 0 takes a free one. Returns the port, or -1.
   int naviaz(const std::string& adresa, int port);
-  // Serves until zastav(); false when it could not.
+  // Waits until zastav(); false at once when it is not serving.
   bool obsluhuj();
   void zastav();
-  bool tls() const { return tls_; }
+  bool tls() const;
+
+  struct Vnutro;
 
  private:
-  Laboratorium& lab_;
-  std::unique_ptr<httplib::Server> server_;
-  std::string stranaW4_;
-  Zapisovac log_;
-  bool tls_ = false;
+  std::unique_ptr<Vnutro> v_;
 };
 
 }  // namespace lab

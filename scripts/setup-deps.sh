@@ -10,7 +10,7 @@ packages=(
   g++ cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-base-dev-tools
   libjpeg-dev libssl-dev
-  libcpp-httplib-dev libsodium-dev libngspice0-dev
+  libcpp-httplib-dev libmicrohttpd-dev libsodium-dev libngspice0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core libxcb1-dev
   qt6-translations-l10n

@@ -28,7 +28,8 @@ std::string formKoduj(const std::string& s) {
   return von;
 }
 
-TestLab::TestLab(const std::string& pripojene) : hodiny_(std::make_shared<PosunutelneHodiny>()) {
+TestLab::TestLab(const std::string& pripojene, std::unique_ptr<lab::Merac> merac)
+    : hodiny_(std::make_shared<PosunutelneHodiny>()) {
   std::string vzor = (fs::temp_directory_path() / "orblab-XXXXXX").string();
   if (!mkdtemp(vzor.data())) throw std::runtime_error("no temporary folder");
   adresar_ = vzor;
@@ -39,7 +40,7 @@ TestLab::TestLab(const std::string& pripojene) : hodiny_(std::make_shared<Posunu
     lab::Pouzivatelia::nastavHeslo(adresar_ / lab::kSuborPouzivatelov, meno, heslo, lab::Narocnost::Minimalna);
 
   auto hodiny = hodiny_;
-  lab_ = std::make_unique<lab::Laboratorium>(adresar_, [hodiny] { return (*hodiny)(); });
+  lab_ = std::make_unique<lab::Laboratorium>(adresar_, [hodiny] { return (*hodiny)(); }, std::move(merac));
   sluzba_ = std::make_unique<lab::Sluzba>(*lab_, adresar_, [this](const std::string& r) {
     std::lock_guard<std::mutex> l(logMutex_);
     log_.push_back(r);

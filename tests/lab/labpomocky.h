@@ -30,7 +30,8 @@ inline const std::pair<std::string, std::string> kFero{"fero", "tajné"};
 class TestLab {
  public:
   // Connected devices as in the settings file.
-  explicit TestLab(const std::string& pripojene = "11 12 21 31 41 120 123 1 3");
+  explicit TestLab(const std::string& pripojene = "11 12 21 31 41 120 123 1 3",
+                   std::unique_ptr<lab::Merac> merac = nullptr);
   ~TestLab();
 
   int port() const { return port_; }

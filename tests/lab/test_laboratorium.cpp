@@ -3,6 +3,10 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -129,6 +133,45 @@ TEST(Ramec, MeranieOdPrihlaseniaPoOdhlasenie) {
   auto data = k.Get("/orb/soft/watta/uploaded/w4.json");
   ASSERT_TRUE(data);
   EXPECT_EQ(data->body, "{\"stav\":2,\"w4\":\"\"}");
+}
+
+// A measurement that waits for the simulator holds up nobody: the status is answered meanwhile.
+TEST(Ramec, PomaleMeranieNezdrziStav) {
+  struct Zastaveny : lab::Merac {
+    std::mutex m;
+    std::condition_variable cv;
+    bool pusti = false, meria = false;
+    lab::Hodnoty zmeraj(const std::vector<lab::Umiestnenie>&, const lab::Zelania&) override {
+      std::unique_lock<std::mutex> l(m);
+      meria = true;
+      cv.notify_all();
+      cv.wait_for(l, 20s, [&] { return pusti; });
+      return {};
+    }
+  };
+  auto merac = std::make_unique<Zastaveny>();
+  Zastaveny& z = *merac;
+  TestLab lab("11 12 21 31 41 120 123 1 3", std::move(merac));
+  const std::string kod = kodZ(lab.prihlas(kJano));
+  // Two measurements wait (the second for the first), as many as the event loop has threads.
+  std::string zmerane[2];
+  std::thread merania[2];
+  for (int i = 0; i < 2; ++i) merania[i] = std::thread([&, i] { zmerane[i] = lab.meranie("GetReal", kod); });
+  {
+    std::unique_lock<std::mutex> l(z.m);
+    ASSERT_TRUE(z.cv.wait_for(l, 10s, [&] { return z.meria; }));
+  }
+  auto stav = std::async(std::launch::async, [&] { return lab.sluzba("ServerStatus"); });
+  const bool odpovedane = stav.wait_for(10s) == std::future_status::ready;
+  {
+    std::lock_guard<std::mutex> l(z.m);
+    z.pusti = true;
+  }
+  z.cv.notify_all();
+  for (auto& m : merania) m.join();
+  EXPECT_TRUE(odpovedane) << "the status waited for the measurements";
+  EXPECT_EQ(stav.get(), "2");
+  for (const auto& m : zmerane) EXPECT_EQ(m, std::string(38, ';'));
 }
 
 TEST(Relacia, DruhePrihlasenieZleHesloAOdmietnutyKod) {
@@ -291,6 +334,21 @@ TEST(Schema, PlatneSpravy) {
   EXPECT_NE(lab::rozoberSchemu(plna + "0;0;0;schemaKONIEC", k).chyba, "");
 }
 
+// The largest login the client sends: every cell of the grid, over the wire.
+TEST(Schema, PlnaMriezkaSaPrihlasi) {
+  TestLab lab;
+  std::string plna;
+  for (int b = 1; b <= 600; ++b)
+    plna += std::to_string(b) + ";" + std::to_string(201 + b % 5) + ";" + std::to_string(b % 4 + 1) + ";schema";
+  plna += "KONIEC";
+  ASSERT_GT(labtest::formKoduj(lab::zakoduj64(plna)).size(), 12u * 1024);
+  const std::string odpoved = lab.prihlas(kJano, plna);
+  EXPECT_EQ(odpoved.rfind("SUCCESED;", 0), 0u) << odpoved;
+  const auto log = lab.log(1);
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.back().find("600 placements"), std::string::npos) << log.back();
+}
+
 TEST(Pouzivatelia, SuborDrziLenArgon2idHash) {
   TestLab lab;
   const auto subor = lab.adresar() / lab::kSuborPouzivatelov;
@@ -308,6 +366,17 @@ TEST(Pouzivatelia, SuborDrziLenArgon2idHash) {
   EXPECT_EQ(lab.prihlas({"jano", "nov? heslo"}).rfind("SUCCESED", 0), 0u);
   EXPECT_NE(lab::Pouzivatelia::chybaMena("a\tb"), "");
   EXPECT_NE(lab::Pouzivatelia::chybaMena(""), "");
+}
+
+// An unknown name is checked against another user's hash (for the same reply time), and must
+// never pass with that user's password.
+TEST(Pouzivatelia, NeznameMenoNeprejdeSHeslomInehoPouzivatela) {
+  TestLab lab;
+  lab::Pouzivatelia p(lab.adresar() / lab::kSuborPouzivatelov);
+  for (const auto& [meno, heslo] : {kJano, kFero}) {
+    EXPECT_TRUE(p.over(meno, lab::md5Klienta(heslo))) << meno;
+    EXPECT_FALSE(p.over("nikto", lab::md5Klienta(heslo))) << heslo;
+  }
 }
 
 // Root adding a user to a service's data folder leaves the file with the service's owner.

@@ -18,6 +18,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <fstream>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -59,6 +61,14 @@ class LabProces {
   int port() const { return port_; }
   QString adresar() const { return data_.path(); }
   const QByteArray& vystup() const { return vystup_; }
+  // The process's peak resident memory in KiB (VmHWM), or -1.
+  long spickaPamate() const {
+    std::ifstream f("/proc/" + std::to_string(proces_.processId()) + "/status");
+    std::string riadok;
+    while (std::getline(f, riadok))
+      if (riadok.rfind("VmHWM:", 0) == 0) return std::stol(riadok.substr(6));
+    return -1;
+  }
   // The log so far (standard error).
   QString log() {
     proces_.waitForReadyRead(100);
@@ -88,6 +98,19 @@ class Spojenie {
   ~Spojenie() { ::close(s_); }
   bool ok() const { return ok_; }
   bool posli(const std::string& data) { return ::send(s_, data.data(), data.size(), MSG_NOSIGNAL) == ssize_t(data.size()); }
+  // Sends `kus` again and again until the server stops taking it (closed, or nothing taken for
+  // `limit`) or `najviac` bytes have gone; returns the bytes sent.
+  std::size_t zaplavuj(const std::string& kus, std::size_t najviac, std::chrono::milliseconds limit) {
+    std::size_t poslane = 0;
+    while (poslane < najviac) {
+      pollfd p{s_, POLLOUT, 0};
+      if (::poll(&p, 1, static_cast<int>(limit.count())) <= 0 || (p.revents & (POLLERR | POLLHUP))) break;
+      const ssize_t n = ::send(s_, kus.data(), kus.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n < 0 && errno != EAGAIN) break;
+      if (n > 0) poslane += static_cast<std::size_t>(n);
+    }
+    return poslane;
+  }
   // Everything until the server closes, or what came before `limit` ran out.
   std::string citajDoKonca(std::chrono::milliseconds limit, bool* zatvorene = nullptr) {
     std::string von;
@@ -239,6 +262,22 @@ TEST_F(Https, CertificateWithoutItsKeyIsRefusedAtStart) {
   }
 }
 
+// It cannot serve on a port that is taken: a non-zero exit, so that systemd restarts it.
+TEST(Spustenie, TakenPortEndsWithNonZeroStatus) {
+  LabProces prvy;
+  ASSERT_GT(prvy.port(), 0) << prvy.vystup().toStdString();
+  QTemporaryDir data;
+  for (const QString& f : QDir(QStringLiteral(ORB_LAB_DATA)).entryList(QDir::Files))
+    QFile::copy(QStringLiteral(ORB_LAB_DATA "/") + f, data.filePath(f));
+  QProcess druhy;
+  druhy.start(QStringLiteral(ORB_LAB_PROGRAM), {QStringLiteral("--data"), data.path(), QStringLiteral("--port"),
+                                                 QString::number(prvy.port())});
+  ASSERT_TRUE(druhy.waitForFinished(20000));
+  EXPECT_EQ(druhy.exitStatus(), QProcess::NormalExit);
+  EXPECT_NE(druhy.exitCode(), 0);
+  EXPECT_FALSE(druhy.readAllStandardOutput().contains("listening"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Slow connections
 
@@ -246,9 +285,9 @@ TEST_F(Https, CertificateWithoutItsKeyIsRefusedAtStart) {
 // client does; each byte comes well within any per-read time-out.
 class Kvapkanie {
  public:
-  Kvapkanie(int port, int pocet) {
+  Kvapkanie(int port, int pocet, const char* zdroj = "127.0.0.2") {
     for (int i = 0; i < pocet; ++i) {
-      spojenia_.push_back(std::make_unique<Spojenie>(port));
+      spojenia_.push_back(std::make_unique<Spojenie>(port, zdroj));
       spojenia_.back()->posli("POST /orb/app/delphi.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pomaly: ");
     }
     vlakno_ = std::thread([this] {
@@ -271,7 +310,8 @@ class Kvapkanie {
 };
 
 TEST(PomalePripojenia, ManyStallingConnectionsDoNotHoldUpOthers) {
-  LabProces lab({QStringLiteral("--request-timeout"), QStringLiteral("120")});
+  LabProces lab({QStringLiteral("--request-timeout"), QStringLiteral("120"),
+                 QStringLiteral("--max-connections-per-address"), QStringLiteral("64")});
   ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
   Kvapkanie pomale(lab.port(), 24);
   orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(lab.port());
@@ -289,10 +329,111 @@ TEST(PomalePripojenia, RequestThatDoesNotArriveInTimeIsDropped) {
   const std::string odpoved = pomale[0].citajDoKonca(15s, &zatvorene);
   EXPECT_TRUE(zatvorene);
   EXPECT_GE(Hodiny::now() - zaciatok, 900ms);  // not before its time
+  // The trickle never lengthens the deadline (each byte would reset a per-read time-out).
+  EXPECT_LT(Hodiny::now() - zaciatok, 4s);
   EXPECT_EQ(odpoved.find("200 OK"), std::string::npos) << odpoved;
   // A request that comes whole is still served.
   orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(lab.port());
   EXPECT_EQ(stavServera(), QStringLiteral("1"));
+}
+
+// On a kept-alive connection the next request's time counts from the previous reply, so it
+// cannot be stretched by sending its first byte late and the rest slowly.
+TEST(PomalePripojenia, NextRequestOnAConnectionHasItsOwnDeadline) {
+  LabProces lab({QStringLiteral("--request-timeout"), QStringLiteral("1")});
+  ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
+  Spojenie s(lab.port());
+  const std::string telo = "CMD=U2VydmVyU3RhdHVz";
+  ASSERT_TRUE(s.posli("POST /orb/app/delphi.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                      std::to_string(telo.size()) + "\r\n\r\n" + telo));
+  const std::string prva = s.citajDoKonca(300ms);
+  ASSERT_NE(prva.find("200 OK"), std::string::npos) << prva;
+  const auto poOdpovedi = Hodiny::now();
+  s.posli("POST /orb/app/delphi.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pomaly: ");
+  std::atomic<bool> koniec{false};
+  std::thread kvapkaj([&] {
+    while (!koniec && s.posli("a")) std::this_thread::sleep_for(100ms);  // the stalling client's pace
+  });
+  bool zatvorene = false;
+  s.citajDoKonca(10s, &zatvorene);
+  koniec = true;
+  kvapkaj.join();
+  EXPECT_TRUE(zatvorene);
+  EXPECT_LT(Hodiny::now() - poOdpovedi, 3s);
+}
+
+TEST(PomalePripojenia, ConnectionsPerAddressAreCappedOthersAreServed) {
+  LabProces lab({QStringLiteral("--max-connections-per-address"), QStringLiteral("4")});
+  ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
+  std::vector<std::unique_ptr<Spojenie>> drzane;
+  for (int i = 0; i < 4; ++i) drzane.push_back(std::make_unique<Spojenie>(lab.port(), "127.0.0.2"));
+  // The first four stay open (nothing comes back yet); the fifth is closed at once.
+  bool zatvorene = false;
+  drzane[0]->citajDoKonca(200ms, &zatvorene);
+  EXPECT_FALSE(zatvorene);
+  Spojenie piate(lab.port(), "127.0.0.2");
+  piate.citajDoKonca(3s, &zatvorene);
+  EXPECT_TRUE(zatvorene);
+  EXPECT_EQ(prihlas(lab.port(), "127.0.0.3", QStringLiteral("fero"), QStringLiteral("tajne")).left(9),
+            QStringLiteral("SUCCESED;"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bounded input: refused as soon as it is too much, and the laboratory's memory does not grow
+
+TEST(Ohranicenie, EndlessBodyOrHeadersAndAmbiguousFramingAreRefused) {
+  LabProces lab;
+  ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
+  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(lab.port());
+  ASSERT_EQ(stavServera(), QStringLiteral("1"));
+  const long predtym = lab.spickaPamate();
+  ASSERT_GT(predtym, 0);
+
+  const std::string hlava = "POST /orb/app/delphi.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Type: application/x-www-form-urlencoded\r\n";
+  const std::string kus(16 * 1024, 'A');
+  struct Zaplava {
+    const char* nazov;
+    std::string zaciatok, opakovane;
+    const char* odpoved;  // the reply's start, or empty when it closes without one
+  } zaplavy[] = {
+      {"chunked body", hlava + "Transfer-Encoding: chunked\r\n\r\n", "4000\r\n" + kus + "\r\n", ""},
+      {"endless headers", hlava, "X-Dlha: " + kus + "\r\n", "HTTP/1.1 431"},
+  };
+  for (const Zaplava& z : zaplavy) {
+    SCOPED_TRACE(z.nazov);
+    Spojenie s(lab.port());
+    ASSERT_TRUE(s.posli(z.zaciatok));
+    // 256 MiB offered; the laboratory stops taking it after its limit and what sockets buffer.
+    EXPECT_LT(s.zaplavuj(z.opakovane, 256u << 20, 5s), 32u << 20);
+    bool zatvorene = false;
+    const std::string odpoved = s.citajDoKonca(5s, &zatvorene);
+    EXPECT_TRUE(zatvorene || odpoved.empty());
+    EXPECT_EQ(odpoved.rfind(z.odpoved, 0), 0u) << odpoved.substr(0, 80);
+  }
+
+  struct Ramec {
+    const char* nazov;
+    std::string hlavicky;
+  } ramce[] = {
+      {"Content-Length with chunked", "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n"},
+      {"two Content-Lengths", "Content-Length: 4\r\nContent-Length: 5\r\n"},
+      {"another coding", "Transfer-Encoding: gzip, chunked\r\n"},
+  };
+  for (const Ramec& r : ramce) {
+    SCOPED_TRACE(r.nazov);
+    Spojenie s(lab.port());
+    ASSERT_TRUE(s.posli(hlava + r.hlavicky + "\r\n0\r\n\r\nGET /orb/soft/watta/uploaded/w4.json HTTP/1.1\r\n\r\n"));
+    bool zatvorene = false;
+    const std::string odpoved = s.citajDoKonca(5s, &zatvorene);
+    EXPECT_EQ(odpoved.rfind("HTTP/1.1 400", 0), 0u) << odpoved;
+    EXPECT_EQ(odpoved.find("HTTP/1.1 200"), std::string::npos) << "the smuggled request is not served";
+    EXPECT_TRUE(zatvorene);
+  }
+
+  EXPECT_EQ(stavServera(), QStringLiteral("1"));
+  EXPECT_LT(lab.spickaPamate() - predtym, 16 * 1024) << "KiB more at the peak";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -313,41 +454,65 @@ QString prihlasKedPustia(int port, const char* zdroj, const QString& meno, const
   return odpoved;
 }
 
-TEST(Hadanie, GuessedNameWaitsOthersGetInAtOnce) {
+TEST(Hadanie, GuessedNameWaitsFromThatAddressOnly) {
   LabProces lab({QStringLiteral("--login-delay"), QStringLiteral("0.5")});
   ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
   const int port = lab.port();
-  // Three wrong passwords for "student", each from another address.
-  for (const char* zdroj : {"127.0.0.2", "127.0.0.3", "127.0.0.4"})
-    ASSERT_EQ(prihlas(port, zdroj, QStringLiteral("student"), QStringLiteral("zle")), QStringLiteral("FAILED"));
-  // Now even the right password for that name waits, from anywhere, and the wait does not grow.
   for (int i = 0; i < 3; ++i)
-    EXPECT_TRUE(prihlas(port, "127.0.0.5", QStringLiteral("student"), QStringLiteral("orbeta")).startsWith(kSpomalene));
-  // Another user from the same address gets in at once.
-  const QString fero = prihlas(port, "127.0.0.5", QStringLiteral("fero"), QStringLiteral("tajne"));
+    ASSERT_EQ(prihlas(port, "127.0.0.2", QStringLiteral("student"), QStringLiteral("zle")), QStringLiteral("FAILED"));
+  // Now even the right password for that name waits from that address, and the wait does not grow.
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(prihlas(port, "127.0.0.2", QStringLiteral("student"), QStringLiteral("orbeta")).startsWith(kSpomalene));
+  // A guesser cannot lock the student out: from another machine the name gets in at once.
+  const QString student = prihlas(port, "127.0.0.3", QStringLiteral("student"), QStringLiteral("orbeta"));
+  ASSERT_TRUE(student.startsWith(QStringLiteral("SUCCESED;"))) << student.toStdString();
+  odhlas(port, student);
+  // Another user from the guessing address gets in at once as well.
+  const QString fero = prihlas(port, "127.0.0.2", QStringLiteral("fero"), QStringLiteral("tajne"));
   ASSERT_TRUE(fero.startsWith(QStringLiteral("SUCCESED;"))) << fero.toStdString();
   odhlas(port, fero);
-  // After the pause the name gets in again.
-  EXPECT_TRUE(prihlasKedPustia(port, "127.0.0.5", QStringLiteral("student"), QStringLiteral("orbeta"), 20s)
+  // After the pause the name gets in from there too.
+  EXPECT_TRUE(prihlasKedPustia(port, "127.0.0.2", QStringLiteral("student"), QStringLiteral("orbeta"), 20s)
                   .startsWith(QStringLiteral("SUCCESED;")));
   const QString log = lab.log();
-  EXPECT_EQ(log.count(QStringLiteral("logins for user=student slowed down")), 1) << log.toStdString();
-  EXPECT_EQ(log.count(QStringLiteral("-> slowed down")), log.count(QStringLiteral("Authentication user=student -> slowed down")));
-  EXPECT_FALSE(log.contains(QStringLiteral("user=fero -> slowed")));
+  EXPECT_EQ(log.count(QStringLiteral("logins for user=student from 127.0.0.2 slowed down")), 1) << log.toStdString();
+  EXPECT_EQ(log.count(QStringLiteral("-> slowed down")), 1) << "one refusal per burst is logged";
 }
 
 TEST(Hadanie, GuessingAddressWaitsOtherAddressesGetInAtOnce) {
   LabProces lab({QStringLiteral("--login-delay"), QStringLiteral("60")});
   ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
   const int port = lab.port();
-  for (const char* meno : {"a", "b", "c"})
+  for (const char* meno : {"a", "b", "c", "d", "e"})
     ASSERT_EQ(prihlas(port, "127.0.0.2", QString::fromLatin1(meno), QStringLiteral("zle")), QStringLiteral("FAILED"));
   // That address waits a minute, whatever name it tries…
   const QString spomalene = prihlas(port, "127.0.0.2", QStringLiteral("fero"), QStringLiteral("tajne"));
   EXPECT_EQ(spomalene, kSpomalene + QStringLiteral("60 s.")) << spomalene.toStdString();
   // …while the same name from another address gets in at once.
   EXPECT_TRUE(prihlas(port, "127.0.0.3", QStringLiteral("fero"), QStringLiteral("tajne")).startsWith(QStringLiteral("SUCCESED;")));
-  EXPECT_EQ(lab.log().count(QStringLiteral("logins for address 127.0.0.2 slowed down")), 1);
+  EXPECT_EQ(lab.log().count(QStringLiteral("logins from address 127.0.0.2 slowed down")), 1);
+}
+
+// Guesses sent together are counted before any of them is checked: three checks, the rest wait.
+TEST(Hadanie, ParallelGuessesGetThreeChecksOthersLogInMeanwhile) {
+  LabProces lab({QStringLiteral("--login-delay"), QStringLiteral("60"), QStringLiteral("--max-connections-per-address"),
+                 QStringLiteral("100")});
+  ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
+  const int port = lab.port();
+  std::vector<std::thread> hadaci;
+  std::atomic<int> zlyhane{0}, spomalene{0};
+  for (int i = 0; i < 64; ++i)
+    hadaci.emplace_back([&] {
+      const QString o = prihlas(port, "127.0.0.2", QStringLiteral("student"), QStringLiteral("zle"));
+      if (o == QStringLiteral("FAILED")) ++zlyhane;
+      else if (o.startsWith(kSpomalene)) ++spomalene;
+    });
+  const QString fero = prihlas(port, "127.0.0.3", QStringLiteral("fero"), QStringLiteral("tajne"));
+  for (auto& h : hadaci) h.join();
+  EXPECT_TRUE(fero.startsWith(QStringLiteral("SUCCESED;"))) << fero.toStdString();
+  EXPECT_EQ(zlyhane, 3);
+  EXPECT_EQ(spomalene, 61);
+  EXPECT_EQ(lab.log().count(QStringLiteral("user=student -> FAILED")), 3);
 }
 
 }  // namespace

@@ -49,8 +49,10 @@ zavisi() { # PACKAGE-FILE NAME...: each NAME is among the package's dependencies
 over "orbeta depends on Qt (its network module too), libjpeg, its plugins and a font" \
   zavisi "${klient[0]}" libqt6widgets6 libqt6gui6 libqt6network6 libjpeg62-turbo libc6 qt6-qpa-plugins fonts-dejavu-core
 over "orbeta does not depend on libcurl" bash -c '! dpkg-deb -f "$0" Depends | grep -q "libcurl"' "${klient[0]}"
-over "orbeta-lab depends on libsodium, OpenSSL, cpp-httplib and ngspice" \
-  zavisi "${lab[0]}" libsodium23 libssl3 libcpp-httplib0.11 libngspice0 libc6
+over "orbeta-lab depends on libsodium, OpenSSL, libmicrohttpd, GnuTLS and ngspice" \
+  zavisi "${lab[0]}" libsodium23 libssl3 libmicrohttpd12 libgnutls30 libngspice0 libc6
+over "orbeta-lab no longer needs cpp-httplib" \
+  bash -c '! dpkg-deb -f "$0" Depends | grep -q "libcpp-httplib"' "${lab[0]}"
 over "package names" test "$(dpkg-deb -f "${klient[0]}" Package) $(dpkg-deb -f "${lab[0]}" Package)" = "orbeta orbeta-lab"
 over "the laboratory's package has no client dependency" \
   bash -c '! dpkg-deb -f "$0" Depends | grep -q "libqt6"' "${lab[0]}"
