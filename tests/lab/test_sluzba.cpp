@@ -455,7 +455,8 @@ QString prihlasKedPustia(int port, const char* zdroj, const QString& meno, const
 }
 
 TEST(Hadanie, GuessedNameWaitsFromThatAddressOnly) {
-  LabProces lab({QStringLiteral("--login-delay"), QStringLiteral("0.5")});
+  // A pause long enough that the attempts below fall into it also on a busy machine.
+  LabProces lab({QStringLiteral("--login-delay"), QStringLiteral("2")});
   ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
   const int port = lab.port();
   for (int i = 0; i < 3; ++i)
