@@ -166,8 +166,8 @@ void TForm1::closeEvent(QCloseEvent* e) {
   bezpecneVykonaj([this] { FormClose(); });
   e->accept();
   // The program ends once the Logout has been answered, at most 3 s later; its windows are
-  // gone already.
-  if (okna().ukonciProgram) Relacia::hlavna().pockajNaSiet(3000, okna().ukonciProgram);
+  // gone already, and nothing else on the link is waited for.
+  if (okna().ukonciProgram) Relacia::hlavna().pockajNaOdhlasenie(3000, okna().ukonciProgram);
 }
 
 void TForm1::FormClose() {

@@ -75,6 +75,7 @@ void Relacia::odhlas(std::function<void(const Vysledok&)> pokracovanie) {
     --odhlasovani_;
     if (v.ok()) spracujOdhlasenie(v.surova());
     if (k) k(v);
+    if (odhlasovani_ == 0) emit odhlasenieVybavene();
   });
 }
 
@@ -100,21 +101,21 @@ int32_t Relacia::tikOdpoctu(int32_t doteraz) const {
   return static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(doteraz) - 1, podlaHodin));
 }
 
-void Relacia::pockajNaSiet(int ms, std::function<void()> potom) {
+void Relacia::pockajNaOdhlasenie(int ms, std::function<void()> potom) {
   auto hotovo = std::make_shared<bool>(false);
   auto raz = [hotovo, potom = std::move(potom)] {
     if (*hotovo) return;
     *hotovo = true;
     if (potom) potom();
   };
-  if (spojenie_.volne()) {
+  if (odhlasovani_ == 0) {
     raz();
     return;
   }
   auto* casovac = new QTimer(this);
   casovac->setSingleShot(true);
   auto spojenie = std::make_shared<QMetaObject::Connection>();
-  *spojenie = connect(&spojenie_, &Spojenie::vybavene, this, [raz, casovac, spojenie] {
+  *spojenie = connect(this, &Relacia::odhlasenieVybavene, this, [raz, casovac, spojenie] {
     QObject::disconnect(*spojenie);
     casovac->deleteLater();
     raz();

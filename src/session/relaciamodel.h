@@ -64,8 +64,14 @@ class Relacia : public QObject {
   // Back to the start (tests): nothing under way, every reply still on its way dropped.
   void obnov();
 
-  // Runs `potom` once the link has nothing under way, or after `ms` at the latest.
-  void pockajNaSiet(int ms, std::function<void()> potom);
+  // Runs `potom` once no Logout is under way, or after `ms` at the latest.
+  void pockajNaOdhlasenie(int ms, std::function<void()> potom);
+
+ signals:
+  // The last Logout under way has been answered (or has failed).
+  void odhlasenieVybavene();
+
+ public:
 
  private:
   Spojenie& spojenie_;

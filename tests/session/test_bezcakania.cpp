@@ -243,3 +243,14 @@ TEST_F(Asynchronne, TheCountdownFollowsTheClock) {
   EXPECT_EQ(cv().stavServera, 0);
   EXPECT_EQ(server.prikazy().back(), "Logout");
 }
+
+TEST_F(Asynchronne, CloseOutsideASessionDoesNotWaitForTheLaboratory) {
+  server.nastavSurovu("ServerStatus", orbtest::base64("1"), 200, 3000);
+  vytvor();
+  orbtest::BezCakania bez;
+  f1->Timer3stavServeraTimer();  // a poll hangs
+  bool ukonceny = false;
+  okna().ukonciProgram = [&] { ukonceny = true; };
+  f1->close();
+  EXPECT_TRUE(ukonceny);  // no Logout to wait for: the program ends at once
+}
