@@ -88,9 +88,23 @@ void TPopis::keyPressEvent(QKeyEvent* e) {
   }
 }
 
+void TPopis::focusInEvent(QFocusEvent* e) {
+  // A dialog that opens gives the focus to its first caption: that is no keyboard user's
+  // doing, so no frame until Tab; a window active again shows what it showed before.
+  const Qt::FocusReason r = e->reason();
+  if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason) ramcek_ = true;
+  else if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) ramcek_ = false;
+  QLabel::focusInEvent(e);
+}
+
+void TPopis::focusOutEvent(QFocusEvent* e) {
+  if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) ramcek_ = false;
+  QLabel::focusOutEvent(e);
+}
+
 void TPopis::paintEvent(QPaintEvent* e) {
   QLabel::paintEvent(e);
-  if (!hasFocus()) return;
+  if (!hasFocus() || !ramcek_) return;
   // Dashed in the caption's own colour around its text, so it shows on any picture.
   QPainter p(this);
   QPen pero(palette().color(QPalette::WindowText), 1, Qt::DashLine);

@@ -43,8 +43,11 @@ class TPopis : public QLabel {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
  private:
   bool stlaceny_ = false;
+  bool ramcek_ = false;  // the focus came by the keyboard: the frame shows
 };
 
 // Places a widget at its design position and size.

@@ -163,3 +163,25 @@ TEST_F(Pristupnost, TabReachesTheCaptionsInTheOrderOfThePanel) {
   }
   EXPECT_EQ(poradie, (std::vector<QWidget*>{f.PoznMemo, f.Label4, f.Label5, f.Label11, f.Plocha, f.Label31}));
 }
+
+TEST_F(Pristupnost, FocusFrameOnlyWhenTheKeyboardBroughtTheFocus) {
+  // The About box: a mouse user opening it sees it as before, a Tab shows the frame.
+  TForm5& o = *okna().Form5;
+  o.show();
+  o.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+  TPopis* ok = o.Label3;
+  auto obraz = [&] { return ok->grab().toImage(); };
+  ok->clearFocus();
+  const QImage bezFokusu = obraz();
+  ok->setFocus(Qt::ActiveWindowFocusReason);
+  ASSERT_TRUE(ok->hasFocus());
+  EXPECT_EQ(obraz(), bezFokusu);
+  ok->clearFocus();
+  ok->setFocus(Qt::TabFocusReason);
+  const QImage sRamcekom = obraz();
+  EXPECT_NE(sRamcekom, bezFokusu);
+  ok->clearFocus();
+  ok->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(obraz(), bezFokusu);
+}
