@@ -20,6 +20,7 @@ TKontrola::TKontrola(QWidget* parent) : QWidget(parent, Qt::Tool) {
   suhrn->setObjectName(QStringLiteral("suhrn"));
   nalezy = new QListWidget(this);
   nalezy->setObjectName(QStringLiteral("nalezy"));
+  nalezy->setAccessibleName(QStringLiteral("Upozornenia"));
   l->addWidget(suhrn);
   l->addWidget(nalezy);
   connect(nalezy, &QListWidget::currentRowChanged, this, bezpecne([this](int riadok) {
