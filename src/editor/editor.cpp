@@ -98,8 +98,10 @@ void TForm1::FormKeyDown(QKeyEvent* e) {
       return;
     }
   }
-  if ((kluc == Qt::Key_R || kluc == Qt::Key_Delete) && Plocha->hasFocus() && Plocha->presun() == 0) {
-    // On the canvas these keys act on the placement under the keyboard cursor.
+  if ((kluc == Qt::Key_R || kluc == Qt::Key_Delete) && Plocha->hasFocus() && Plocha->presun() == 0 &&
+      !jeRezimUmiestnovania()) {
+    // On the canvas these keys act on the placement under the keyboard cursor (in placing mode
+    // the choice is the element to place, and stays).
     vyberPrvok(Plocha->kurzor());
     updateInfoBox();
     updateButtons();

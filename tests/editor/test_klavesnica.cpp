@@ -113,6 +113,8 @@ TEST_F(Klavesnica, CursorPlacesMovesTurnsAndRemovesUnderTheMousesRules) {
       {"Delete removes the placement under the cursor", {{29, 5, 1}, {100, 6, 1}}, false, "@101 Del", {{29, 5, 1}},
        false, 1},
       {"R and Delete on a free cell do nothing", {{29, 5, 1}}, false, "@1 R Del", {{29, 5, 1}}, false, 0},
+      {"in placing mode R keeps the connector chosen", {{29, 5, 1}}, false, "I @30 R @31 E",
+       {{29, 5, 1}, {31, 201, 1}}, false, 1},
       {"while measuring nothing is placed", {}, true, "R1 pridat @200 E", {}, false, 0},
       {"while measuring nothing is moved", {{29, 5, 1}}, true, "@29 E @95 E", {{29, 5, 1}}, false, 0},
   };
