@@ -22,11 +22,34 @@ QRect obdlznikBunky(int bunka) {
   return {(bunka - 1) % kStlpcov * kBunkaPx, (bunka - 1) / kStlpcov * kBunkaPx, kBunkaPx, kBunkaPx};
 }
 
+// The lines of the schema in words, made once per state of the list: a screen reader reads the
+// canvas's items one by one, and each line needs the nets of the whole schema.
+struct PopisPlochy {
+  std::vector<umiestnenie> sloty;
+  bool platny = false;
+  std::vector<QString> riadky;
+};
+PopisPlochy& popisPlochy() {
+  static PopisPlochy p;
+  return p;
+}
+const std::vector<QString>& riadkyPlochy() {
+  const auto& c = cv();
+  const int n = std::clamp(c.pocetUmiestneni, 0, kPocetBuniek);
+  PopisPlochy& p = popisPlochy();
+  if (!p.platny || static_cast<int>(p.sloty.size()) != n || !std::equal(p.sloty.begin(), p.sloty.end(), c.schema.begin() + 1)) {
+    p.sloty.assign(c.schema.begin() + 1, c.schema.begin() + 1 + n);
+    p.riadky = popisUmiestneni();
+    p.platny = true;
+  }
+  return p.riadky;
+}
+
 // One placement of the schema as assistive technology sees it: an item of the canvas's list.
 class PolozkaSchemy : public QAccessibleInterface {
  public:
   PolozkaSchemy(TPlocha* p, int index) : plocha_(p), index_(index) {}
-  bool isValid() const override { return plocha_ && index_ < static_cast<int>(popisUmiestneni().size()); }
+  bool isValid() const override { return plocha_ && index_ < static_cast<int>(riadkyPlochy().size()); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return plocha_ ? plocha_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(plocha_.data()); }
@@ -36,7 +59,7 @@ class PolozkaSchemy : public QAccessibleInterface {
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return {};
-    const std::vector<QString> r = popisUmiestneni();
+    const std::vector<QString>& r = riadkyPlochy();
     return index_ < static_cast<int>(r.size()) ? r[index_] : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -73,7 +96,7 @@ class PristupnaPlocha : public QAccessibleWidget {
     if (t == QAccessible::Description) return popisZapojenia();
     return QAccessibleWidget::text(t);
   }
-  int childCount() const override { return static_cast<int>(popisUmiestneni().size()); }
+  int childCount() const override { return static_cast<int>(riadkyPlochy().size()); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
     auto it = deti_.find(index);
@@ -142,6 +165,7 @@ void TPlocha::nastavPresun(int bunka) {
 }
 
 void TPlocha::ohlasZmenu() {
+  popisPlochy().platny = false;  // the catalogue's designations may have come meanwhile
   if (!QAccessible::isActive()) return;
   const QString popis = popisZapojenia();
   if (popis == ohlaseny_) return;
