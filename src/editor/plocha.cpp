@@ -37,7 +37,9 @@ const std::vector<QString>& riadkyPlochy() {
   const auto& c = cv();
   const int n = std::clamp(c.pocetUmiestneni, 0, kPocetBuniek);
   PopisPlochy& p = popisPlochy();
-  if (!p.platny || static_cast<int>(p.sloty.size()) != n || !std::equal(p.sloty.begin(), p.sloty.end(), c.schema.begin() + 1)) {
+  const bool rovnake = static_cast<int>(p.sloty.size()) == n &&
+                      std::equal(p.sloty.begin(), p.sloty.end(), c.schema.begin() + 1);
+  if (!p.platny || !rovnake) {
     p.sloty.assign(c.schema.begin() + 1, c.schema.begin() + 1 + n);
     p.riadky = popisUmiestneni();
     p.platny = true;

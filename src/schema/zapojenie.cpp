@@ -150,11 +150,12 @@ std::map<int, QString> riadkyPopisu() {
   }
   // What the nets leave out still stands in the list: say where it is.
   const auto& c = cv();
-  for (const auto& [index, preco] : s.vynechane) {
+  for (const auto& vynechane : s.vynechane) {
+    const int index = vynechane.first;
     const umiestnenie& u = c.schema[index + 1];
+    const QString kde = u.bunka >= 1 && u.bunka <= kPocetBuniek ? riadokStlpec(u.bunka) : QStringLiteral("mimo mriežky");
     riadky[index] = QStringLiteral("%1, %2, orientácia %3; nie je súčasťou zapojenia")
-                        .arg(oznacenie(u.idPrvku), u.bunka >= 1 && u.bunka <= kPocetBuniek ? riadokStlpec(u.bunka)
-                                                                                              : QStringLiteral("mimo mriežky"))
+                        .arg(oznacenie(u.idPrvku), kde)
                         .arg(u.orientacia);
   }
   return riadky;

@@ -231,6 +231,14 @@ TEST_F(ZapojenieTest, DescriptionNamesCellsOrientationsAndWhatEachTerminalMeets)
   EXPECT_EQ(popisBunky(92), "riadok 4, stĺpec 2: " + ocakavane[4]);
   EXPECT_EQ(popisBunky(1), QStringLiteral("riadok 1, stĺpec 1: voľná"));
 
+  // What the nets leave out keeps its line: an element leaving the grid, one of unknown type.
+  nastav({{30, R3, 1}, {40, 77, 1}, {34, I, 1}});
+  EXPECT_EQ(popisUmiestneni(), (std::vector<QString>{
+                                   "R3, riadok 1, stĺpec 30, orientácia 1; nie je súčasťou zapojenia",
+                                   "Prvok 77, riadok 2, stĺpec 10, orientácia 1; nie je súčasťou zapojenia",
+                                   "Spoj I, riadok 2, stĺpec 4, orientácia 1; spája: nevedie k prvku",
+                               }));
+
   nastav({});
   EXPECT_TRUE(popisUmiestneni().empty());
   EXPECT_EQ(popisZapojenia(), QStringLiteral("Schéma je prázdna."));
