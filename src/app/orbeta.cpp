@@ -87,10 +87,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(872, 48, 145, 89);
   Memo1->setPlainText(QStringLiteral("Client A - testovanie servera"));
+  Memo1->setAccessibleName(QStringLiteral("Záznam relácie"));
   Memo2 = new QPlainTextEdit(klientskaPlocha);
   Memo2->setObjectName(QStringLiteral("Memo2"));
   Memo2->setGeometry(864, 152, 169, 89);
   Memo2->setPlainText(QStringLiteral("ORBETA CLIENT (ja)"));
+  Memo2->setAccessibleName(QStringLiteral("Záznam klienta"));
 
   auto casovac = [this](int interval, bool zapnuty, void (TForm1::*handler)()) {
     auto* t = new QTimer(this);

@@ -38,6 +38,7 @@ class TObrazok;
 class TPopis;
 class TPlocha;
 class TKontrola;
+class TPopisZapojenia;
 class Vysledok;
 class ZmenaSchemy;
 
@@ -126,6 +127,10 @@ class TForm1 : public QMainWindow {
   void PlochaMouseDown(Qt::MouseButton tlacidlo, int x, int y);
   void PlochaMouseUp(Qt::MouseButton tlacidlo, int x, int y);
   void PlochaClick();
+  // The press itself, on a cell (the mouse's, or the keyboard cursor's).
+  void stlacenieNaBunke(Qt::MouseButton tlacidlo, int bunka);
+  void PlochaEnter(int bunka);   // Enter on the canvas
+  void PlochaKurzor(int bunka);  // the keyboard cursor moved
   void pridatClick();    // "pridať" and the list's double click
   void odobratClick();   // "odobrať"
   void otocitClick();    // "otočiť prvok"
@@ -137,6 +142,8 @@ class TForm1 : public QMainWindow {
   QAction* Znova1 = nullptr;          // "Znova" (Ctrl+Y, Ctrl+Shift+Z)
   QAction* Kontrola1 = nullptr;       // "Kontrola zapojenia"
   TKontrola* kontrola = nullptr;      // the check's window, made at its first use
+  QAction* PopisZapojenia1 = nullptr; // "Popis zapojenia", the last item of "&Schéma"
+  TPopisZapojenia* popisSchemy = nullptr;  // its window, made at its first use
   int bunkaPodMysou = 0;              // cell whose nets are tinted (0 none)
   std::vector<int> tonovaneBunky;     // cells tinted at the last redraw
   void vytvorHistoriu();
@@ -146,6 +153,7 @@ class TForm1 : public QMainWindow {
   void ZnovaClick();
   void poKrokuHistorie();
   void KontrolaZapojeniaClick();
+  void PopisZapojeniaClick();
   void PlochaMouseMove(int x, int y);
   void PlochaMouseLeave();
   void tonujSiete();  // part of the canvas redraw

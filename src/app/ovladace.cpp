@@ -1,7 +1,11 @@
 #include "app/ovladace.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace orb {
 
@@ -27,9 +31,85 @@ void TObrazok::mouseDoubleClickEvent(QMouseEvent* e) {
   QLabel::mouseDoubleClickEvent(e);
 }
 
+namespace {
+
+// ":: Prihlásiť ::" is read as "Prihlásiť": the colons are ornament.
+QString menoPopisu(const QString& text) {
+  qsizetype z = 0, k = text.size();
+  while (z < k && (text[z] == QLatin1Char(':') || text[z].isSpace())) ++z;
+  while (k > z && (text[k - 1] == QLatin1Char(':') || text[k - 1].isSpace())) --k;
+  return text.mid(z, k - z);
+}
+
+// What assistive technology sees of a caption: a push button named by its text.
+class PristupnyPopis : public QAccessibleWidget {
+ public:
+  explicit PristupnyPopis(TPopis* p) : QAccessibleWidget(p, QAccessible::Button) { addControllingSignal("clicked()"); }
+  QString text(QAccessible::Text t) const override {
+    auto* p = static_cast<TPopis*>(widget());
+    if (t == QAccessible::Name) return p->accessibleName().isEmpty() ? menoPopisu(p->text()) : p->accessibleName();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& akcia) override {
+    if (akcia == pressAction()) static_cast<TPopis*>(widget())->klikni();
+  }
+};
+
+QAccessibleInterface* pristupnostPopisu(const QString&, QObject* o) {
+  if (auto* p = qobject_cast<TPopis*>(o)) return new PristupnyPopis(p);
+  return nullptr;
+}
+
+}  // namespace
+
 TPopis::TPopis(const QString& text, QWidget* parent) : QLabel(text, parent) {
   setAttribute(Qt::WA_TranslucentBackground);
   setAutoFillBackground(false);
+  setFocusPolicy(Qt::TabFocus);
+  static const bool zaregistrovane = (QAccessible::installFactory(pristupnostPopisu), true);
+  (void)zaregistrovane;
+}
+
+void TPopis::klikni() {
+  if (isEnabled()) emit clicked();
+}
+
+void TPopis::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!e->isAutoRepeat()) klikni();
+      e->accept();
+      return;
+    default:
+      QLabel::keyPressEvent(e);
+  }
+}
+
+void TPopis::focusInEvent(QFocusEvent* e) {
+  // A dialog that opens gives the focus to its first caption: that is no keyboard user's
+  // doing, so no frame until Tab; a window active again shows what it showed before.
+  const Qt::FocusReason r = e->reason();
+  if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason) ramcek_ = true;
+  else if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) ramcek_ = false;
+  QLabel::focusInEvent(e);
+}
+
+void TPopis::focusOutEvent(QFocusEvent* e) {
+  if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) ramcek_ = false;
+  QLabel::focusOutEvent(e);
+}
+
+void TPopis::paintEvent(QPaintEvent* e) {
+  QLabel::paintEvent(e);
+  if (!hasFocus() || !ramcek_) return;
+  // Dashed in the caption's own colour around its text, so it shows on any picture.
+  QPainter p(this);
+  QPen pero(palette().color(QPalette::WindowText), 1, Qt::DashLine);
+  p.setPen(pero);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TPopis::mousePressEvent(QMouseEvent* e) {
@@ -56,6 +136,7 @@ void poleCitania(QLineEdit* pole) {
 }
 
 void zobrazCitanie(QLineEdit* pole, const QString& text) {
+  // The field reports the changed text to assistive technology itself (a text update event).
   if (pole->text() != text) pole->setText(text);
 }
 

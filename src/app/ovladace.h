@@ -25,11 +25,15 @@ class TObrazok : public QLabel {
   bool stlaceny_ = false;
 };
 
-// A clickable caption with a transparent background.
+// A clickable caption with a transparent background. It is the button of its picture for the
+// keyboard and for assistive technology: Tab reaches it (a mouse click does not focus it, so the
+// mouse sees no change), Space or Enter acts as a click, and it is announced as a push button.
 class TPopis : public QLabel {
   Q_OBJECT
  public:
   explicit TPopis(const QString& text = {}, QWidget* parent = nullptr);
+  // A click from the keyboard or from assistive technology (nothing while disabled).
+  void klikni();
  signals:
   void clicked();
   void doubleClicked();
@@ -37,8 +41,13 @@ class TPopis : public QLabel {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
  private:
   bool stlaceny_ = false;
+  bool ramcek_ = false;  // the focus came by the keyboard: the frame shows
 };
 
 // Places a widget at its design position and size.
@@ -48,7 +57,8 @@ void umiestni(QWidget* w, int x, int y, int sirka, int vyska);
 // the reading and copy it.
 void poleCitania(QLineEdit* pole);
 // Writes a reading into its field. The readings are rewritten every second: an unchanged one is
-// left alone, so that a selection the user is copying stays.
+// left alone, so that a selection the user is copying stays. A changed one is announced to
+// assistive technology, as a live region would be.
 void zobrazCitanie(QLineEdit* pole, const QString& text);
 
 }  // namespace orb

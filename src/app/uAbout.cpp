@@ -33,9 +33,11 @@ TForm5::TForm5(QWidget* parent)
   Image1 = new TObrazok(this);
   Image1->setPixmap(obrazokBanera(262, 79));
   umiestni(Image1, 0, 0, 262, 79);
+  Image1->setAccessibleName(QStringLiteral("Logo ORBETA"));
   Image3 = new TObrazok(this);
   Image3->setPixmap(obrazokPozadia(262, 166));
   umiestni(Image3, 0, 79, 262, 166);
+  Image3->setAccessibleName(QStringLiteral("Pozadie"));
 
   Label2 = riadok(this, QStringLiteral("Orbetix"), 86, 30);
   QFont f = Label2->font();
@@ -51,6 +53,7 @@ TForm5::TForm5(QWidget* parent)
   Image4 = new TObrazok(this);
   Label3 = new TPopis(QStringLiteral("Ok"), this);
   oblecTlacidlo(Image4, Label3, QRect((258 - 99) / 2, 190, 99, 47));
+  Image4->setAccessibleName(QStringLiteral("Ok"));
   connect(Image4, &TObrazok::clicked, this, bezpecne(this, &TForm5::OkClick));
   connect(Label3, &TPopis::clicked, this, bezpecne(this, &TForm5::OkClick));
   FormCreate();

@@ -29,6 +29,7 @@ TForm6::TForm6(QWidget* parent)
   Image1 = new TObrazok(this);
   Image1->setPixmap(obrazokVystrahy(78, 77));
   umiestni(Image1, 10, 14, 78, 77);
+  Image1->setAccessibleName(QStringLiteral("Výstraha"));
   Label2 = new QLabel(QStringLiteral("Chyba č.1"), this);
   QFont f = Label2->font();
   f.setBold(true);
@@ -42,6 +43,7 @@ TForm6::TForm6(QWidget* parent)
 
   Image5 = new TObrazok(this);
   Label3 = new TPopis(QStringLiteral(":: Zavrieť"), this);
+  Image5->setAccessibleName(QStringLiteral("Zavrieť"));
   connect(Image5, &TObrazok::clicked, this, bezpecne(this, &TForm6::zavrietClick));
   connect(Label3, &TPopis::clicked, this, bezpecne(this, &TForm6::zavrietClick));
   FormCreate();

@@ -23,11 +23,13 @@ TForm4::TForm4(QWidget* parent)
   mriezka = new QCheckBox(this);
   mriezka->setObjectName(QStringLiteral("mriezka"));
   umiestni(mriezka, 24, 22, 20, 20);
+  mriezka->setAccessibleName(QStringLiteral("Mriežka"));
   Label5 = new QLabel(QStringLiteral(":: Mriežka"), this);
   umiestni(Label5, 48, 22, 180, 20);
   oznacenieCB = new QCheckBox(QStringLiteral(" "), this);
   oznacenieCB->setObjectName(QStringLiteral("oznacenieCB"));
   umiestni(oznacenieCB, 24, 52, 20, 20);
+  oznacenieCB->setAccessibleName(QStringLiteral("Označenie"));
   Label6 = new QLabel(QStringLiteral(":: Označenie"), this);
   umiestni(Label6, 48, 52, 180, 20);
 
@@ -35,6 +37,8 @@ TForm4::TForm4(QWidget* parent)
   Label4 = new TPopis(QStringLiteral(" uložiť"), this);
   Image5 = new TObrazok(this);
   Label2 = new TPopis(QStringLiteral("zrušiť"), this);
+  Image4->setAccessibleName(QStringLiteral("uložiť"));
+  Image5->setAccessibleName(QStringLiteral("zrušiť"));
   connect(Label4, &TPopis::clicked, this, bezpecne(this, &TForm4::Label4Click));
   connect(Image4, &TObrazok::clicked, this, bezpecne(this, &TForm4::Image4Click));
   connect(Label2, &TPopis::clicked, this, bezpecne(this, &TForm4::zrusitClick));

@@ -257,6 +257,8 @@ void TForm1::vytvorPlochu() {
   Plocha->naStlacenie = bezpecne([this](Qt::MouseButton b, int x, int y) { PlochaMouseDown(b, x, y); });
   Plocha->naUvolnenie = bezpecne([this](Qt::MouseButton b, int x, int y) { PlochaMouseUp(b, x, y); });
   Plocha->naKlik = bezpecne([this] { PlochaClick(); });
+  Plocha->naEnter = bezpecne([this](int bunka) { PlochaEnter(bunka); });
+  Plocha->naKurzor = bezpecne([this](int bunka) { PlochaKurzor(bunka); });
 }
 
 void TForm1::prekresliCanvas() {
@@ -268,6 +270,7 @@ void TForm1::prekresliCanvas() {
     ~Ukaz() {
       if (!logo.isNull()) f->Image1->setPixmap(QPixmap::fromImage(logo));
       f->Plocha->update();
+      f->Plocha->ohlasZmenu();
     }
   } ukaz{this, logo};
   QFont pismo = Plocha->font();

@@ -14,8 +14,11 @@ namespace orb {
 
 
 void TForm1::PlochaMouseDown(Qt::MouseButton tlacidlo, int x, int y) {
+  stlacenieNaBunke(tlacidlo, kStlpcov * (y / kBunkaPx) + (x / kBunkaPx) + 1);
+}
+
+void TForm1::stlacenieNaBunke(Qt::MouseButton tlacidlo, int bunka) {
   auto& c = cv();
-  const int bunka = kStlpcov * (y / kBunkaPx) + (x / kBunkaPx) + 1;
   if (jeRezimUmiestnovania() && tlacidlo == Qt::LeftButton) {
     if (!Relacia::meria() && c.vybranyPrvok > 0) zmenSchemu(std::make_unique<PridaniePrvku>(c.vybranyPrvok, bunka));
     prekresliCanvas();
@@ -37,6 +40,29 @@ void TForm1::PlochaMouseUp(Qt::MouseButton, int x, int y) {
     zmenSchemu(std::make_unique<PresunPrvku>(c.vybraneUmiestnenie, bunka));
     PrekresliTimer->start();
   }
+}
+
+void TForm1::PlochaEnter(int bunka) {
+  // The keyboard's press and release: Enter acts as a press on the cursor's cell (placing, or
+  // selecting), and on a placement it starts a move that the next Enter ends as a release
+  // would, wherever the cursor is then.
+  auto& c = cv();
+  if (const int z = Plocha->presun(); z > 0) {
+    Plocha->nastavPresun(0);
+    if (c.vybraneUmiestnenie > 0 && bunka != z && !Relacia::meria())
+      zmenSchemu(std::make_unique<PresunPrvku>(c.vybraneUmiestnenie, bunka));
+    prekresliCanvas();
+    return;
+  }
+  const bool umiestnoval = jeRezimUmiestnovania();
+  stlacenieNaBunke(Qt::LeftButton, bunka);
+  prekresliCanvas();
+  if (!umiestnoval && c.vybraneUmiestnenie > 0 && !Relacia::meria()) Plocha->nastavPresun(bunka);
+}
+
+void TForm1::PlochaKurzor(int bunka) {
+  // The nets of the cursor's cell are tinted, as those under the resting mouse.
+  PlochaMouseMove(xBunky(bunka), yBunky(bunka));
 }
 
 void TForm1::PlochaClick() {
@@ -71,6 +97,14 @@ void TForm1::FormKeyDown(QKeyEvent* e) {
       c.vybranyPrvok = k.id;
       return;
     }
+  }
+  if ((kluc == Qt::Key_R || kluc == Qt::Key_Delete) && Plocha->hasFocus() && Plocha->presun() == 0 &&
+      !jeRezimUmiestnovania()) {
+    // On the canvas these keys act on the placement under the keyboard cursor (in placing mode
+    // the choice is the element to place, and stays).
+    vyberPrvok(Plocha->kurzor());
+    updateInfoBox();
+    updateButtons();
   }
   switch (kluc) {
     case Qt::Key_R:

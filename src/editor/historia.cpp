@@ -36,14 +36,17 @@ void TForm1::vytvorHistoriu() {
   Znova1->setEnabled(false);
   Schma1->addSeparator();
   Kontrola1 = Schma1->addAction(QStringLiteral("Kontrola zapojenia"));
+  PopisZapojenia1 = Schma1->addAction(QStringLiteral("Popis zapojenia"));
   connect(zmenySchemy, &QUndoStack::canUndoChanged, Spat1, &QAction::setEnabled);
   connect(zmenySchemy, &QUndoStack::canRedoChanged, Znova1, &QAction::setEnabled);
   connect(zmenySchemy, &QUndoStack::indexChanged, this, bezpecne([this] {
             if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia());
+            if (popisSchemy && popisSchemy->isVisible()) popisSchemy->obnov();
           }));
   connect(Spat1, &QAction::triggered, this, bezpecne([this] { SpatClick(); }));
   connect(Znova1, &QAction::triggered, this, bezpecne([this] { ZnovaClick(); }));
   connect(Kontrola1, &QAction::triggered, this, bezpecne([this] { KontrolaZapojeniaClick(); }));
+  connect(PopisZapojenia1, &QAction::triggered, this, bezpecne([this] { PopisZapojeniaClick(); }));
 
   Plocha->naPohyb = bezpecne([this](int x, int y) { PlochaMouseMove(x, y); });
   Plocha->naOdchod = bezpecne([this] { PlochaMouseLeave(); });
@@ -91,6 +94,15 @@ void TForm1::KontrolaZapojeniaClick() {
   kontrola->zobraz(kontrolaZapojenia());
   kontrola->show();
   kontrola->raise();
+}
+
+void TForm1::PopisZapojeniaClick() {
+  if (!popisSchemy) popisSchemy = new TPopisZapojenia(this);
+  popisSchemy->obnov();
+  popisSchemy->show();
+  popisSchemy->raise();
+  popisSchemy->activateWindow();  // opened from the keyboard, it is read from the keyboard
+  popisSchemy->setFocus();
 }
 
 void TForm1::PlochaMouseMove(int x, int y) {

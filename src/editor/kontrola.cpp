@@ -2,9 +2,12 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/bezpecne.h"
+#include "schema/zapojenie.h"
 
 namespace orb {
 
@@ -17,6 +20,7 @@ TKontrola::TKontrola(QWidget* parent) : QWidget(parent, Qt::Tool) {
   suhrn->setObjectName(QStringLiteral("suhrn"));
   nalezy = new QListWidget(this);
   nalezy->setObjectName(QStringLiteral("nalezy"));
+  nalezy->setAccessibleName(QStringLiteral("Upozornenia"));
   l->addWidget(suhrn);
   l->addWidget(nalezy);
   connect(nalezy, &QListWidget::currentRowChanged, this, bezpecne([this](int riadok) {
@@ -33,6 +37,34 @@ void TKontrola::zobraz(const std::vector<Nalez>& n) {
   }
   suhrn->setText(n_.empty() ? QStringLiteral("Zapojenie je bez upozornení.")
                             : QStringLiteral("Upozornenia: %1").arg(n_.size()));
+}
+
+TPopisZapojenia::TPopisZapojenia(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("TPopisZapojenia"));
+  setWindowTitle(QStringLiteral("Popis zapojenia"));
+  resize(640, 360);
+  auto* l = new QVBoxLayout(this);
+  text = new QPlainTextEdit(this);
+  text->setObjectName(QStringLiteral("text"));
+  text->setReadOnly(true);
+  // Read-only, yet the keyboard moves the caret and selects, so the text can be copied.
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text->setAccessibleName(QStringLiteral("Popis zapojenia"));
+  l->addWidget(text);
+  setFocusProxy(text);
+}
+
+void TPopisZapojenia::obnov() {
+  const QString t = popisZapojenia();
+  if (t == text->toPlainText()) return;
+  const int poloha = text->textCursor().position();
+  const int posun = text->verticalScrollBar()->value();
+  text->setPlainText(t);
+  QTextCursor c = text->textCursor();
+  c.setPosition(std::min(poloha, static_cast<int>(t.size())));
+  text->setTextCursor(c);
+  text->verticalScrollBar()->setValue(posun);
 }
 
 }  // namespace orb

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 
 namespace orb {
 
@@ -27,6 +28,16 @@ class TKontrola : public QWidget {
 
  private:
   std::vector<Nalez> n_;
+};
+
+// "Popis zapojenia": the schema in words, to be read or copied.
+class TPopisZapojenia : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TPopisZapojenia(QWidget* parent = nullptr);
+  QPlainTextEdit* text = nullptr;
+  // Shows the description of the current schema (the caret stays where the reader left it).
+  void obnov();
 };
 
 }  // namespace orb

@@ -30,6 +30,7 @@ void tlacidlo(TObrazok* obr, TPopis* popis, int x, int y, int w, int h, const QC
               const std::function<void()>& akcia) {
   umiestni(obr, x, y, w, h);
   obr->setPixmap(obrazokTlacidla(w, h, farba));
+  obr->setAccessibleName(popis->text());
   umiestni(popis, x, y, w, h);
   popis->setAlignment(Qt::AlignCenter);
   QFont f = popis->font();
@@ -52,6 +53,7 @@ void TForm1::vytvorPanel() {
   Image1 = new TObrazok(r);
   Image1->setObjectName(QStringLiteral("Image1"));
   umiestni(Image1, 0, 0, 199, 31);
+  Image1->setAccessibleName(QStringLiteral("Logo ORBETA"));
 
   // The header and the combo's caption share the 27 pixels above the combo: 8 pt, as designed.
   Label1 = popisok(r, QStringLiteral("Prvky schémy"), 12, 31, 175, 14);
@@ -68,12 +70,16 @@ void TForm1::vytvorPanel() {
   TypPrvkuComboB->setEditable(false);
   TypPrvkuComboB->addItem(QString());  // the design content until the start-up fills it
   umiestni(TypPrvkuComboB, 12, 58, 175, 21);
+  TypPrvkuComboB->setAccessibleName(QStringLiteral("Typ prvku"));
+  Label2->setBuddy(TypPrvkuComboB);  // read as the combo's label (the combo is named by its text)
   Label34 = popisok(r, QStringLiteral("Prvok"), 12, 97, 175, 14);
   PrvkyListBox = new QListWidget(r);
   PrvkyListBox->setObjectName(QStringLiteral("PrvkyListBox"));
   PrvkyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   PrvkyListBox->setSortingEnabled(false);
   umiestni(PrvkyListBox, 12, 113, 175, 99);
+  PrvkyListBox->setAccessibleName(QStringLiteral("Prvok"));
+  Label34->setBuddy(PrvkyListBox);
 
   Label3 = popisok(r, QStringLiteral("Typ:"), 16, 222, 70, 16);
   Label32 = popisok(r, QStringLiteral("Označenie:"), 16, 242, 70, 16);
@@ -93,6 +99,7 @@ void TForm1::vytvorPanel() {
   pm.setColor(QPalette::Base, QColor(172, 168, 153));
   PoznMemo->setPalette(pm);
   umiestni(PoznMemo, 16, 288, 153, 65);
+  PoznMemo->setAccessibleName(QStringLiteral("Poznámka"));
 
   Image2 = new TObrazok(r);
   Image3 = new TObrazok(r);

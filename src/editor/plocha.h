@@ -1,5 +1,7 @@
 #pragma once
-// The canvas control: an image control with a persistent 930 x 620 picture.
+// The canvas control: an image control with a persistent 930 x 620 picture. For the keyboard it
+// keeps a cursor cell, drawn over the picture only while the canvas has the focus (Tab reaches
+// it, a mouse click does not focus it), so the picture itself never shows it.
 #include <QImage>
 #include <QWidget>
 
@@ -17,6 +19,17 @@ class TPlocha : public QWidget {
   std::function<void()> naKlik;
   std::function<void(int, int)> naPohyb;  // the mouse moved over the canvas
   std::function<void()> naOdchod;         // the mouse left the canvas
+  std::function<void(int)> naKurzor;      // the keyboard cursor moved to this cell
+  std::function<void(int)> naEnter;       // Enter on the cursor's cell
+
+  // The keyboard cursor's cell (1..600).
+  int kurzor() const { return kurzor_; }
+  void nastavKurzor(int bunka);
+  // The cell where a move by keyboard started (0: none); shown as long as it lasts.
+  int presun() const { return presun_; }
+  void nastavPresun(int bunka);
+  // The schema changed: assistive technology hears of it (only while one listens).
+  void ohlasZmenu();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -24,10 +37,14 @@ class TPlocha : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void leaveEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QImage obraz_;
   bool lavyStlaceny_ = false;
+  int kurzor_ = 1;
+  int presun_ = 0;
+  QString ohlaseny_;  // the description assistive technology last heard
 };
 
 // Placing mode is the application-wide hand cursor; there is no other flag.

@@ -194,6 +194,7 @@ void TForm2::vytvorOvladace() {
   for (int i = 0; i < 3; ++i) {
     auto* pozadie = new QLabel(this);
     pozadie->setPixmap(pozadieOblasti(farbyOblasti[i]));
+    pozadie->setAccessibleName(QStringLiteral("Pozadie"));
     umiestni(pozadie, 199 * i, 0, 199, 172);
   }
 
@@ -217,6 +218,7 @@ void TForm2::vytvorOvladace() {
       const int y = kPrvyRiadok + (r - 1) * kRozostup;
       popisy[r] = popis(p, QLatin1String(texty[r]), 17, y + 2, biela);
       polia[r] = poleHodnoty(p, QStringLiteral("Edit%1").arg(prvyEdit + r - 1), 52, y);
+      polia[r]->setAccessibleName(QLatin1String(texty[r]));
     }
     return p;
   };
@@ -244,6 +246,7 @@ void TForm2::vytvorOvladace() {
         popis(stranka, QLatin1String(popisyW[i]), 17, topy[i] + 2, QColor(0, 0, 0));
         watmetreE[t][citanie[i]] =
             poleHodnoty(stranka, QLatin1String(cislaEdit[i]) + QLatin1String(pripony[t]), 48, topy[i]);
+        watmetreE[t][citanie[i]]->setAccessibleName(QStringLiteral("W%1 %2").arg(t).arg(QLatin1String(popisyW[i])));
       }
     } else if (t == 4) {
       vytvorWebovyPohlad(stranka);

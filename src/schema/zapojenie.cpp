@@ -1,5 +1,7 @@
 #include "schema/zapojenie.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -36,6 +38,18 @@ QString oznacenie(int id) {
   if (const Konektor* k = konektor(id)) return QStringLiteral("Spoj %1").arg(QLatin1String(k->nazov));
   const QString o = jeKatalogovy(id) ? cv().katalogPrvkov[id].oznacenie : QString();
   return o.isEmpty() ? QStringLiteral("Prvok %1").arg(id) : o;
+}
+
+QString riadokStlpec(int bunka) {
+  return QStringLiteral("riadok %1, stĺpec %2").arg((bunka - 1) / kStlpcov + 1).arg((bunka - 1) % kStlpcov + 1);
+}
+
+// The type's name as the panel shows it, or its code before the names are known.
+QString druhPrvku(const std::string& typ) {
+  const QString kod = QString::fromStdString(typ);
+  const int t = indexTypu(kod);
+  if (t >= 0 && !cv().nazvyTypov[t].isEmpty()) return cv().nazvyTypov[t];
+  return kod;
 }
 
 // The side of `bunka` on which the edge midpoint `bod` lies.
@@ -80,6 +94,105 @@ std::vector<int> bunkySieti(int bunka) {
     for (int i = 0; i < p.pocet; ++i)
       if (hladane.count(s.uzol(p.svorky[p.pouzite[i]]))) bunky.insert(siete::bunkaSvorky(p.bunka, p.orientacia, p.pouzite[i]));
   return {bunky.begin(), bunky.end()};
+}
+
+namespace {
+
+// The lines by list position (a connector off the grid has none).
+std::map<int, QString> riadkyPopisu() {
+  siete::Siete s = sieteSchemy();
+  // Every element terminal by its net, so that each terminal can name the others on its net.
+  struct Svorka {
+    int uzol;
+    int index;  // the element's list position
+    QString text;
+  };
+  std::vector<Svorka> svorky;
+  for (const auto& p : s.prvky)
+    for (int i = 0; i < p.pocet; ++i)
+      svorky.push_back({s.uzol(p.svorky[p.pouzite[i]]), p.index,
+                        QStringLiteral("%1 svorka %2").arg(oznacenie(p.id)).arg(p.pouzite[i] + 1)});
+  auto naUzle = [&](int uzol, int okrem) {
+    QStringList kto;
+    for (const Svorka& v : svorky)
+      if (v.uzol == uzol && v.index != okrem) kto << v.text;
+    return kto;
+  };
+
+  std::map<int, QString> riadky;  // list position, line
+  for (const auto& p : s.prvky) {
+    QString r = QStringLiteral("%1 (%2), %3, orientácia %4 (%5)")
+                    .arg(oznacenie(p.id), druhPrvku(p.typ), riadokStlpec(p.bunka))
+                    .arg(p.orientacia)
+                    .arg(p.orientacia % 2 ? QStringLiteral("vodorovne") : QStringLiteral("zvislo"));
+    for (int i = 0; i < p.pocet; ++i) {
+      const int t = p.pouzite[i];
+      const int bod = p.svorky[t];
+      const int b = siete::bunkaSvorky(p.bunka, p.orientacia, t);
+      const QStringList kto = naUzle(s.uzol(bod), p.index);
+      r += QStringLiteral("; svorka %1 (%2): %3")
+               .arg(t + 1)
+               .arg(nazovStrany(stranaVBunke(b, bod)),
+                    kto.isEmpty() ? QStringLiteral("nepripojená") : kto.join(QStringLiteral(", ")));
+    }
+    riadky[p.index] = r;
+  }
+  for (const auto& k : s.spojky) {
+    QString r = QStringLiteral("%1, %2, orientácia %3").arg(oznacenie(k.id), riadokStlpec(k.bunka)).arg(k.orientacia);
+    QStringList uzly;
+    for (const auto& skupina : k.skupiny) {
+      const QStringList kto = naUzle(s.uzol(skupina[0]), -1);
+      uzly << (kto.isEmpty() ? QStringLiteral("nevedie k prvku") : kto.join(QStringLiteral(", ")));
+    }
+    r += k.skupiny.size() > 1 ? QStringLiteral("; kríži navzájom neprepojené vodiče: ") + uzly.join(QStringLiteral(" | "))
+                              : QStringLiteral("; spája: ") + uzly.join(QString());
+    riadky[k.index] = r;
+  }
+  // What the nets leave out still stands in the list: say where it is.
+  const auto& c = cv();
+  for (const auto& vynechane : s.vynechane) {
+    const int index = vynechane.first;
+    const umiestnenie& u = c.schema[index + 1];
+    const QString kde = u.bunka >= 1 && u.bunka <= kPocetBuniek ? riadokStlpec(u.bunka) : QStringLiteral("mimo mriežky");
+    riadky[index] = QStringLiteral("%1, %2, orientácia %3; nie je súčasťou zapojenia")
+                        .arg(oznacenie(u.idPrvku), kde)
+                        .arg(u.orientacia);
+  }
+  return riadky;
+}
+
+}  // namespace
+
+std::vector<QString> popisUmiestneni() {
+  std::vector<QString> v;
+  for (auto& [index, r] : riadkyPopisu()) v.push_back(std::move(r));
+  return v;
+}
+
+QString popisZapojenia() {
+  const std::vector<QString> r = popisUmiestneni();
+  if (r.empty()) return QStringLiteral("Schéma je prázdna.");
+  QString t = QStringLiteral("Prvkov a spojov v schéme: %1\n").arg(r.size());
+  for (const QString& x : r) t += x + QLatin1Char('\n');
+  return t;
+}
+
+QString popisBunky(int bunka) {
+  if (bunka < 1 || bunka > kPocetBuniek) return {};
+  const auto& c = cv();
+  const int o = c.raster[bunka];
+  const QString kde = riadokStlpec(bunka);
+  if (o == 0) return kde + QStringLiteral(": voľná");
+  // The covering placement: the element itself, or the last connector anchored here.
+  int index = -1;
+  const int n = std::clamp(c.pocetUmiestneni, 0, kPocetBuniek);
+  for (int i = 1; i <= n; ++i) {
+    const umiestnenie& u = c.schema[i];
+    if (u.idPrvku == o && (siete::jeSpojka(o) ? u.bunka == bunka : true)) index = i - 1;
+  }
+  const std::map<int, QString> r = riadkyPopisu();
+  const auto riadok = r.find(index);
+  return kde + QStringLiteral(": ") + (riadok != r.end() ? riadok->second : oznacenie(o));
 }
 
 std::vector<Nalez> kontrolaZapojenia() {

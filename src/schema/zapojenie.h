@@ -34,4 +34,13 @@ struct Nalez {
 // The findings for the current schema, in list order of the placements; none for an empty one.
 std::vector<Nalez> kontrolaZapojenia();
 
+// The schema in words, for whoever cannot see the canvas: one line per placement in list order
+// (element, designation, row and column, orientation, and for each terminal what else meets its
+// net, or for a connector what its nodes join).
+std::vector<QString> popisUmiestneni();
+// The same lines as one text, or a sentence saying that the schema is empty.
+QString popisZapojenia();
+// Row and column of a cell, and the line of the placement covering it (or that it is free).
+QString popisBunky(int bunka);
+
 }  // namespace orb

@@ -75,12 +75,14 @@ void TForm1::vytvorHornuListu() {
   QPalette pl = lista->palette();
   pl.setColor(QPalette::Window, QColor(28, 58, 94));
   lista->setPalette(pl);
+  lista->setAccessibleName(QStringLiteral("Horná lišta"));
 
   Image10 = new TObrazok(klientskaPlocha);
   Image10->setObjectName(QStringLiteral("Image10"));
   umiestni(Image10, 202, 0, 52, 28);
   Image10->setPixmap(obrazokPripojenia(52, 28));
   Image10->setCursor(Qt::PointingHandCursor);
+  Image10->setAccessibleName(QStringLiteral("Pripojenie"));
 
   QFont tucne = font();
   tucne.setBold(true);

@@ -87,12 +87,15 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
   Image1 = new TObrazok(this);
   umiestni(Image1, 0, -1, 262, 79);
   Image1->setPixmap(hlavicka(262, 79));
+  Image1->setAccessibleName(QStringLiteral("Logo ORBETA"));
   Image2 = new TObrazok(this);
   umiestni(Image2, 0, 75, 262, 169);
   Image2->setPixmap(prechod(262, 169, QColor(22, 52, 90), QColor(12, 30, 56)));
+  Image2->setAccessibleName(QStringLiteral("Pozadie"));
   Image3 = new TObrazok(this);
   umiestni(Image3, 6, 92, 150, 140);
   Image3->setPixmap(ozdoba(150, 140));
+  Image3->setAccessibleName(QStringLiteral("Ozdoba"));
 
   Label3 = popis(new QLabel(QStringLiteral(":: Login:"), this));
   Label3->move(20, 96);
@@ -113,8 +116,10 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
   };
   Edit1 = pole(QColor(128, 0, 0));
   umiestni(Edit1, 96, 90, 151, 21);
+  Edit1->setAccessibleName(QStringLiteral("Login"));
   Edit2 = pole(Qt::black);
   umiestni(Edit2, 96, 122, 151, 21);
+  Edit2->setAccessibleName(QStringLiteral("Heslo"));
   Edit2->setLayoutDirection(Qt::RightToLeft);
   // Masked with the platform's own dot; the password never shows.
   Edit2->setEchoMode(QLineEdit::Password);
@@ -122,12 +127,14 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
   Image4 = new TObrazok(this);
   umiestni(Image4, 153, 149, 99, 47);
   Image4->setPixmap(obrazokTlacidla(99, 47, QColor(60, 140, 70)));
+  Image4->setAccessibleName(QStringLiteral("Prihlásiť"));
   Label2 = popis(new TPopis(QStringLiteral(":: Prihlásiť ::"), this));
   Label2->move(170, 163);
   Label2->adjustSize();
   Image5 = new TObrazok(this);
   umiestni(Image5, 155, 196, 96, 40);
   Image5->setPixmap(obrazokTlacidla(96, 40, QColor(150, 60, 60)));
+  Image5->setAccessibleName(QStringLiteral("Zatvoriť"));
   Label1 = popis(new TPopis(QStringLiteral(":: Zatvoriť ::"), this));
   Label1->move(170, 208);
   Label1->adjustSize();

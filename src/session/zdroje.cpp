@@ -76,6 +76,9 @@ void TForm1::vytvorZdroje() {
       umiestni(*riadky[i].zadane, 25, y[i], 52, 21);
       *riadky[i].skutocne = skutocne(tab);
       umiestni(*riadky[i].skutocne, 82, y[i], 52, 21);
+      const QString zdroj = QString::fromUtf8(riadky[i].popis);
+      (*riadky[i].zadane)->setAccessibleName(zdroj + QStringLiteral(" zadané"));
+      (*riadky[i].skutocne)->setAccessibleName(zdroj + QStringLiteral(" skutočné"));
       connect(*riadky[i].zadane, &QLineEdit::returnPressed, this, bezpecne(this, &TForm1::Label17Click));  // Edit1KeyPress
     }
     zadaneL = napis(QStringLiteral("zadané"), tab, 28, 7);
@@ -84,6 +87,7 @@ void TForm1::vytvorZdroje() {
     obrazok = new TObrazok(tab);
     umiestni(obrazok, 54, 108, sirkaObrazka, 36);
     obrazok->setPixmap(obrazokTlacidla(sirkaObrazka, 36));
+    obrazok->setAccessibleName(QStringLiteral("odoslať vstupy"));
     tlacidlo = new TPopis(QStringLiteral("odoslať vstupy"), tab);
     tlacidlo->move(89, 120);
     tlacidlo->adjustSize();

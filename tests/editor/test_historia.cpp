@@ -201,7 +201,7 @@ TEST_F(Historia, MenuKeepsThePartsItemsFirst) {
   QStringList texty;
   for (QAction* a : akcie)
     if (!a->isSeparator()) texty << a->text();
-  EXPECT_EQ(texty.mid(3), (QStringList{"Späť", "Znova", "Kontrola zapojenia"}));
+  EXPECT_EQ(texty.mid(3), (QStringList{"Späť", "Znova", "Kontrola zapojenia", "Popis zapojenia"}));
   EXPECT_EQ(f->Spat1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
 }
 

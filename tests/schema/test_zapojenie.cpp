@@ -206,3 +206,71 @@ TEST_F(ZapojenieTest, CorrectDividerAndEmptySchemaGiveNoFindings) {
   nastav({});
   EXPECT_TRUE(kontrolaZapojenia().empty());
 }
+
+// The schema in words: a line per placement, in list order, each terminal with what meets it.
+TEST_F(ZapojenieTest, DescriptionNamesCellsOrientationsAndWhatEachTerminalMeets) {
+  cv().nazvyTypov[indexTypu(QStringLiteral("R"))] = QStringLiteral("Odpor");  // V1 keeps its code: names not known
+  // R3 -- I -- R4 along row 2, a crossing after R4 whose other wire leads nowhere, V1 standing alone.
+  nastav({{32, R3, 1}, {34, I, 1}, {35, R4, 1}, {37, O, 1}, {62, V1, 2}});
+  const std::vector<QString> ocakavane = {
+      "R3 (Odpor), riadok 2, stĺpec 2, orientácia 1 (vodorovne); svorka 1 (vľavo): nepripojená; "
+      "svorka 2 (vpravo): R4 svorka 1",
+      "Spoj I, riadok 2, stĺpec 4, orientácia 1; spája: R3 svorka 2, R4 svorka 1",
+      "R4 (Odpor), riadok 2, stĺpec 5, orientácia 1 (vodorovne); svorka 1 (vľavo): R3 svorka 2; "
+      "svorka 2 (vpravo): nepripojená",
+      "Spoj O, riadok 2, stĺpec 7, orientácia 1; kríži navzájom neprepojené vodiče: R4 svorka 2 | nevedie k prvku",
+      "V1 (Vjs), riadok 3, stĺpec 2, orientácia 2 (zvislo); svorka 1 (hore): nepripojená; "
+      "svorka 2 (dole): nepripojená",
+  };
+  EXPECT_EQ(popisUmiestneni(), ocakavane);
+  EXPECT_TRUE(popisZapojenia().startsWith(QStringLiteral("Prvkov a spojov v schéme: 5\n") + ocakavane[0] + "\n"));
+
+  // A cell: the placement covering it (either cell of an element), or that it is free.
+  EXPECT_EQ(popisBunky(33), "riadok 2, stĺpec 3: " + ocakavane[0]);
+  EXPECT_EQ(popisBunky(34), "riadok 2, stĺpec 4: " + ocakavane[1]);
+  EXPECT_EQ(popisBunky(92), "riadok 4, stĺpec 2: " + ocakavane[4]);
+  EXPECT_EQ(popisBunky(1), QStringLiteral("riadok 1, stĺpec 1: voľná"));
+
+  // What the nets leave out keeps its line: an element leaving the grid, one of unknown type.
+  nastav({{30, R3, 1}, {40, 77, 1}, {34, I, 1}});
+  EXPECT_EQ(popisUmiestneni(), (std::vector<QString>{
+                                   "R3, riadok 1, stĺpec 30, orientácia 1; nie je súčasťou zapojenia",
+                                   "Prvok 77, riadok 2, stĺpec 10, orientácia 1; nie je súčasťou zapojenia",
+                                   "Spoj I, riadok 2, stĺpec 4, orientácia 1; spája: nevedie k prvku",
+                               }));
+
+  nastav({});
+  EXPECT_TRUE(popisUmiestneni().empty());
+  EXPECT_EQ(popisZapojenia(), QStringLiteral("Schéma je prázdna."));
+}
+
+TEST_F(ZapojenieTest, DescriptionOfTheDividerNamesAllFiveElementsAndTheirNets) {
+  nastav(delic());
+  const QString t = popisZapojenia();
+  auto riadok = [&](const char* oznacenie) {
+    for (const QString& r : popisUmiestneni())
+      if (r.startsWith(QLatin1String(oznacenie) + " (")) return r;
+    ADD_FAILURE() << oznacenie << " has no line in:\n" << t.toStdString();
+    return QString();
+  };
+  // The four nets of the divider, each seen from one terminal on it.
+  const struct {
+    const char* prvok;
+    int svorka;
+    std::vector<const char*> ina;
+  } siete[] = {
+      {"U1", 1, {"A1 svorka 1"}},
+      {"A1", 2, {"R3 svorka 1"}},
+      {"R3", 2, {"R11 svorka 1", "V1 svorka 1"}},
+      {"R11", 2, {"U1 svorka 2", "V1 svorka 2"}},
+  };
+  for (const auto& s : siete) {
+    const QString r = riadok(s.prvok);
+    const qsizetype od = r.indexOf(QStringLiteral("svorka %1 (").arg(s.svorka));
+    ASSERT_GE(od, 0) << r.toStdString();
+    const QString svorka = r.mid(od).section(QLatin1Char(';'), 0, 0);
+    for (const char* x : s.ina) EXPECT_TRUE(svorka.contains(QLatin1String(x))) << svorka.toStdString() << " / " << x;
+  }
+  EXPECT_EQ(popisUmiestneni().size(), 17u);
+  EXPECT_FALSE(t.contains(QStringLiteral("nepripojená"))) << t.toStdString();
+}
