@@ -356,6 +356,15 @@ QByteArray zostavUlohu(const Uloha& u) {
   return t;
 }
 
+QString zapisUlohu(const QString& cesta, const Uloha& u) {
+  try {
+    zapisCelySubor(cesta, zostavUlohu(u));
+  } catch (const ChybaReportu& e) {
+    return e.text();
+  }
+  return {};
+}
+
 CitanieUlohy ulohaZMerani() {
   const auto& c = cv();
   const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);

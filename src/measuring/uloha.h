@@ -62,6 +62,8 @@ CitanieUlohy rozoberUlohu(QByteArrayView obsah, const QString& adresar);
 CitanieUlohy citajUlohu(const QString& cesta);
 // The file text of a task (readable by a teacher: one step per line).
 QByteArray zostavUlohu(const Uloha& u);
+// Writes the file text; the reason when it cannot (empty on success).
+QString zapisUlohu(const QString& cesta, const Uloha& u);
 // A task from the current schema and the saved readings: one step per reading with its actual
 // source values and its readings expected within kPredvolenaTolerancia.
 CitanieUlohy ulohaZMerani();

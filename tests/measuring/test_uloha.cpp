@@ -380,3 +380,24 @@ TEST_F(UlohaTest, CircuitCheckReportsElementsTheTaskDoesNotAllow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UlohaTest, PanelMarksTheStepTheCurrentSettingsMeetAndChecksItLive) {
+  auto u = otvor(R"({"verzia": 1, "nazov": "t", "pokyny": ["a < b"], "kroky": [
+    {"zdroje": {"U1": 10}, "ocakavane": {"V1": "5 V ± 2 %"}},
+    {"zdroje": {"U1": 20}, "ocakavane": {"V1": "10 V ± 2 %"}}]})");
+  ASSERT_TRUE(u);
+  uloz("10.0", "5.3", "");
+  MeraneHodnoty zive;
+  zive.zdroje[1] = QStringLiteral("20.1");
+  zive.voltmetre[1] = QStringLiteral("10.15");
+  const QString s = htmlPaneluUlohy(*u, vyhodnotUlohu(*u), &zive);
+  EXPECT_TRUE(s.contains(QStringLiteral("<p>a &lt; b</p>")));
+  EXPECT_TRUE(s.contains(QStringLiteral("✗ Krok 1</b> (meranie 1)<br>U1 = 10 V<br>V1 = 5 V ± 2 %: 5.3 V ✗ (+6.00 %)")));
+  EXPECT_TRUE(s.contains(QStringLiteral("☐ Krok 2</b> — nastavené teraz<br>U1 = 20 V<br>V1 = 10 V ± 2 %; teraz 10.15 V ✓")));
+  // Not measuring: no step is marked.
+  EXPECT_FALSE(htmlPaneluUlohy(*u, vyhodnotUlohu(*u), nullptr).contains(QStringLiteral("teraz")));
+}
+
+}  // namespace
