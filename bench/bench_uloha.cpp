@@ -1,12 +1,19 @@
-// What a task costs: opening one (read, parse, check against the catalogue, read its schema)
-// and checking readings against its steps, the saved ten and a live one every 3 s.
+// What a task costs: opening one (read, parse, check against the catalogue, read its schema),
+// the whole menu command in the main window (the schema loaded and drawn, the panel shown), and
+// checking readings against its steps, the saved ten and a live one every 3 s.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/okna.h"
+#include "app/orbeta.h"
+#include "measuring/uUloha.h"
 #include "measuring/uloha.h"
 #include "shared/cvars.h"
+#include "suciastky.h"
 
 namespace {
 
@@ -20,6 +27,14 @@ void katalog() {
   for (int i = 1; i <= 10; ++i) c.katalogPrvkov[30 + i].oznacenie = QStringLiteral("V%1").arg(i);
   for (int i = 1; i <= 10; ++i) c.katalogPrvkov[40 + i].oznacenie = QStringLiteral("A%1").arg(i);
   for (int i = 1; i <= 3; ++i) c.katalogPrvkov[119 + i].oznacenie = QStringLiteral("W%1").arg(i);
+  c.katalogPrvkov[3].oznacenie = QStringLiteral("R3");  // the divider's resistors
+  c.katalogPrvkov[60].oznacenie = QStringLiteral("R11");
+  // Types, so that the canvas draws each element's own picture.
+  for (int id = 1; id <= orb::kMaxPrvkov; ++id) {
+    const char* typ = id >= 11 && id <= 13 ? "Ujs" : id >= 21 && id <= 23 ? "Ust" : id >= 31 && id <= 40 ? "Vjs"
+                    : id >= 41 && id <= 50 ? "Ajs" : id >= 120 && id <= 122 ? "Watt" : "R";
+    c.katalogPrvkov[id].typ = QLatin1String(typ);
+  }
 }
 
 // The largest task the program meets: 600 placements in the file, every element allowed, ten
@@ -110,6 +125,42 @@ void BM_StrankaPanelu(benchmark::State& state) {
 }
 BENCHMARK(BM_StrankaPanelu)->Unit(benchmark::kMicrosecond);
 
+// "Otvoriť úlohu…" on the shipped divider task in the main window, from an empty schema: read,
+// check, the schema as one step, the canvas redrawn with its pictures read from disk, the panel.
+void BM_OtvorenieVOkne(benchmark::State& state) {
+  QTemporaryDir adresar;
+  orbkresba::zapisVsetky(adresar.filePath(QStringLiteral("suciastky")));
+  const QString povodny = QDir::currentPath();
+  QDir::setCurrent(adresar.path());  // the working folder the window records at start
+  katalog();
+  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:9");  // the catalogue request fails at once
+  orb::vytvorHlavneOkno();
+  orb::TForm1* f = orb::okna().Form1;
+  orb::dialogyUlohy().otvor = [](QWidget*, const QString&) { return QStringLiteral(ORB_SCHEMY "/delic.orbu"); };
+  for (auto _ : state) {
+    f->OtvoritUlohuClick();
+    if (!orb::cv().uloha) {
+      state.SkipWithError("not opened");
+      break;
+    }
+    state.PauseTiming();
+    f->ZavrietUlohuClick();
+    f->Novschma1Click();
+    state.ResumeTiming();
+  }
+  orb::zrusOkna();
+  orb::dialogyUlohy() = {};
+  QDir::setCurrent(povodny);
+}
+BENCHMARK(BM_OtvorenieVOkne)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
