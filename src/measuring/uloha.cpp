@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "measuring/report.h"
 #include "measuring/vystupy.h"
