@@ -56,6 +56,14 @@ int idPristroja(const QString& meno) {
   return 0;
 }
 
+// Before the catalogue arrives (or when the laboratory cannot be reached) only the standard names
+// are known: an unknown element is then not known to be missing.
+QString neznamyPrvok(const QString& opis) {
+  for (int id = 1; id <= kMaxPrvkov; ++id)
+    if (!cv().katalogPrvkov[id].oznacenie.isEmpty()) return opis + QStringLiteral(" v laboratóriu nie je");
+  return opis + QStringLiteral(" nemožno overiť: katalóg prvkov laboratória ešte nie je načítaný (Reštart spojenia)");
+}
+
 int idPrvku(const QString& meno) {
   for (int id = 1; id <= kMaxPrvkov; ++id)
     if (oznaceniePrvku(id) == meno) return id;
@@ -127,7 +135,7 @@ void kontrolujSchemu(const Schema& s) {
     const umiestnenie& u = s[i];
     const QString kde = QStringLiteral("%1, umiestnenie %2").arg(kluc(QStringLiteral("schema"))).arg(i);
     if (!konektor(u.idPrvku) && oznaceniePrvku(u.idPrvku).isEmpty())
-      odmietni(kde, QStringLiteral("prvok číslo %1 v laboratóriu nie je").arg(u.idPrvku));
+      odmietni(kde, neznamyPrvok(QStringLiteral("prvok číslo %1").arg(u.idPrvku)));
     if (u.bunka < 1 || u.bunka > kPocetBuniek)
       odmietni(kde, QStringLiteral("bunka %1 nie je na ploche (1 až %2)").arg(u.bunka).arg(kPocetBuniek));
     if (u.orientacia < 1 || u.orientacia > 4)
@@ -228,7 +236,7 @@ Uloha citaj(QByteArrayView obsah, const QString& adresar) {
     for (const auto& p : povolene.toArray()) {
       const int id = idPrvku(p.toString());
       if (!p.isString() || id == 0)
-        odmietni(kluc(QStringLiteral("povolene")), QStringLiteral("prvok „%1“ v laboratóriu nie je").arg(p.toVariant().toString()));
+        odmietni(kluc(QStringLiteral("povolene")), neznamyPrvok(QStringLiteral("prvok „%1“").arg(p.toVariant().toString())));
       u.povolene->push_back(id);
     }
   }

@@ -121,6 +121,14 @@ TEST_F(UlohaTest, TaskFilesOpenOrSayWhatAndWhere) {
   }
 }
 
+TEST_F(UlohaTest, BeforeTheCatalogueArrivesElementsCannotBeCheckedAndMetersStillCan) {
+  cv().katalogPrvkov = Katalog{};
+  const CitanieUlohy c = rozoberUlohu(platna(), QString());
+  EXPECT_EQ(c.chyba, QStringLiteral("kľúč „povolene“: prvok „R3“ nemožno overiť: katalóg prvkov laboratória ešte nie je "
+                                    "načítaný (Reštart spojenia)"));
+  EXPECT_TRUE(rozoberUlohu(QByteArray(platna()).replace(R"("povolene": ["U1", "R3"],)", ""), QString()).uloha);
+}
+
 TEST_F(UlohaTest, ValidTaskHoldsWhatTheFileSays) {
   const auto u = otvor(platna().replace(R"("povolene")", R"("schema": "delic.orb", "povolene")"));
   ASSERT_TRUE(u);
