@@ -294,8 +294,9 @@ std::optional<OcakavanaHodnota> rozoberOcakavanu(const QString& text, int idPrvk
   return o;
 }
 
-QString textVeliciny(double x, int idPrvku, bool znamienko) {
-  const double a = std::abs(x);
+QString textVeliciny(double x, int idPrvku, bool znamienko, double mierka) {
+  // The prefix follows the value; a zero takes that of the scale ("+0 mA" beside 50 mA).
+  const double a = std::abs(x != 0 ? x : mierka);
   QString predpona;
   double v = x;
   if (a >= 1000) {
@@ -457,7 +458,7 @@ QString textOdchylky(const OcakavanaHodnota& o, const Porovnanie& p) {
     const double pct = p.odchylka / std::abs(o.hodnota) * 100.0;
     return (pct >= 0 ? QStringLiteral("+") : QString()) + QString::number(pct, 'f', 2) + QStringLiteral(" %");
   }
-  return textVeliciny(p.odchylka, o.idPrvku, true);
+  return textVeliciny(p.odchylka, o.idPrvku, true, o.hodnota);
 }
 
 std::vector<StavKroku> vyhodnotUlohu(const Uloha& u) {

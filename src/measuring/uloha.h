@@ -73,8 +73,8 @@ QString nazovZdroja(int i);
 // "5 V ± 2 %", "50 mA ± 1 mA": read (designation decides the unit) and write.
 std::optional<OcakavanaHodnota> rozoberOcakavanu(const QString& text, int idPrvku, QString* chyba);
 QString textOcakavanej(const OcakavanaHodnota& o);
-// A value with its unit and a fitting prefix ("50 mA").
-QString textVeliciny(double x, int idPrvku, bool znamienko = false);
+// A value with its unit and a fitting prefix ("50 mA"); a zero gets the prefix of `mierka`.
+QString textVeliciny(double x, int idPrvku, bool znamienko = false, double mierka = 0);
 
 // Do these actual source values (texts as the laboratory sent them) meet the step's settings,
 // each within 1 % or 0.05 V?

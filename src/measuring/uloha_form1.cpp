@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "app/bezpecne.h"
 #include "app/orbeta.h"
@@ -58,8 +59,14 @@ void TForm1::OtvoritUlohuClick() {
     panelUlohy = new TUloha(this);
     panelUlohy->resize(panelUlohy->width(), frameGeometry().height());
   }
-  // Beside the main window's right edge, level with its top.
-  panelUlohy->move(frameGeometry().topRight() + QPoint(1, 0));
+  // Beside the main window's right edge, level with its top; on a screen too narrow for both it
+  // stays on the screen, over the canvas's right edge.
+  QRect miesto(frameGeometry().topRight() + QPoint(1, 0), panelUlohy->frameGeometry().size());
+  if (const QScreen* s = screen()) {
+    const QRect plocha = s->availableGeometry();
+    if (miesto.right() > plocha.right()) miesto.moveRight(plocha.right());
+  }
+  panelUlohy->move(miesto.topLeft());
   obnovPanelUlohy();
   panelUlohy->show();
   if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia());

@@ -191,6 +191,10 @@ TEST_F(UlohaTest, ExpectedValuesReadInTheMetersUnitWithPrefixes) {
     EXPECT_NEAR(z->tolerancia.hodnota, o->tolerancia.hodnota, 1e-12);
   }
   EXPECT_EQ(textOcakavanej(*rozoberOcakavanu(QStringLiteral("0.05 A ± 0.001"), A1, nullptr)), QStringLiteral("50 mA ± 1 mA"));
+  const auto a1 = *rozoberOcakavanu(QStringLiteral("50 mA ± 1 mA"), A1, nullptr);
+  Porovnanie presne;
+  presne.namerane = 0.05;
+  EXPECT_EQ(textOdchylky(a1, presne), QStringLiteral("+0 mA"));  // the scale of what was expected
 }
 
 struct PripadTolerancie {
