@@ -81,6 +81,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   vytvorHornuListu();
   vytvorZdroje();
   vytvorHistoriu();
+  vytvorMenuUlohy();
 
   // Log panes, over the right part of the canvas when shown.
   Memo1 = new QPlainTextEdit(klientskaPlocha);

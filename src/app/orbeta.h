@@ -10,6 +10,7 @@
 //   session/relacia.cpp     top bar, session state, polling, countdown
 //   session/zdroje.cpp      source inputs
 //   measuring/meranie_form1.cpp   shown values, saved readings, report
+//   measuring/uloha_form1.cpp     the menu "Úloha" and the task panel
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "shared/cvars.h"
 
 class QAction;
 class QComboBox;
@@ -39,6 +42,7 @@ class TPopis;
 class TPlocha;
 class TKontrola;
 class TPopisZapojenia;
+class TUloha;
 class Vysledok;
 class ZmenaSchemy;
 
@@ -87,6 +91,8 @@ class TForm1 : public QMainWindow {
   void Novschma1Click();
   void Nataschmu1Click();
   void Uloischmu1Click();
+  // A schema read in full made the list, as one step of the history.
+  void nahradSchemu(const Schema& sloty);
 
   // ---- element panel (editor/panel.cpp) ----
   TObrazok* Image1 = nullptr;  // header picture 199 x 31 at (0, 0)
@@ -239,6 +245,20 @@ class TForm1 : public QMainWindow {
   // Redraws the canvas when the boxes would show something else than they do.
   void obnovHodnotyNaScheme();
   QStringList zobrazeneNaScheme;  // the boxes' texts at the last redraw
+
+  // ---- the teacher's task (measuring/uloha_form1.cpp) ----
+  QMenu* Uloha1 = nullptr;             // "Úloha", after "&O programe"
+  QAction* OtvoritUlohu1 = nullptr;    // "Otvoriť úlohu…"
+  QAction* VytvoritUlohu1 = nullptr;   // "Vytvoriť úlohu z meraní…"
+  QAction* ZavrietUlohu1 = nullptr;    // "Zavrieť úlohu", enabled while a task is open
+  TUloha* panelUlohy = nullptr;        // made when the first task opens
+  void vytvorMenuUlohy();
+  void OtvoritUlohuClick();
+  void VytvoritUlohuClick();
+  void ZavrietUlohuClick();
+  // Shows the open task's steps against the saved readings and, while measuring, the current
+  // ones; nothing without a task.
+  void obnovPanelUlohy();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -36,15 +36,19 @@ void TForm1::Nataschmu1Click() {
     // The file is read in full first: a failure propagates to the general error report and
     // leaves the schema on screen as it was.
     const NacitanaSchema n = citajSchemu(cesta);
-    zmenSchemu(std::make_unique<NacitanieSchemy>(n.sloty));
-    prekresliCanvas();
-    updateButtons();
-    updateInfoBox();
+    nahradSchemu(n.sloty);
     if (n.vynechanych > 0) zobrazChybu(QStringLiteral("Načítanie schémy"), textVynechanych(n.vynechanych));
   }
   prestavRaster();
   prekresliCanvas();
   TypPrvkuComboBChange();
+}
+
+void TForm1::nahradSchemu(const Schema& sloty) {
+  zmenSchemu(std::make_unique<NacitanieSchemy>(sloty));
+  prekresliCanvas();
+  updateButtons();
+  updateInfoBox();
 }
 
 void TForm1::Uloischmu1Click() {

@@ -12,6 +12,7 @@
 
 #include <jpeglib.h>
 
+#include "measuring/uloha.h"
 #include "measuring/vystupy.h"
 #include "shared/cvars.h"
 
@@ -284,6 +285,8 @@ QString nahradaZnacky(const QString& meno, const VstupyReportu& v) {
   if (meno == QLatin1String("login")) return escapujHtml(v.login);
   // The chart of the readings: only the program's own template asks for it.
   if (meno == QLatin1String("chart")) return grafMerani();
+  // The open task's steps, checked; nothing without a task.
+  if (meno == QLatin1String("task")) return htmlUlohy();
   return {};
 }
 

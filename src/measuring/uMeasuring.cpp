@@ -433,6 +433,7 @@ void TForm2::SaveValueLClick() {
   if (!SaveValueL->isEnabled()) return;
   const int n = ulozNamerane();
   pocetHodnotL->setText(QString::number(n));
+  if (auto* f = okna().Form1) f->obnovPanelUlohy();  // the step this reading belongs to
   if (n > 9) {
     // Ten readings fill the report's table: no further save in this run.
     SaveValueL->setEnabled(false);

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "measuring/uloha.h"
 #include "schema/katalog.h"
 #include "schema/rastergen.h"
 #include "shared/cvars.h"
@@ -276,6 +277,15 @@ std::vector<Nalez> kontrolaZapojenia() {
                    .arg(meno, opisBunky(p.bunka), oznacenie(jediny->id)));
         break;
       }
+    }
+  }
+  if (const auto& u = cv().uloha; u && u->povolene) {
+    const int n = std::clamp(cv().pocetUmiestneni, 0, kPocetBuniek);
+    for (int i = 1; i <= n; ++i) {
+      const umiestnenie& p = cv().schema[i];
+      if (!jeKatalogovy(p.idPrvku) || std::ranges::find(*u->povolene, p.idPrvku) != u->povolene->end()) continue;
+      pridaj(i - 1, Nalez::NepovolenyPrvok, p.bunka, p.idPrvku,
+             QStringLiteral("%1 (%2): úloha tento prvok nepovoľuje").arg(oznacenie(p.idPrvku), opisBunky(p.bunka)));
     }
   }
   std::stable_sort(nalezy.begin(), nalezy.end(), [](const auto& x, const auto& y) { return x.first < y.first; });

@@ -24,6 +24,7 @@ struct Nalez {
     SkratZdroja,          // both terminals of a source on one net
     AmpermeterNaZdroji,   // an ammeter straight across a source
     VoltmeterVSerii,      // a voltmeter that the current of another element must pass through
+    NepovolenyPrvok,      // an element the open task does not allow
   };
   Druh druh;
   int bunka;    // anchor cell of the placement the finding is about (selects it)

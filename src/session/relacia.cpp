@@ -276,6 +276,7 @@ void TForm1::OdpojKlienta() {
     e->clear();
   if (okna().Form2) okna().Form2->ClearFields();
   c.zobrazeneHodnoty.vymaz();
+  obnovPanelUlohy();  // no live check without a session
 }
 
 void TForm1::RestartSpojenia() {
@@ -331,6 +332,7 @@ void TForm1::poRealnychHodnotach(const Vysledok& v) {
   c.zobrazeneHodnoty = c.realneHodnoty;
   if (okna().Form2) okna().Form2->updateUdajov();
   obnovHodnotyNaScheme();
+  obnovPanelUlohy();
 }
 
 void TForm1::poStaveServera(const Vysledok& v) {

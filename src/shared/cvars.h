@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace orb {
 
@@ -27,6 +28,8 @@ inline constexpr int kSirkaHodnota = 8;
 inline constexpr int kSirkaJednotka = 5;
 inline constexpr int kSirkaPoznamka = 120;
 inline constexpr int kSirkaHodnoty = 15;  // measured and wished values
+
+struct Uloha;  // measuring/uloha.h
 
 // Cuts a text to at most n characters (code points; a surrogate pair is one character).
 QString skratText(const QString& s, int n);
@@ -134,6 +137,10 @@ struct Cvars {
   // The whole display copy of each saved reading 1..10 (the export and the chart need the
   // wattmeters' voltage and current, which ulozeneHodnoty does not keep).
   std::array<MeraneHodnoty, kMaxHodnot + 1> ulozeneMerania;
+
+  // The teacher's task, when one is open (menu "Úloha"); its steps are checked against the
+  // saved readings.
+  std::shared_ptr<const Uloha> uloha;
 
   // Back to the state at program start.
   void reset();

@@ -1,0 +1,35 @@
+#pragma once
+// The task panel: a thin tool window at the right of the main window with the task's title,
+// instructions and the steps as a checklist. It exists only while a task is open.
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QTextBrowser;
+
+namespace orb {
+
+class TUloha : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TUloha(QWidget* parent = nullptr);
+  QTextBrowser* obsah = nullptr;
+  // Shows the page, keeping the place the user scrolled to.
+  void zobraz(const QString& html);
+  const QString& zobrazene() const { return html_; }
+
+ private:
+  QString html_;
+};
+
+// The file dialogs of the menu "Úloha". Tests replace them to choose a path without a window;
+// an empty result means cancelled.
+struct DialogyUlohy {
+  std::function<QString(QWidget* rodic, const QString& zaciatok)> otvor;
+  std::function<QString(QWidget* rodic, const QString& navrh)> uloz;
+};
+// Empty members use the standard file dialogs.
+DialogyUlohy& dialogyUlohy();
+
+}  // namespace orb

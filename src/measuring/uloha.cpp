@@ -1,0 +1,557 @@
+#include "measuring/uloha.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "measuring/report.h"
+#include "measuring/vystupy.h"
+#include "schema/katalog.h"
+#include "schema/rastergen.h"
+#include "schema/subory.h"
+
+namespace orb {
+
+namespace {
+
+// A refusal on its way out of the parser: where (line or key) and what.
+struct ChybaUlohy {
+  QString text;
+};
+
+[[noreturn]] void odmietni(const QString& kde, const QString& co) { throw ChybaUlohy{kde + QStringLiteral(": ") + co}; }
+
+QString kluc(const QString& k) { return QStringLiteral("kľúč „%1“").arg(k); }
+QString klucKroku(int krok, const QString& k) { return QStringLiteral("krok %1, kľúč „%2“").arg(krok).arg(k); }
+
+constexpr int kIdZdrojov[7] = {0, 11, 12, 13, 21, 22, 23};
+
+bool jePristroj(int id) { return (id >= 31 && id <= 50) || (id >= 120 && id <= 122); }
+
+// The catalogue's designation; sources and meters keep their standard names while the catalogue
+// has not arrived, so a task can be opened and checked before it does.
+QString oznaceniePrvku(int id) {
+  if (!jeKatalogovy(id)) return {};
+  const QString o = cv().katalogPrvkov[id].oznacenie;
+  if (!o.isEmpty()) return o;
+  if (id >= 11 && id <= 13) return QStringLiteral("U%1").arg(id - 10);
+  if (id >= 21 && id <= 23) return QStringLiteral("Us%1").arg(id - 20);
+  if (id >= 31 && id <= 40) return QStringLiteral("V%1").arg(id - 30);
+  if (id >= 41 && id <= 50) return QStringLiteral("A%1").arg(id - 40);
+  if (id >= 120 && id <= 122) return QStringLiteral("W%1").arg(id - 119);
+  return {};
+}
+
+int idPristroja(const QString& meno) {
+  for (int id = 31; id <= 122; ++id)
+    if (jePristroj(id) && oznaceniePrvku(id) == meno) return id;
+  return 0;
+}
+
+// Before the catalogue arrives (or when the laboratory cannot be reached) only the standard names
+// are known: an unknown element is then not known to be missing.
+QString neznamyPrvok(const QString& opis) {
+  for (int id = 1; id <= kMaxPrvkov; ++id)
+    if (!cv().katalogPrvkov[id].oznacenie.isEmpty()) return opis + QStringLiteral(" v laboratóriu nie je");
+  return opis + QStringLiteral(" nemožno overiť: katalóg prvkov laboratória ešte nie je načítaný (Reštart spojenia)");
+}
+
+int idPrvku(const QString& meno) {
+  for (int id = 1; id <= kMaxPrvkov; ++id)
+    if (oznaceniePrvku(id) == meno) return id;
+  return 0;
+}
+
+QString jednotka(int idPrvku) {
+  if (idPrvku >= 41 && idPrvku <= 50) return QStringLiteral("A");
+  if (idPrvku >= 120) return QStringLiteral("W");
+  return QStringLiteral("V");
+}
+
+// The factor of a unit written with an optional prefix; "" is the base unit.
+std::optional<double> nasobok(const QString& u, const QString& zaklad) {
+  if (u.isEmpty() || u == zaklad) return 1.0;
+  if (u.size() != zaklad.size() + 1 || !u.endsWith(zaklad)) return std::nullopt;
+  switch (u.front().unicode()) {
+    case u'k': return 1e3;
+    case u'm': return 1e-3;
+    case u'u':
+    case u'µ':
+    case u'μ': return 1e-6;
+    default: return std::nullopt;
+  }
+}
+
+double cislo(const QString& t) { return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+
+QString cisloText(double x) { return QString::number(x, 'g', 7); }
+
+// Line of a byte offset, 1-based.
+int riadok(QByteArrayView obsah, qsizetype offset) {
+  offset = std::clamp<qsizetype>(offset, 0, obsah.size());
+  return 1 + static_cast<int>(std::count(obsah.begin(), obsah.begin() + offset, '\n'));
+}
+
+void kontrolujKluce(const QJsonObject& o, std::initializer_list<const char*> zname, const std::function<QString(const QString&)>& kde) {
+  for (auto it = o.begin(); it != o.end(); ++it) {
+    bool znamy = false;
+    for (const char* z : zname) znamy = znamy || it.key() == QLatin1String(z);
+    if (!znamy) odmietni(kde(it.key()), QStringLiteral("neznámy kľúč"));
+  }
+}
+
+Schema schemaZTrojic(const QJsonArray& a) {
+  QByteArray b;
+  b.reserve(a.size() * kBajtovTrojice);
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const QJsonArray t = a[i].toArray();
+    bool ok = a[i].isArray() && t.size() == 3;
+    for (const auto& v : t) ok = ok && v.isDouble() && v.toDouble() == std::floor(v.toDouble()) && std::abs(v.toDouble()) < 2e9;
+    if (!ok)
+      odmietni(QStringLiteral("%1, položka %2").arg(kluc(QStringLiteral("schema"))).arg(i + 1),
+               QStringLiteral("umiestnenie musí byť trojica celých čísel [bunka, prvok, orientácia]"));
+    for (const auto& v : t) {
+      const qint32 x = static_cast<qint32>(v.toDouble());
+      for (int s = 0; s < 4; ++s) b.append(static_cast<char>((static_cast<quint32>(x) >> (8 * s)) & 0xFF));
+    }
+  }
+  // The same reader as a schema file: the same slots from the same placements.
+  const NacitanaSchema n = rozoberSchemu(b);
+  if (n.vynechanych > 0)
+    odmietni(kluc(QStringLiteral("schema")), QStringLiteral("schéma má viac ako %1 umiestnení").arg(kPocetBuniek));
+  return n.sloty;
+}
+
+void kontrolujSchemu(const Schema& s) {
+  for (int i = 1; i <= kPocetBuniek && s[i].idPrvku != 0; ++i) {
+    const umiestnenie& u = s[i];
+    const QString kde = QStringLiteral("%1, umiestnenie %2").arg(kluc(QStringLiteral("schema"))).arg(i);
+    if (!konektor(u.idPrvku) && oznaceniePrvku(u.idPrvku).isEmpty())
+      odmietni(kde, neznamyPrvok(QStringLiteral("prvok číslo %1").arg(u.idPrvku)));
+    if (u.bunka < 1 || u.bunka > kPocetBuniek)
+      odmietni(kde, QStringLiteral("bunka %1 nie je na ploche (1 až %2)").arg(u.bunka).arg(kPocetBuniek));
+    if (u.orientacia < 1 || u.orientacia > 4)
+      odmietni(kde, QStringLiteral("orientácia %1 nie je 1 až 4").arg(u.orientacia));
+  }
+}
+
+KrokUlohy citajKrok(const QJsonValue& v, int n) {
+  if (!v.isObject()) odmietni(QStringLiteral("krok %1").arg(n), QStringLiteral("krok musí byť objekt JSON"));
+  const QJsonObject o = v.toObject();
+  kontrolujKluce(o, {"zdroje", "ocakavane"}, [n](const QString& k) { return klucKroku(n, k); });
+  KrokUlohy k;
+  const QJsonObject z = o.value(QStringLiteral("zdroje")).toObject();
+  if (z.isEmpty())
+    odmietni(klucKroku(n, QStringLiteral("zdroje")),
+             QStringLiteral("chýbajú nastavenia zdrojov, napríklad {\"U1\": 10}"));
+  for (auto it = z.begin(); it != z.end(); ++it) {
+    const QString kde = klucKroku(n, QStringLiteral("zdroje.") + it.key());
+    int i = 1;
+    while (i <= 6 && nazovZdroja(i) != it.key()) ++i;
+    if (i > 6) odmietni(kde, QStringLiteral("zdroj „%1“ neexistuje (U1, U2, U3, Us1, Us2, Us3)").arg(it.key()));
+    if (!it.value().isDouble() || it.value().toDouble() < 0)
+      odmietni(kde, QStringLiteral("nastavenie zdroja musí byť nezáporné číslo vo voltoch"));
+    k.zdroje[i] = it.value().toDouble();
+  }
+  const QJsonValue ov = o.value(QStringLiteral("ocakavane"));
+  if (!ov.isUndefined() && !ov.isObject())
+    odmietni(klucKroku(n, QStringLiteral("ocakavane")), QStringLiteral("očakávané hodnoty musia byť objekt, napríklad {\"V1\": \"5 V ± 2 %\"}"));
+  const QJsonObject oc = ov.toObject();
+  for (auto it = oc.begin(); it != oc.end(); ++it) {
+    const QString kde = klucKroku(n, QStringLiteral("ocakavane.") + it.key());
+    const int id = idPristroja(it.key());
+    if (id == 0) odmietni(kde, QStringLiteral("prístroj „%1“ v laboratóriu nie je").arg(it.key()));
+    QString chyba;
+    auto h = rozoberOcakavanu(it.value().toString(), id, &chyba);
+    if (!it.value().isString() || !h) odmietni(kde, it.value().isString() ? chyba : QStringLiteral("hodnota musí byť text, napríklad \"5 V ± 2 %\""));
+    h->pristroj = it.key();
+    k.ocakavane.push_back(*h);
+  }
+  return k;
+}
+
+Uloha citaj(QByteArrayView obsah, const QString& adresar) {
+  QJsonParseError e{};
+  const QJsonDocument d = QJsonDocument::fromJson(obsah.toByteArray(), &e);
+  if (e.error != QJsonParseError::NoError)
+    odmietni(QStringLiteral("riadok %1").arg(riadok(obsah, e.offset)),
+             e.error == QJsonParseError::IllegalUTF8String ? QStringLiteral("text nie je v kódovaní UTF-8")
+                                                           : QStringLiteral("chybný zápis JSON"));
+  if (!d.isObject()) odmietni(QStringLiteral("riadok 1"), QStringLiteral("úloha musí byť objekt JSON v zložených zátvorkách"));
+  const QJsonObject o = d.object();
+  kontrolujKluce(o, {"verzia", "nazov", "pokyny", "schema", "povolene", "kroky"}, kluc);
+
+  const QJsonValue verzia = o.value(QStringLiteral("verzia"));
+  if (!verzia.isDouble() || verzia.toDouble() < 1 || verzia.toDouble() != std::floor(verzia.toDouble()))
+    odmietni(kluc(QStringLiteral("verzia")), QStringLiteral("chýba číslo verzie formátu (1)"));
+  if (verzia.toDouble() > kVerziaUlohy)
+    odmietni(kluc(QStringLiteral("verzia")),
+             QStringLiteral("úloha má verziu %1, tento program pozná najviac verziu %2; treba novší program")
+                 .arg(verzia.toDouble()).arg(kVerziaUlohy));
+
+  Uloha u;
+  u.nazov = o.value(QStringLiteral("nazov")).toString().trimmed();
+  if (u.nazov.isEmpty()) odmietni(kluc(QStringLiteral("nazov")), QStringLiteral("chýba názov úlohy"));
+
+  const QJsonValue pokyny = o.value(QStringLiteral("pokyny"));
+  if (pokyny.isString()) {
+    u.pokyny << pokyny.toString();
+  } else if (pokyny.isArray()) {
+    for (const auto& p : pokyny.toArray()) {
+      if (!p.isString()) odmietni(kluc(QStringLiteral("pokyny")), QStringLiteral("odseky pokynov musia byť texty"));
+      u.pokyny << p.toString();
+    }
+  } else if (!pokyny.isUndefined()) {
+    odmietni(kluc(QStringLiteral("pokyny")), QStringLiteral("pokyny musia byť text alebo zoznam odsekov"));
+  }
+
+  const QJsonValue schema = o.value(QStringLiteral("schema"));
+  if (schema.isString()) {
+    const QString cesta = QDir(adresar).filePath(schema.toString());
+    try {
+      u.schema = citajSchemu(cesta).sloty;
+    } catch (const ChybaSuboru& x) {
+      odmietni(kluc(QStringLiteral("schema")),
+               QStringLiteral("schému „%1“ nemožno prečítať: %2").arg(schema.toString(), QString::fromUtf8(x.what())));
+    }
+  } else if (schema.isArray()) {
+    u.schema = schemaZTrojic(schema.toArray());
+  } else if (!schema.isUndefined()) {
+    odmietni(kluc(QStringLiteral("schema")), QStringLiteral("schéma je meno súboru .orb alebo zoznam umiestnení"));
+  }
+  if (u.schema) kontrolujSchemu(*u.schema);
+
+  const QJsonValue povolene = o.value(QStringLiteral("povolene"));
+  if (!povolene.isUndefined()) {
+    if (!povolene.isArray()) odmietni(kluc(QStringLiteral("povolene")), QStringLiteral("povolené prvky sú zoznam označení"));
+    u.povolene.emplace();
+    for (const auto& p : povolene.toArray()) {
+      const int id = idPrvku(p.toString());
+      if (!p.isString() || id == 0)
+        odmietni(kluc(QStringLiteral("povolene")), neznamyPrvok(QStringLiteral("prvok „%1“").arg(p.toVariant().toString())));
+      u.povolene->push_back(id);
+    }
+  }
+
+  const QJsonArray kroky = o.value(QStringLiteral("kroky")).toArray();
+  if (kroky.isEmpty()) odmietni(kluc(QStringLiteral("kroky")), QStringLiteral("úloha nemá žiadny krok"));
+  for (qsizetype i = 0; i < kroky.size(); ++i) u.kroky.push_back(citajKrok(kroky[i], static_cast<int>(i) + 1));
+  return u;
+}
+
+// One JSON value as compact text.
+QByteArray json(const QJsonValue& v) {
+  const QByteArray a = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+  return a.mid(1, a.size() - 2);
+}
+
+QString znacka(bool ok) { return ok ? QStringLiteral("✓") : QStringLiteral("✗"); }
+
+}  // namespace
+
+QString nazovZdroja(int i) {
+  static const char* const mena[7] = {"", "U1", "U2", "U3", "Us1", "Us2", "Us3"};
+  return i >= 1 && i <= 6 ? QLatin1String(mena[i]) : QString();
+}
+
+std::optional<OcakavanaHodnota> rozoberOcakavanu(const QString& text, int idPrvku, QString* chyba) {
+  static const QRegularExpression vzor(QStringLiteral(
+      "^\\s*([+-]?(?:\\d+(?:[.,]\\d*)?|[.,]\\d+)(?:[eE][+-]?\\d+)?)\\s*([^\\s±+%\\d]*)\\s*"
+      "(?:(±|\\+/-|\\+-)\\s*((?:\\d+(?:[.,]\\d*)?|[.,]\\d+)(?:[eE][+-]?\\d+)?)?\\s*(%|[^\\s]*))?\\s*$"));
+  auto zle = [&](const QString& t) {
+    if (chyba) *chyba = t;
+    return std::nullopt;
+  };
+  const QString zaklad = jednotka(idPrvku);
+  const auto m = vzor.match(text);
+  if (!m.hasMatch())
+    return zle(QStringLiteral("„%1“ nie je hodnota s toleranciou, napríklad „5 %2 ± 2 %“").arg(text, zaklad));
+  const auto f = nasobok(m.captured(2), zaklad);
+  if (!f) return zle(QStringLiteral("jednotka „%1“ nepatrí k prístroju, ten meria v %2").arg(m.captured(2), zaklad));
+  OcakavanaHodnota o;
+  o.idPrvku = idPrvku;
+  o.hodnota = cislo(m.captured(1)) * *f;
+  if (m.captured(3).isEmpty() || m.captured(4).isEmpty())
+    return zle(QStringLiteral("chýba tolerancia, napríklad „± 2 %“ alebo „± 0.1 %1“").arg(zaklad));
+  if (m.captured(5) == QLatin1String("%")) {
+    o.tolerancia = {cislo(m.captured(4)), true};
+  } else {
+    // A tolerance without a unit is in the value's unit.
+    const auto ft = m.captured(5).isEmpty() ? f : nasobok(m.captured(5), zaklad);
+    if (!ft) return zle(QStringLiteral("tolerancia „%1“ nie je v %2 ani v %").arg(m.captured(5), zaklad));
+    o.tolerancia = {cislo(m.captured(4)) * *ft, false};
+  }
+  if (!std::isfinite(o.hodnota) || !std::isfinite(o.tolerancia.hodnota))
+    return zle(QStringLiteral("„%1“ nie je hodnota s toleranciou").arg(text));
+  return o;
+}
+
+QString textVeliciny(double x, int idPrvku, bool znamienko, double mierka) {
+  // The prefix follows the value; a zero takes that of the scale ("+0 mA" beside 50 mA).
+  const double a = std::abs(x != 0 ? x : mierka);
+  QString predpona;
+  double v = x;
+  if (a >= 1000) {
+    predpona = QStringLiteral("k");
+    v = x / 1e3;
+  } else if (a > 0 && a < 1e-3) {
+    predpona = QStringLiteral("µ");
+    v = x * 1e6;
+  } else if (a > 0 && a < 1) {
+    predpona = QStringLiteral("m");
+    v = x * 1e3;
+  }
+  return (znamienko && x >= 0 ? QStringLiteral("+") : QString()) + cisloText(v) + QLatin1Char(' ') + predpona + jednotka(idPrvku);
+}
+
+QString textOcakavanej(const OcakavanaHodnota& o) {
+  return textVeliciny(o.hodnota, o.idPrvku) + QStringLiteral(" ± ") +
+         (o.tolerancia.percenta ? cisloText(o.tolerancia.hodnota) + QStringLiteral(" %")
+                                : textVeliciny(o.tolerancia.hodnota, o.idPrvku));
+}
+
+CitanieUlohy rozoberUlohu(QByteArrayView obsah, const QString& adresar) {
+  try {
+    return {citaj(obsah, adresar), {}};
+  } catch (const ChybaUlohy& e) {
+    return {std::nullopt, e.text};
+  } catch (const ChybaSuboru& e) {
+    return {std::nullopt, kluc(QStringLiteral("schema")) + QStringLiteral(": ") + QString::fromUtf8(e.what())};
+  }
+}
+
+CitanieUlohy citajUlohu(const QString& cesta) {
+  QFile f(cesta);
+  if (!f.open(QIODevice::ReadOnly)) return {std::nullopt, QStringLiteral("súbor nemožno otvoriť: ") + f.errorString()};
+  const QByteArray obsah = f.readAll();
+  if (f.error() != QFileDevice::NoError) return {std::nullopt, QStringLiteral("súbor nemožno prečítať: ") + f.errorString()};
+  return rozoberUlohu(obsah, QFileInfo(cesta).absolutePath());
+}
+
+QByteArray zostavUlohu(const Uloha& u) {
+  QByteArray t = "{\n  \"verzia\": " + QByteArray::number(kVerziaUlohy) + ",\n";
+  t += "  \"nazov\": " + json(u.nazov) + ",\n";
+  t += "  \"pokyny\": " + json(QJsonArray::fromStringList(u.pokyny)) + ",\n";
+  if (u.schema) {
+    QJsonArray a;
+    for (int i = 1; i <= kPocetBuniek && (*u.schema)[i].idPrvku != 0; ++i) {
+      const umiestnenie& p = (*u.schema)[i];
+      a.append(QJsonArray{p.bunka, p.idPrvku, p.orientacia});
+    }
+    t += "  \"schema\": " + json(a) + ",\n";
+  }
+  if (u.povolene) {
+    QJsonArray a;
+    for (int id : *u.povolene) a.append(oznaceniePrvku(id));
+    t += "  \"povolene\": " + json(a) + ",\n";
+  }
+  t += "  \"kroky\": [\n";
+  for (size_t i = 0; i < u.kroky.size(); ++i) {
+    const KrokUlohy& k = u.kroky[i];
+    QJsonObject z, o;
+    for (int j = 1; j <= 6; ++j)
+      if (k.zdroje[j]) z.insert(nazovZdroja(j), *k.zdroje[j]);
+    for (const auto& h : k.ocakavane) o.insert(h.pristroj, textOcakavanej(h));
+    t += "    {\"zdroje\": " + json(z) + ", \"ocakavane\": " + json(o) + "}" + (i + 1 < u.kroky.size() ? ",\n" : "\n");
+  }
+  t += "  ]\n}\n";
+  return t;
+}
+
+QString zapisUlohu(const QString& cesta, const Uloha& u) {
+  try {
+    zapisCelySubor(cesta, zostavUlohu(u));
+  } catch (const ChybaReportu& e) {
+    return e.text();
+  }
+  return {};
+}
+
+CitanieUlohy ulohaZMerani() {
+  const auto& c = cv();
+  const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
+  if (n == 0)
+    return {std::nullopt, QStringLiteral("Nie je uložené žiadne meranie. Úloha sa robí z hodnôt uložených príkazom „Uložiť hodnoty“.")};
+  auto zapojeny = [&c](int id) { return c.pouzitePrvky[id] == 1 && !oznaceniePrvku(id).isEmpty(); };
+  Uloha u;
+  u.nazov = QStringLiteral("Úloha z meraní");
+  u.pokyny << QStringLiteral("Zapojte obvod podľa schémy. V každom kroku nastavte zdroje a uložte hodnoty.");
+  Schema s{};
+  const int pocet = std::clamp(c.pocetUmiestneni, 0, kPocetBuniek);
+  for (int i = 1; i <= pocet; ++i) s[i] = c.schema[i];
+  u.schema = s;
+  u.povolene.emplace();
+  for (int id = 1; id <= kMaxPrvkov; ++id)
+    if (zapojeny(id)) u.povolene->push_back(id);
+  for (int m = 1; m <= n; ++m) {
+    const MeraneHodnoty& z = c.ulozeneMerania[m];
+    KrokUlohy k;
+    bool nastavenie = false;
+    for (int i = 1; i <= 6; ++i)
+      if (zapojeny(kIdZdrojov[i]))
+        if (const auto x = cisloHodnoty(z.zdroje[i])) {
+          k.zdroje[i] = *x;
+          nastavenie = true;
+        }
+    if (!nastavenie)
+      return {std::nullopt, QStringLiteral("Meranie %1 nemá skutočnú hodnotu žiadneho zdroja v schéme, krok by nemal nastavenie.").arg(m)};
+    for (int id = 31; id <= 122; ++id)
+      if (jePristroj(id) && zapojeny(id))
+        if (const auto x = cisloHodnoty(hodnotaPristroja(id, z)))
+          k.ocakavane.push_back({oznaceniePrvku(id), id, *x, {kPredvolenaTolerancia, true}});
+    u.kroky.push_back(std::move(k));
+  }
+  return {std::move(u), {}};
+}
+
+bool splnaNastavenie(const KrokUlohy& k, const std::array<QString, 7>& zdroje) {
+  bool nejake = false;
+  for (int i = 1; i <= 6; ++i) {
+    if (!k.zdroje[i]) continue;
+    nejake = true;
+    const auto a = cisloHodnoty(zdroje[i].trimmed());
+    const double s = *k.zdroje[i];
+    if (!a || std::abs(*a - s) > std::max(0.01 * std::abs(s), 0.05) + 1e-9) return false;
+  }
+  return nejake;
+}
+
+int krokPreNastavenie(const Uloha& u, const std::array<QString, 7>& zdroje) {
+  for (size_t i = 0; i < u.kroky.size(); ++i)
+    if (splnaNastavenie(u.kroky[i], zdroje)) return static_cast<int>(i);
+  return -1;
+}
+
+bool vTolerancii(double namerane, double ocakavane, const Tolerancia& t) {
+  const double hranica = t.percenta ? std::abs(ocakavane) * t.hodnota / 100.0 : t.hodnota;
+  // The last bits of a decimal value written and read back do not decide.
+  return std::abs(namerane - ocakavane) <= hranica + 1e-9 * std::max(1.0, std::abs(ocakavane));
+}
+
+QString hodnotaPristroja(int idPrvku, const MeraneHodnoty& m) {
+  if (idPrvku >= 31 && idPrvku <= 40) return m.voltmetre[idPrvku - 30];
+  if (idPrvku >= 41 && idPrvku <= 50) return m.ampermetre[idPrvku - 40];
+  if (idPrvku >= 120 && idPrvku <= 122) return m.watmetre[idPrvku - 119][2];
+  return {};
+}
+
+Porovnanie porovnaj(const OcakavanaHodnota& o, const MeraneHodnoty& m) {
+  Porovnanie p;
+  p.namerane = cisloHodnoty(hodnotaPristroja(o.idPrvku, m).trimmed());
+  if (!p.namerane) return p;
+  p.odchylka = *p.namerane - o.hodnota;
+  p.ok = vTolerancii(*p.namerane, o.hodnota, o.tolerancia);
+  return p;
+}
+
+QString textOdchylky(const OcakavanaHodnota& o, const Porovnanie& p) {
+  if (!p.namerane) return {};
+  if (o.tolerancia.percenta && o.hodnota != 0) {
+    const double pct = p.odchylka / std::abs(o.hodnota) * 100.0;
+    return (pct >= 0 ? QStringLiteral("+") : QString()) + QString::number(pct, 'f', 2) + QStringLiteral(" %");
+  }
+  return textVeliciny(p.odchylka, o.idPrvku, true, o.hodnota);
+}
+
+std::vector<StavKroku> vyhodnotUlohu(const Uloha& u) {
+  const auto& c = cv();
+  std::vector<StavKroku> st(u.kroky.size());
+  const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
+  for (int m = 1; m <= n; ++m) {
+    int prvy = -1, volny = -1;
+    for (size_t i = 0; i < u.kroky.size() && volny < 0; ++i) {
+      if (!splnaNastavenie(u.kroky[i], c.ulozeneMerania[m].zdroje)) continue;
+      if (prvy < 0) prvy = static_cast<int>(i);
+      if (st[i].meranie == 0) volny = static_cast<int>(i);
+    }
+    const int ciel = volny >= 0 ? volny : prvy;
+    if (ciel >= 0) st[ciel].meranie = m;
+  }
+  for (size_t i = 0; i < u.kroky.size(); ++i) {
+    StavKroku& s = st[i];
+    if (s.meranie == 0) continue;
+    s.splneny = true;
+    for (const auto& o : u.kroky[i].ocakavane) {
+      s.hodnoty.push_back(porovnaj(o, c.ulozeneMerania[s.meranie]));
+      s.splneny = s.splneny && s.hodnoty.back().ok;
+    }
+  }
+  return st;
+}
+
+QString htmlUlohy() {
+  const auto& u = cv().uloha;
+  if (!u) return {};
+  const auto st = vyhodnotUlohu(*u);
+  QString t = QStringLiteral("<h2>Úloha: %1</h2>").arg(escapujHtml(u->nazov));
+  t += QStringLiteral(
+      "<table border=\"1\"><tr><th>Krok</th><th>Prístroj</th><th>Očakávané</th><th>Namerané</th>"
+      "<th>Odchýlka</th><th>Splnené</th></tr>");
+  int splnene = 0;
+  for (size_t i = 0; i < u->kroky.size(); ++i) {
+    const KrokUlohy& k = u->kroky[i];
+    const StavKroku& s = st[i];
+    splnene += s.splneny ? 1 : 0;
+    const QString krok = QStringLiteral("<tr><td align=\"center\">%1</td>").arg(i + 1);
+    if (k.ocakavane.empty())
+      t += krok + QStringLiteral("<td></td><td></td><td>%1</td><td></td><td align=\"center\">%2</td></tr>")
+                      .arg(s.meranie ? QStringLiteral("meranie %1").arg(s.meranie) : QString(), znacka(s.splneny));
+    for (size_t j = 0; j < k.ocakavane.size(); ++j) {
+      const OcakavanaHodnota& o = k.ocakavane[j];
+      const Porovnanie p = s.meranie ? s.hodnoty[j] : Porovnanie{};
+      t += krok + QStringLiteral("<td align=\"center\">%1</td><td>%2</td><td>%3</td><td>%4</td><td align=\"center\">%5</td></tr>")
+                      .arg(escapujHtml(o.pristroj), escapujHtml(textOcakavanej(o)),
+                           p.namerane ? escapujHtml(textVeliciny(*p.namerane, o.idPrvku)) : QString(),
+                           escapujHtml(textOdchylky(o, p)), znacka(p.ok));
+    }
+  }
+  t += QStringLiteral("</table><p>Splnené: %1 z %2 krokov</p>").arg(splnene).arg(u->kroky.size());
+  return t;
+}
+
+QString htmlPaneluUlohy(const Uloha& u, const std::vector<StavKroku>& stavy, const MeraneHodnoty* zive) {
+  QString t = QStringLiteral("<h3>%1</h3>").arg(escapujHtml(u.nazov));
+  for (const QString& p : u.pokyny) t += QStringLiteral("<p>%1</p>").arg(escapujHtml(p));
+  const int aktivny = zive ? krokPreNastavenie(u, zive->zdroje) : -1;
+  for (size_t i = 0; i < u.kroky.size(); ++i) {
+    const KrokUlohy& k = u.kroky[i];
+    const StavKroku* s = i < stavy.size() ? &stavy[i] : nullptr;
+    const bool merany = s && s->meranie > 0;
+    const QString stav = !merany ? QStringLiteral("☐") : znacka(s->splneny);
+    QStringList nastavenie;
+    for (int j = 1; j <= 6; ++j)
+      if (k.zdroje[j]) nastavenie << QStringLiteral("%1 = %2 V").arg(nazovZdroja(j), cisloText(*k.zdroje[j]));
+    QString b = QStringLiteral("<b>%1 Krok %2</b>").arg(stav).arg(i + 1);
+    if (merany) b += QStringLiteral(" (meranie %1)").arg(s->meranie);
+    if (static_cast<int>(i) == aktivny) b += QStringLiteral(" — nastavené teraz");
+    b += QStringLiteral("<br>") + nastavenie.join(QStringLiteral(", "));
+    for (size_t j = 0; j < k.ocakavane.size(); ++j) {
+      const OcakavanaHodnota& o = k.ocakavane[j];
+      b += QStringLiteral("<br>%1 = %2").arg(escapujHtml(o.pristroj), escapujHtml(textOcakavanej(o)));
+      if (merany && j < s->hodnoty.size()) {
+        const Porovnanie& p = s->hodnoty[j];
+        b += p.namerane ? QStringLiteral(": %1 %2 (%3)").arg(escapujHtml(textVeliciny(*p.namerane, o.idPrvku)), znacka(p.ok),
+                                                              escapujHtml(textOdchylky(o, p)))
+                        : QStringLiteral(": — ✗");
+      }
+      if (static_cast<int>(i) == aktivny) {
+        const Porovnanie p = porovnaj(o, *zive);
+        b += p.namerane ? QStringLiteral("; teraz %1 %2").arg(escapujHtml(textVeliciny(*p.namerane, o.idPrvku)), znacka(p.ok))
+                        : QStringLiteral("; teraz —");
+      }
+    }
+    const QString pozadie = static_cast<int>(i) == aktivny ? QStringLiteral(" bgcolor=\"#fff3b0\"") : QString();
+    t += QStringLiteral("<table width=\"100%\" cellpadding=\"3\"><tr><td%1>%2</td></tr></table>").arg(pozadie, b);
+  }
+  return t;
+}
+
+}  // namespace orb

@@ -1,0 +1,106 @@
+// The menu "Úloha" of the main window and its task panel.
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "app/bezpecne.h"
+#include "app/orbeta.h"
+#include "editor/kontrola.h"
+#include "measuring/uUloha.h"
+#include "measuring/uloha.h"
+#include "schema/schema.h"
+#include "session/relaciamodel.h"
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+
+namespace orb {
+
+void TForm1::vytvorMenuUlohy() {
+  Uloha1 = menuBar()->addMenu(QStringLiteral("Ú&loha"));
+  Uloha1->setObjectName(QStringLiteral("Uloha1"));
+  OtvoritUlohu1 = Uloha1->addAction(QStringLiteral("Otvoriť úlohu…"));
+  VytvoritUlohu1 = Uloha1->addAction(QStringLiteral("Vytvoriť úlohu z meraní…"));
+  Uloha1->addSeparator();
+  ZavrietUlohu1 = Uloha1->addAction(QStringLiteral("Zavrieť úlohu"));
+  ZavrietUlohu1->setEnabled(false);
+  connect(OtvoritUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::OtvoritUlohuClick));
+  connect(VytvoritUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuClick));
+  connect(ZavrietUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZavrietUlohuClick));
+}
+
+void TForm1::OtvoritUlohuClick() {
+  const QString zaciatok = cv().pracovnyAdresar + QStringLiteral("/schemy");
+  const auto& d = dialogyUlohy();
+  const QString cesta = d.otvor ? d.otvor(this, zaciatok)
+                                : QFileDialog::getOpenFileName(this, QStringLiteral("Otvoriť úlohu"), zaciatok,
+                                                               QStringLiteral("Úlohy (*.orbu);;Všetky súbory (*)"));
+  if (cesta.isEmpty()) return;
+  // The whole file is read and checked first: a bad one leaves the task and the schema as they are.
+  CitanieUlohy c = citajUlohu(cesta);
+  if (!c.uloha) {
+    zobrazChybu(QStringLiteral("Úloha"),
+                QStringLiteral("Úlohu „%1“ nemožno otvoriť. %2.").arg(QFileInfo(cesta).fileName(), c.chyba));
+    return;
+  }
+  auto& u = cv().uloha;
+  u = std::make_shared<const Uloha>(std::move(*c.uloha));
+  if (u->schema) {
+    // As "Načítať schému": one step that "Späť" undoes.
+    nahradSchemu(*u->schema);
+    prestavRaster();
+    prekresliCanvas();
+    TypPrvkuComboBChange();
+  }
+  ZavrietUlohu1->setEnabled(true);
+  if (!panelUlohy) {
+    panelUlohy = new TUloha(this);
+    panelUlohy->resize(panelUlohy->width(), frameGeometry().height());
+  }
+  // Beside the main window's right edge, level with its top; on a screen too narrow for both it
+  // stays on the screen, over the canvas's right edge.
+  QRect miesto(frameGeometry().topRight() + QPoint(1, 0), panelUlohy->frameGeometry().size());
+  if (const QScreen* s = screen()) {
+    const QRect plocha = s->availableGeometry();
+    if (miesto.right() > plocha.right()) miesto.moveRight(plocha.right());
+  }
+  panelUlohy->move(miesto.topLeft());
+  obnovPanelUlohy();
+  panelUlohy->show();
+  if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia());
+}
+
+void TForm1::VytvoritUlohuClick() {
+  const CitanieUlohy c = ulohaZMerani();
+  if (!c.uloha) {
+    zobrazChybu(QStringLiteral("Vytvoriť úlohu z meraní"), c.chyba);
+    return;
+  }
+  const QString navrh = cv().pracovnyAdresar + QStringLiteral("/schemy/uloha.orbu");
+  const auto& d = dialogyUlohy();
+  QString cesta = d.uloz ? d.uloz(this, navrh)
+                         : QFileDialog::getSaveFileName(this, QStringLiteral("Vytvoriť úlohu z meraní"), navrh,
+                                                        QStringLiteral("Úlohy (*.orbu)"));
+  if (cesta.isEmpty()) return;
+  if (!cesta.endsWith(QStringLiteral(".orbu"), Qt::CaseInsensitive)) cesta += QStringLiteral(".orbu");
+  const QString chyba = zapisUlohu(cesta, *c.uloha);
+  if (!chyba.isEmpty()) zobrazChybu(QStringLiteral("Vytvoriť úlohu z meraní"), chyba);
+}
+
+void TForm1::ZavrietUlohuClick() {
+  cv().uloha.reset();
+  ZavrietUlohu1->setEnabled(false);
+  if (panelUlohy) panelUlohy->hide();
+  if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia());
+}
+
+void TForm1::obnovPanelUlohy() {
+  const auto& u = cv().uloha;
+  if (!u || !panelUlohy) return;
+  const MeraneHodnoty* zive = Relacia::meria() ? &cv().zobrazeneHodnoty : nullptr;
+  panelUlohy->zobraz(htmlPaneluUlohy(*u, vyhodnotUlohu(*u), zive));
+}
+
+}  // namespace orb

@@ -1,0 +1,133 @@
+// The menu "Úloha" of the main window, with the file dialogs replaced: opening a task (its
+// schema as one undoable step), a bad file, closing, and a task written from readings.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+#include <QUndoStack>
+
+#include "app/okna.h"
+#include "app/orbeta.h"
+#include "common/pomocky.h"
+#include "common/testserver.h"
+#include "measuring/uUloha.h"
+#include "measuring/uloha.h"
+#include "measuring/ulozene.h"
+#include "schema/schema.h"
+#include "schema/subory.h"
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+
+using namespace orb;
+
+namespace {
+
+class MenuUlohy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    orbtest::resetStavu();
+    ASSERT_EQ(orbtest::zapisSuciastky(dir_.cesta()), 0);  // loading a schema redraws the canvas
+    cv().adresaServera = QString::fromStdString(server_.adresa());
+    vytvorOkna();
+    f_ = okna().Form1;
+    dialogyUlohy().otvor = [this](QWidget*, const QString&) { return otvor_; };
+    dialogyUlohy().uloz = [this](QWidget*, const QString&) { return uloz_; };
+    for (auto [id, ozn] : {std::pair{3, "R3"}, {60, "R11"}, {7, "R7"}}) cv().katalogPrvkov[id].oznacenie = QString::fromLatin1(ozn);
+    ASSERT_TRUE(pridajPrvok(7, 5));
+    QFile::copy(QStringLiteral(ORB_SCHEMY "/delic.orb"), dir_.cesta() + QStringLiteral("/delic.orb"));
+    hooks().zaznam.clear();
+  }
+  void TearDown() override {
+    dialogyUlohy() = DialogyUlohy{};
+    zrusOkna();
+    orbtest::resetStavu();
+  }
+  QString uloha(const char* meno, const QByteArray& text) {
+    dir_.zapis(QString::fromLatin1(meno), text);
+    return dir_.cesta() + QLatin1Char('/') + QString::fromLatin1(meno);
+  }
+
+  orbtest::DocasnyAdresar dir_;
+  orbtest::TestServer server_;
+  TForm1* f_ = nullptr;
+  QString otvor_, uloz_;
+};
+
+const QByteArray kDelic = R"({"verzia": 1, "nazov": "Delič", "pokyny": ["Zmerajte."], "schema": "delic.orb",
+  "kroky": [{"zdroje": {"U1": 10}, "ocakavane": {"V1": "5 V ± 2 %"}}]})";
+
+TEST_F(MenuUlohy, TheMenuComesAfterTheOthersAndWithoutATaskNothingShows) {
+  EXPECT_EQ(f_->menuBar()->actions().back(), f_->Uloha1->menuAction());
+  EXPECT_EQ(f_->Uloha1->title().remove(QLatin1Char('&')), QStringLiteral("Úloha"));
+  EXPECT_EQ(f_->OtvoritUlohu1->text(), QStringLiteral("Otvoriť úlohu…"));
+  EXPECT_EQ(f_->VytvoritUlohu1->text(), QStringLiteral("Vytvoriť úlohu z meraní…"));
+  EXPECT_EQ(f_->ZavrietUlohu1->text(), QStringLiteral("Zavrieť úlohu"));
+  EXPECT_FALSE(f_->ZavrietUlohu1->isEnabled());
+  EXPECT_EQ(f_->panelUlohy, nullptr);
+  otvor_.clear();  // a cancelled dialog
+  f_->OtvoritUlohu1->trigger();
+  EXPECT_FALSE(cv().uloha);
+  EXPECT_EQ(f_->panelUlohy, nullptr);
+}
+
+TEST_F(MenuUlohy, OpeningLoadsTheSchemaAsOneUndoableStepAndShowsThePanel) {
+  const Schema pred = cv().schema;
+  const int krokov = f_->zmenySchemy->count();
+  otvor_ = uloha("delic.orbu", kDelic);
+  f_->OtvoritUlohu1->trigger();
+  ASSERT_TRUE(cv().uloha) << (hooks().zaznam.empty() ? "" : hooks().zaznam.back().text.toStdString());
+  EXPECT_EQ(cv().schema, citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
+  EXPECT_EQ(f_->zmenySchemy->count(), krokov + 1);
+  ASSERT_TRUE(f_->panelUlohy);
+  EXPECT_TRUE(f_->panelUlohy->isVisible());
+  EXPECT_TRUE(f_->panelUlohy->zobrazene().contains(QStringLiteral("Delič")));
+  EXPECT_TRUE(f_->panelUlohy->zobrazene().contains(QStringLiteral("V1 = 5 V ± 2 %")));
+  EXPECT_TRUE(f_->ZavrietUlohu1->isEnabled());
+  f_->SpatClick();
+  EXPECT_EQ(cv().schema, pred);
+
+  f_->ZavrietUlohu1->trigger();
+  EXPECT_FALSE(cv().uloha);
+  EXPECT_FALSE(f_->panelUlohy->isVisible());
+  EXPECT_FALSE(f_->ZavrietUlohu1->isEnabled());
+}
+
+TEST_F(MenuUlohy, ABadFileSaysWhatAndWhereAndLeavesTaskAndSchema) {
+  otvor_ = uloha("dobra.orbu", R"({"verzia": 1, "nazov": "Prvá", "kroky": [{"zdroje": {"U1": 1}}]})");
+  f_->OtvoritUlohu1->trigger();
+  const auto prva = cv().uloha;
+  ASSERT_TRUE(prva);
+  const Schema pred = cv().schema;
+  const int krokov = f_->zmenySchemy->count();
+  otvor_ = uloha("zla.orbu", QByteArray(kDelic).replace("\"V1\"", "\"V11\""));
+  f_->OtvoritUlohu1->trigger();
+  ASSERT_EQ(hooks().zaznam.size(), 1u);
+  EXPECT_EQ(hooks().zaznam[0],
+            (Hlasenie{QStringLiteral("Úloha"),
+                      QStringLiteral("Úlohu „zla.orbu“ nemožno otvoriť. krok 1, kľúč „ocakavane.V11“: prístroj „V11“ v "
+                                     "laboratóriu nie je.")}));
+  EXPECT_EQ(cv().uloha, prva);
+  EXPECT_EQ(cv().schema, pred);
+  EXPECT_EQ(f_->zmenySchemy->count(), krokov);
+}
+
+TEST_F(MenuUlohy, CreatingFromReadingsWritesATaskThatOpens) {
+  uloz_ = dir_.cesta() + QStringLiteral("/nova");
+  f_->VytvoritUlohu1->trigger();  // nothing saved yet
+  ASSERT_EQ(hooks().zaznam.size(), 1u);
+  EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Vytvoriť úlohu z meraní"));
+  EXPECT_FALSE(QFile::exists(uloz_ + QStringLiteral(".orbu")));
+
+  nastavSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
+  cv().zobrazeneHodnoty.zdroje[1] = QStringLiteral("10.00");
+  cv().zobrazeneHodnoty.voltmetre[1] = QStringLiteral("5.000");
+  ulozNamerane();
+  f_->VytvoritUlohu1->trigger();
+  const CitanieUlohy c = citajUlohu(uloz_ + QStringLiteral(".orbu"));
+  ASSERT_TRUE(c.uloha) << c.chyba.toStdString();
+  ASSERT_EQ(c.uloha->kroky.size(), 1u);
+  EXPECT_EQ(c.uloha->kroky[0].zdroje[1], 10.0);
+}
+
+}  // namespace
