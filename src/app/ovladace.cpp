@@ -71,6 +71,24 @@ TPopis::TPopis(const QString& text, QWidget* parent) : QLabel(text, parent) {
   (void)zaregistrovane;
 }
 
+void TPopis::changeEvent(QEvent* e) {
+  QLabel::changeEvent(e);
+  // A label that takes the focus draws its text as a document, in the palette's Text colour: it
+  // follows the caption's own WindowText, so the caption looks as it did before it took focus.
+  if (e->type() != QEvent::PaletteChange || zrkadli_) return;
+  QPalette p = palette();
+  bool zmena = false;
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    if (p.color(g, QPalette::Text) == p.color(g, QPalette::WindowText)) continue;
+    p.setColor(g, QPalette::Text, p.color(g, QPalette::WindowText));
+    zmena = true;
+  }
+  if (!zmena) return;
+  zrkadli_ = true;
+  setPalette(p);
+  zrkadli_ = false;
+}
+
 void TPopis::klikni() {
   if (isEnabled()) emit clicked();
 }

@@ -45,9 +45,11 @@ class TPopis : public QLabel {
   void paintEvent(QPaintEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void changeEvent(QEvent* e) override;
  private:
   bool stlaceny_ = false;
   bool ramcek_ = false;  // the focus came by the keyboard: the frame shows
+  bool zrkadli_ = false;  // changeEvent is setting the palette itself
 };
 
 // Places a widget at its design position and size.
