@@ -24,6 +24,7 @@
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "schema/subory.h"
+#include "app/soknami.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 
@@ -31,20 +32,7 @@ using namespace orb;
 
 namespace {
 
-class HlavneOkno : public ::testing::Test {
- protected:
-  void SetUp() override {
-    orbtest::resetStavu();
-    cv().adresaServera = QString::fromStdString(server.adresa());
-    vytvorOkna();
-  }
-  void TearDown() override {
-    zrusOkna();
-    orbtest::resetStavu();
-  }
-  orbtest::DocasnyAdresar adresar;
-  orbtest::TestServer server;
-};
+class HlavneOkno : public orbtest::SOknami {};
 
 }  // namespace
 

@@ -24,23 +24,15 @@
 #include "editor/plocha.h"
 #include "measuring/uMeasuring.h"
 #include "session/uLogin.h"
+#include "app/soknami.h"
 #include "shared/cvars.h"
 
 using namespace orb;
 
 namespace {
 
-class Pristupnost : public ::testing::Test {
+class Pristupnost : public orbtest::SOknami {
  protected:
-  void SetUp() override {
-    orbtest::resetStavu();
-    cv().adresaServera = QString::fromStdString(server.adresa());
-    vytvorOkna();
-  }
-  void TearDown() override {
-    zrusOkna();
-    orbtest::resetStavu();
-  }
   static std::vector<QWidget*> oknaProgramu() {
     const auto& o = okna();
     return {o.Form1, o.Form2, o.Form3, o.Form4, o.Form5, o.Form6};
@@ -49,8 +41,6 @@ class Pristupnost : public ::testing::Test {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
     return a ? a->text(QAccessible::Name) : QStringLiteral("<bez rozhrania>");
   }
-  orbtest::DocasnyAdresar adresar;
-  orbtest::TestServer server;
 };
 
 }  // namespace
