@@ -32,11 +32,6 @@ class Relacia : public QObject {
   static bool meria() { return stav() == static_cast<int32_t>(Stav::Meriam); }
   void nastavStav(int32_t s);
 
-  // What is under way.
-  bool pollBezi() const { return pollBezi_; }
-  bool prihlasovanieBezi() const { return prihlasovanieBezi_; }
-  bool odhlasovanieBezi() const { return odhlasovani_ > 0; }
-
   // One poll: "GetReal" while measuring, else "ServerStatus". Sends nothing (returns false)
   // while a poll or a login is under way. The continuation runs only when the session is still
   // where it was when the poll went out; a reply that a login, logout or restart has overtaken
@@ -50,8 +45,6 @@ class Relacia : public QObject {
   // "Logout" with the access code; its reply is handled here (it empties the measured values),
   // the continuation may add to it.
   void odhlas(std::function<void(const Vysledok&)> pokracovanie = {});
-  // A change that every reply still on its way must not undo (a session ended or restarted).
-  void prelom() { ++epocha_; }
 
   // The countdown follows the clock from the granted seconds; a tick that comes late (a busy
   // machine, a suspended one) shows what is really left.
@@ -74,6 +67,9 @@ class Relacia : public QObject {
  public:
 
  private:
+  // A change that every reply still on its way must not undo (a session ended or restarted).
+  void prelom() { ++epocha_; }
+
   Spojenie& spojenie_;
   bool pollBezi_ = false;
   bool prihlasovanieBezi_ = false;

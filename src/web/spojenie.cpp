@@ -96,10 +96,7 @@ void Spojenie::posli(Skript skript, Polia polia, Pokracovanie pokracovanie, bool
 }
 
 void Spojenie::dalsia() {
-  if (fronta_.empty()) {
-    emit vybavene();
-    return;
-  }
+  if (fronta_.empty()) return;
   Polozka p = std::move(fronta_.front());
   fronta_.pop_front();
   bezi_ = true;

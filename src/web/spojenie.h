@@ -69,10 +69,6 @@ class Spojenie : public QObject {
   // Requests queued or under way.
   int pocet() const { return static_cast<int>(fronta_.size()) + (bezi_ ? 1 : 0); }
 
- signals:
-  // The last request of a burst has been answered (its continuation has run).
-  void vybavene();
-
  private:
   struct Polozka {
     Skript skript;
