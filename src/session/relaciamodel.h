@@ -37,6 +37,8 @@ class Relacia : public QObject {
   // where it was when the poll went out; a reply that a login, logout or restart has overtaken
   // is dropped.
   bool poll(std::function<void(const Vysledok&)> pokracovanie);
+  // The user's requests withdraw a poll that is queued or under way (its reply would come too
+  // late to matter), so that they go out at once.
   // "Authentication"; the continuation gets the reply.
   void prihlas(const QString& login, const QString& heslo, const QString& spravaSchemy,
                std::function<void(const Vysledok&)> pokracovanie);
@@ -63,8 +65,6 @@ class Relacia : public QObject {
  signals:
   // The last Logout under way has been answered (or has failed).
   void odhlasenieVybavene();
-
- public:
 
  private:
   // A change that every reply still on its way must not undo (a session ended or restarted).
