@@ -182,8 +182,8 @@ QImage nacitajObrazok(const QString& cesta) {
 QImage nahradnyObrazok(int idPrvku, int orientacia) {
   int w = kBunkaPx, h = kBunkaPx;
   if (jePrvokKatalogu(idPrvku)) {  // two cells, as the element occupies them
-    if (orientacia == 1 || orientacia == 3) w = 2 * kBunkaPx;
-    else if (orientacia == 2 || orientacia == 4) h = 2 * kBunkaPx;
+    if (siete::jeVodorovna(orientacia)) w = 2 * kBunkaPx;
+    else if (siete::jeZvisla(orientacia)) h = 2 * kBunkaPx;
   }
   QImage o(w, h, QImage::Format_RGB32);
   o.fill(QColor(255, 240, 200));

@@ -35,14 +35,13 @@ void vymazSchemu();
 // does not fit.
 void nastavSchemu(const Schema& sloty);
 
+// The grid's pixel geometry (siete/mriezka.h) in Qt's types.
 // Cell under a canvas pixel, 0 outside the canvas.
 int bunkaNaPozicii(int x, int y);
 // Top-left pixel of a cell on the grid (1..600).
 int xBunky(int bunka);
 int yBunky(int bunka);
-// Top-left pixel of any cell value a file may hold (off the grid too: cell 0 lies left of the
-// canvas, cell 601 below it), computed without overflow. Empty when it lies so far off the
-// canvas that nothing drawn there could show, nor a coordinate computed from it overflow.
+// Top-left pixel of any cell value a file may hold, without overflow (siete::pixelBunky).
 std::optional<QPoint> bodBunky(int bunka);
 // Where the canvas writes an element's designation: beside the picture whose top-left pixel is
 // `bod` (above a lying one, to the right of a standing one), as wide and high as the text.
