@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "schema/rastergen.h"
-#include "shared/hlasenia.h"
 
 namespace orb {
 
@@ -33,58 +32,55 @@ bool jeKolizia(int bunka, int idPrvku, int orientacia) {
   return !siete::zmestiSa(bunka, orientacia) || obsadenaInym(druha, idPrvku);
 }
 
-bool pridajPrvok(int idPrvku, int bunka) {
+VysledokUpravy pridajPrvok(int idPrvku, int bunka) {
   auto& c = cv();
-  if (c.pocetUmiestneni >= kMaxUmiestneni) {
-    zobrazChybu(QStringLiteral("Plná schéma"),
-                QStringLiteral("Schéma už obsahuje %1 prvkov, viac sa do nej nezmestí. Prvok nebol pridaný.")
-                    .arg(kMaxUmiestneni));
-    return false;
-  }
-  if (jeKolizia(bunka, idPrvku, 1)) {
-    zobrazPrekryvanie();
-    return false;
-  }
+  if (c.pocetUmiestneni >= kMaxUmiestneni) return {{Odmietnutie::PlnaSchema}};
+  if (jeKolizia(bunka, idPrvku, 1)) return {{Odmietnutie::Prekryvanie}};
   c.pocetUmiestneni = std::max(c.pocetUmiestneni, 0) + 1;
   c.schema[c.pocetUmiestneni] = {bunka, idPrvku, 1};
   prestavRaster();
   nastavPouzity(idPrvku, 1);
-  return true;
+  return {};
 }
 
-void presunPrvok(int zBunky, int doBunky) {
+namespace {
+
+// Runs `krok` on each placement anchored at the cell, in list order (a file may stack several);
+// each one it leaves as it was, because it would collide, is a refusal.
+template <typename Krok>
+VysledokUpravy naBunke(int bunka, Krok krok) {
   auto& c = cv();
+  VysledokUpravy v;
   const int n = std::min(c.pocetUmiestneni, kMaxUmiestneni);
-  for (int i = 1; i <= n; ++i) {
-    umiestnenie& u = c.schema[i];
-    if (u.bunka != zBunky) continue;
+  for (int i = 1; i <= n; ++i)
+    if (c.schema[i].bunka == bunka && !krok(c.schema[i])) v.odmietnutia.push_back(Odmietnutie::Prekryvanie);
+  return v;
+}
+
+}  // namespace
+
+VysledokUpravy presunPrvok(int zBunky, int doBunky) {
+  return naBunke(zBunky, [doBunky](umiestnenie& u) {
     // A connector needs a free cell; a catalogue element may overlap only itself.
     const bool koliduje = u.idPrvku >= 200 ? obsadenie(doBunky) != 0 || !siete::jeNaMriezke(doBunky)
                                            : jeKolizia(doBunky, u.idPrvku, u.orientacia);
-    if (koliduje) {
-      zobrazPrekryvanie();
-      continue;
-    }
+    if (koliduje) return false;
     u.bunka = doBunky;
     prestavRaster();
     vyberPrvok(doBunky);
-  }
+    return true;
+  });
 }
 
-void otocPrvok(int bunka) {
-  auto& c = cv();
-  const int n = std::min(c.pocetUmiestneni, kMaxUmiestneni);
-  for (int i = 1; i <= n; ++i) {
-    umiestnenie& u = c.schema[i];
-    if (u.bunka != bunka) continue;
+VysledokUpravy otocPrvok(int bunka) {
+  return naBunke(bunka, [](umiestnenie& u) {
     // 1 → 2 → 3 → 4 → 1; an orientation out of range (from a file) starts over at 1.
     const int nova = (u.orientacia >= 1 && u.orientacia <= 3) ? u.orientacia + 1 : 1;
-    if (jeKolizia(u.bunka, u.idPrvku, nova))
-      zobrazPrekryvanie();
-    else
-      u.orientacia = nova;
+    const bool koliduje = jeKolizia(u.bunka, u.idPrvku, nova);
+    if (!koliduje) u.orientacia = nova;
     prestavRaster();
-  }
+    return !koliduje;
+  });
 }
 
 void odoberPrvok(int bunka) {
