@@ -8,10 +8,11 @@
 #include <string>
 
 #include "sim_merac.h"
+#include "siete/mriezka.h"
 
 namespace {
 
-int bunka(int r, int s) { return (r - 1) * 30 + s; }
+int bunka(int r, int s) { return siete::bunkaNa(r - 1, s - 1); }  // row and column from 1
 
 std::vector<lab::PolozkaKatalogu> katalog() {
   std::vector<lab::PolozkaKatalogu> k = {

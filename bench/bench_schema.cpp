@@ -18,7 +18,7 @@ namespace {
 Schema plnaSchema() {
   Schema s{};
   for (int i = 1; i <= kPocetBuniek; ++i) s[i] = {i, 201 + i % 5, 1 + i % 4};
-  for (int i = 1; i <= 199; ++i) s[i] = {2 * i - 1 + 30 * ((2 * i - 1) / 30), i, 1};
+  for (int i = 1; i <= 199; ++i) s[i] = {2 * i - 1 + kStlpcov * ((2 * i - 1) / kStlpcov), i, 1};
   return s;
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "kodovanie.h"
+#include "siete/mriezka.h"
 
 namespace lab {
 
@@ -101,8 +102,8 @@ RozobrataSchema rozoberSchemu(const std::string& sprava, const Katalog& katalog)
       r.chyba = kde + "nasleduje po položke 0;0;0";
       return r;
     }
-    if (poradie > 600) {
-      r.chyba = "viac ako 600 položiek";
+    if (poradie > siete::kBunky) {  // the client's list has a slot per cell
+      r.chyba = "viac ako " + std::to_string(siete::kBunky) + " položiek";
       return r;
     }
     const auto k = telo.find(slovo, z);
@@ -133,7 +134,7 @@ RozobrataSchema rozoberSchemu(const std::string& sprava, const Katalog& katalog)
       continue;
     }
     const long id = v[1];
-    if (v[0] < 1 || v[0] > 600) r.chyba = kde + "bunka mimo 1 až 600";
+    if (v[0] < 1 || v[0] > siete::kBunky) r.chyba = kde + "bunka mimo 1 až " + std::to_string(siete::kBunky);
     else if (v[2] < 1 || v[2] > 4) r.chyba = kde + "orientácia mimo 1 až 4";
     else if (!(id >= 201 && id <= 205) && !(id >= 1 && id <= 199 && katalog.obsahuje(static_cast<int>(id))))
       r.chyba = kde + "laboratórium nemá prvok " + std::to_string(id);
@@ -142,7 +143,7 @@ RozobrataSchema rozoberSchemu(const std::string& sprava, const Katalog& katalog)
     if (!r.chyba.empty()) return r;
     r.umiestnenia.push_back({static_cast<int>(v[0]), static_cast<int>(id), static_cast<int>(v[2])});
   }
-  if (!ukoncena && poradie < 600) r.chyba = "chýba záverečná položka 0;0;0";
+  if (!ukoncena && poradie < siete::kBunky) r.chyba = "chýba záverečná položka 0;0;0";
   else if (r.umiestnenia.empty()) r.chyba = "schéma je prázdna";
   return r;
 }

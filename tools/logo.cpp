@@ -10,8 +10,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QFile>
+
 #include <cstdio>
-#include <jpeglib.h>
+
+#include "shared/obrazkodek.h"
 
 namespace {
 
@@ -74,27 +77,13 @@ QImage nakresliLogo() {
 }
 
 bool zapisJpeg(const QImage& o, const char* cesta) {
-  FILE* f = std::fopen(cesta, "wb");
-  if (!f) return false;
-  jpeg_compress_struct c;
-  jpeg_error_mgr e;
-  c.err = jpeg_std_error(&e);
-  jpeg_create_compress(&c);
-  jpeg_stdio_dest(&c, f);
-  c.image_width = JDIMENSION(o.width());
-  c.image_height = JDIMENSION(o.height());
-  c.input_components = 3;
-  c.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&c);
-  jpeg_set_quality(&c, 90, TRUE);
-  jpeg_start_compress(&c, TRUE);
-  while (c.next_scanline < c.image_height) {
-    JSAMPROW r = const_cast<JSAMPROW>(o.constScanLine(int(c.next_scanline)));
-    jpeg_write_scanlines(&c, &r, 1);
+  const orb::KodovanyObrazok k = orb::kodujJpeg(o, 90);
+  if (k.data.isEmpty()) {
+    std::fprintf(stderr, "orb_logo: %s\n", qPrintable(k.chyba));
+    return false;
   }
-  jpeg_finish_compress(&c);
-  jpeg_destroy_compress(&c);
-  return std::fclose(f) == 0;
+  QFile f(QString::fromLocal8Bit(cesta));
+  return f.open(QIODevice::WriteOnly) && f.write(k.data) == k.data.size() && f.flush();
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 
 #include <functional>
 
+#include "shared/obrazkodek.h"
+#include "siete/mriezka.h"
+
 namespace orbkresba {
 
 namespace {
 
-constexpr int kBunka = 31;
+constexpr int kBunka = siete::kBunkaPx;
 const QColor kCierna(0, 0, 0);
 const QColor kPlus(200, 0, 0);
 
@@ -250,7 +253,7 @@ void spojOrientacia1(QPainter& p, const QString& z) {
 QImage otoc(const QImage& src, int orientacia) {
   const int w = src.width(), h = src.height();
   if (orientacia == 1) return src;
-  const bool kolmo = orientacia == 2 || orientacia == 4;
+  const bool kolmo = siete::jeZvisla(orientacia);
   QImage dst(kolmo ? h : w, kolmo ? w : h, src.format());
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -318,33 +321,7 @@ QImage nakresli(const QString& zaklad, int orientacia) {
 }
 
 bool zapisBmp(const QImage& obraz, const QString& cesta) {
-  const QImage o = obraz.convertToFormat(QImage::Format_RGB888);
-  const int w = o.width(), h = o.height();
-  const int riadok = (w * 3 + 3) & ~3;
-  const quint32 velkost = 54 + riadok * h;
-  QByteArray b(int(velkost), '\0');
-  auto u16 = [&](int pos, quint16 v) { b[pos] = char(v & 0xff); b[pos + 1] = char(v >> 8); };
-  auto u32 = [&](int pos, quint32 v) { for (int i = 0; i < 4; ++i) b[pos + i] = char((v >> (8 * i)) & 0xff); };
-  b[0] = 'B'; b[1] = 'M';
-  u32(2, velkost);
-  u32(10, 54);
-  u32(14, 40);
-  u32(18, quint32(w));
-  u32(22, quint32(h));  // positive: rows bottom-up
-  u16(26, 1);
-  u16(28, 24);
-  u32(34, quint32(riadok * h));
-  u32(38, 2835);  // 72 dpi
-  u32(42, 2835);
-  for (int y = 0; y < h; ++y) {
-    const uchar* s = o.constScanLine(h - 1 - y);
-    char* d = b.data() + 54 + y * riadok;
-    for (int x = 0; x < w; ++x) {  // BMP keeps blue, green, red
-      d[3 * x] = char(s[3 * x + 2]);
-      d[3 * x + 1] = char(s[3 * x + 1]);
-      d[3 * x + 2] = char(s[3 * x]);
-    }
-  }
+  const QByteArray b = orb::kodujBmp(obraz);
   QFile f(cesta);
   if (!f.open(QIODevice::WriteOnly)) return false;
   return f.write(b) == b.size() && f.flush();

@@ -37,6 +37,7 @@ class QUndoStack;
 
 namespace orb {
 
+struct VysledokUpravy;
 class TObrazok;
 class TPopis;
 class TPlocha;
@@ -267,5 +268,9 @@ class TForm1 : public QMainWindow {
   std::function<void()> poRestarte_;
   bool eventFilter(QObject* o, QEvent* e) override;
 };
+
+// What the schema refused, told to the user as the editor tells it: one message per refusal, in
+// the order they came (editor/historia.cpp).
+void zobrazOdmietnutia(const VysledokUpravy& v);
 
 }  // namespace orb

@@ -12,10 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csetjmp>
 #include <cstring>
-#include <cstdio>
-#include <jpeglib.h>
 
 #include "app/bezpecne.h"
 #include "app/orbeta.h"
@@ -24,50 +21,11 @@
 #include "schema/katalog.h"
 #include "schema/schema.h"
 #include "shared/cvars.h"
+#include "shared/obrazkodek.h"
 
 namespace orb {
 
 namespace {
-
-// libjpeg reports fatal errors through error_exit, which must not return: jump back out.
-struct JpegChyba {
-  jpeg_error_mgr mgr;
-  std::jmp_buf navrat;
-  char sprava[JMSG_LENGTH_MAX];
-};
-
-void jpegChybaExit(j_common_ptr c) {
-  auto* ch = reinterpret_cast<JpegChyba*>(c->err);
-  (*c->err->format_message)(c, ch->sprava);
-  std::longjmp(ch->navrat, 1);
-}
-
-QImage dekodujJpeg(const QByteArray& data) {
-  jpeg_decompress_struct d;
-  JpegChyba ch;
-  d.err = jpeg_std_error(&ch.mgr);
-  ch.mgr.error_exit = jpegChybaExit;
-  ch.sprava[0] = 0;
-  // Everything the jump may cross is set up before it, so nothing is left half-built.
-  QImage obraz;
-  if (setjmp(ch.navrat)) {
-    jpeg_destroy_decompress(&d);
-    throw ChybaObrazka(std::string("Logo sa nepodarilo dekódovať: ") + ch.sprava);
-  }
-  jpeg_create_decompress(&d);
-  jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
-  jpeg_read_header(&d, TRUE);
-  d.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&d);
-  obraz = QImage(int(d.output_width), int(d.output_height), QImage::Format_RGB888);
-  while (d.output_scanline < d.output_height) {
-    JSAMPROW r = obraz.scanLine(int(d.output_scanline));
-    jpeg_read_scanlines(&d, &r, 1);
-  }
-  jpeg_finish_decompress(&d);
-  jpeg_destroy_decompress(&d);
-  return obraz;
-}
 
 constexpr QRgb kFarbaMriezky = 0xFFD3D3D3;  // RGB(211, 211, 211)
 
@@ -92,7 +50,9 @@ bool jePrvokKatalogu(int id) { return id >= 1 && id <= kMaxPrvkov; }
 QImage dekodujLogo() {
   QFile f(QStringLiteral(":/logo"));
   if (!f.open(QIODevice::ReadOnly)) throw ChybaObrazka("Logo sa nepodarilo načítať");
-  return dekodujJpeg(f.readAll());
+  DekodovanyObrazok d = dekodujJpeg(f.readAll());
+  if (d.obraz.isNull()) throw ChybaObrazka("Logo sa nepodarilo dekódovať: " + d.chyba.toStdString());
+  return std::move(d.obraz);
 }
 
 QString cestaObrazka(int idPrvku, int orientacia) {
@@ -113,33 +73,6 @@ QString cestaObrazka(int idPrvku, int orientacia) {
 }
 
 namespace {
-
-quint32 u32(const uchar* p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
-quint16 u16(const uchar* p) { return quint16(p[0] | p[1] << 8); }
-
-// The pictures the program ships are uncompressed 24-bit BMPs; they are read here directly
-// (a redraw reads up to 600 of them). Anything else goes to Qt's BMP reader.
-QImage bmp24(const QByteArray& data) {
-  const auto* d = reinterpret_cast<const uchar*>(data.constData());
-  const qint64 n = data.size();
-  if (n < 54 || d[0] != 'B' || d[1] != 'M') return {};
-  const quint32 zaciatok = u32(d + 10);
-  const quint32 hlavicka = u32(d + 14);
-  const qint32 w = qint32(u32(d + 18));
-  const qint32 hs = qint32(u32(d + 22));
-  if (hlavicka < 40 || u16(d + 26) != 1 || u16(d + 28) != 24 || u32(d + 30) != 0) return {};
-  const qint64 h = hs < 0 ? -qint64(hs) : qint64(hs);
-  if (w <= 0 || w > 4096 || h == 0 || h > 4096) return {};
-  const qint64 riadok = (qint64(w) * 3 + 3) & ~qint64(3);
-  if (qint64(zaciatok) + riadok * h > n) return {};
-  QImage o(w, int(h), QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y) {
-    const uchar* s = d + zaciatok + riadok * (hs < 0 ? y : h - 1 - y);  // rows bottom-up unless the height is negative
-    auto* t = reinterpret_cast<QRgb*>(o.scanLine(y));
-    for (int x = 0; x < w; ++x, s += 3) t[x] = qRgb(s[2], s[1], s[0]);
-  }
-  return o;
-}
 
 QByteArray citajSubor(const QString& cesta) {
   const QByteArray meno = QFile::encodeName(cesta);
@@ -172,9 +105,8 @@ QByteArray citajSubor(const QString& cesta) {
 }  // namespace
 
 QImage nacitajObrazok(const QString& cesta) {
-  const QByteArray data = citajSubor(cesta);
-  QImage o = bmp24(data);
-  if (o.isNull() && !o.loadFromData(data, "BMP"))
+  const QImage o = dekodujBmp(citajSubor(cesta));
+  if (o.isNull())
     throw ChybaObrazka(QStringLiteral("Obrázok %1 nie je čitateľný obrázok BMP").arg(cesta).toStdString());
   return o;
 }
@@ -182,8 +114,8 @@ QImage nacitajObrazok(const QString& cesta) {
 QImage nahradnyObrazok(int idPrvku, int orientacia) {
   int w = kBunkaPx, h = kBunkaPx;
   if (jePrvokKatalogu(idPrvku)) {  // two cells, as the element occupies them
-    if (orientacia == 1 || orientacia == 3) w = 2 * kBunkaPx;
-    else if (orientacia == 2 || orientacia == 4) h = 2 * kBunkaPx;
+    if (siete::jeVodorovna(orientacia)) w = 2 * kBunkaPx;
+    else if (siete::jeZvisla(orientacia)) h = 2 * kBunkaPx;
   }
   QImage o(w, h, QImage::Format_RGB32);
   o.fill(QColor(255, 240, 200));

@@ -14,7 +14,7 @@ namespace orb {
 
 
 void TForm1::PlochaMouseDown(Qt::MouseButton tlacidlo, int x, int y) {
-  stlacenieNaBunke(tlacidlo, kStlpcov * (y / kBunkaPx) + (x / kBunkaPx) + 1);
+  stlacenieNaBunke(tlacidlo, bunkaNaPozicii(x, y));
 }
 
 void TForm1::stlacenieNaBunke(Qt::MouseButton tlacidlo, int bunka) {
@@ -34,8 +34,8 @@ void TForm1::stlacenieNaBunke(Qt::MouseButton tlacidlo, int bunka) {
 void TForm1::PlochaMouseUp(Qt::MouseButton, int x, int y) {
   const auto& c = cv();
   if (c.vybraneUmiestnenie == 0) return;
-  if (x < 0 || x >= kSirkaPlochy || y < 0 || y >= kVyskaPlochy) return;
-  const int bunka = kStlpcov * (y / kBunkaPx) + (x / kBunkaPx) + 1;
+  const int bunka = bunkaNaPozicii(x, y);
+  if (bunka == 0) return;  // released outside the canvas
   if (bunka != bunkaStlacenia && !Relacia::meria()) {
     zmenSchemu(std::make_unique<PresunPrvku>(c.vybraneUmiestnenie, bunka));
     PrekresliTimer->start();

@@ -14,6 +14,7 @@
 #include "schema/zmeny.h"
 #include "session/relaciamodel.h"
 #include "shared/cvars.h"
+#include "shared/hlasenia.h"
 
 namespace orb {
 
@@ -52,7 +53,25 @@ void TForm1::vytvorHistoriu() {
   Plocha->naOdchod = bezpecne([this] { PlochaMouseLeave(); });
 }
 
-bool TForm1::zmenSchemu(std::unique_ptr<ZmenaSchemy> zmena) { return zaznamenaj(*zmenySchemy, std::move(zmena)); }
+void zobrazOdmietnutia(const VysledokUpravy& v) {
+  for (const Odmietnutie o : v.odmietnutia) {
+    switch (o) {
+      case Odmietnutie::PlnaSchema:
+        zobrazChybu(QStringLiteral("Plná schéma"),
+                    QStringLiteral("Schéma už obsahuje %1 prvkov, viac sa do nej nezmestí. Prvok nebol pridaný.")
+                        .arg(kMaxUmiestneni));
+        break;
+      case Odmietnutie::Prekryvanie:
+        zobrazPrekryvanie();
+        break;
+    }
+  }
+}
+
+bool TForm1::zmenSchemu(std::unique_ptr<ZmenaSchemy> zmena) {
+  // The messages come as the action's own, before the step is kept.
+  return zaznamenaj(*zmenySchemy, std::move(zmena), zobrazOdmietnutia);
+}
 
 void TForm1::SpatClick() {
   // Refused while measuring, like adding: the laboratory measures the schema it was sent.

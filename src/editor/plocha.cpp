@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 
+#include "schema/schema.h"
 #include "schema/zapojenie.h"
 #include "shared/cvars.h"
 
@@ -18,9 +19,7 @@ namespace orb {
 
 namespace {
 
-QRect obdlznikBunky(int bunka) {
-  return {(bunka - 1) % kStlpcov * kBunkaPx, (bunka - 1) / kStlpcov * kBunkaPx, kBunkaPx, kBunkaPx};
-}
+QRect obdlznikBunky(int bunka) { return {xBunky(bunka), yBunky(bunka), kBunkaPx, kBunkaPx}; }
 
 // The lines of the schema in words, made once per state of the list: a screen reader reads the
 // canvas's items one by one, and each line needs the nets of the whole schema.
@@ -69,7 +68,7 @@ class PolozkaSchemy : public QAccessibleInterface {
     const auto& c = cv();
     if (!plocha_ || index_ + 1 > c.pocetUmiestneni) return {};
     const int b = c.schema[index_ + 1].bunka;
-    if (b < 1 || b > kPocetBuniek) return {};
+    if (!siete::jeNaMriezke(b)) return {};
     return QRect(plocha_->mapToGlobal(obdlznikBunky(b).topLeft()), QSize(kBunkaPx, kBunkaPx));
   }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
@@ -179,9 +178,9 @@ void TPlocha::ohlasZmenu() {
 }
 
 void TPlocha::keyPressEvent(QKeyEvent* e) {
-  const int r = (kurzor_ - 1) / kStlpcov, s = (kurzor_ - 1) % kStlpcov;
+  const int r = siete::riadokBunky(kurzor_), s = siete::stlpecBunky(kurzor_);
   auto na = [&](int riadok, int stlpec) {
-    const int bunka = std::clamp(riadok, 0, kRiadkov - 1) * kStlpcov + std::clamp(stlpec, 0, kStlpcov - 1) + 1;
+    const int bunka = siete::bunkaNa(std::clamp(riadok, 0, kRiadkov - 1), std::clamp(stlpec, 0, kStlpcov - 1));
     if (bunka != kurzor_) {
       nastavKurzor(bunka);
       if (naKurzor) naKurzor(bunka);

@@ -29,7 +29,7 @@ long long naObsadenych(const Raster& raster, const QRect& r) {
   const int r0 = std::max(0, r.top() / kBunkaPx), r1 = std::min(kRiadkov - 1, r.bottom() / kBunkaPx);
   for (int riadok = r0; riadok <= r1; ++riadok)
     for (int stlpec = s0; stlpec <= s1; ++stlpec) {
-      if (raster[riadok * kStlpcov + stlpec + 1] == 0) continue;
+      if (raster[siete::bunkaNa(riadok, stlpec)] == 0) continue;
       const QRect prienik = r & QRect(stlpec * kBunkaPx, riadok * kBunkaPx, kBunkaPx, kBunkaPx);
       plocha += static_cast<long long>(prienik.width()) * prienik.height();
     }
@@ -104,9 +104,10 @@ QString textNaScheme(int idPrvku, const MeraneHodnoty& z) {
 }
 
 QRect obdlznikPrvku(const umiestnenie& u) {
-  const bool vodorovny = u.orientacia == 1 || u.orientacia == 3;
-  return QRect(xBunky(u.bunka), yBunky(u.bunka), vodorovny ? 2 * kBunkaPx : kBunkaPx,
-               vodorovny ? kBunkaPx : 2 * kBunkaPx);
+  const std::optional<QPoint> bod = bodBunky(u.bunka);
+  if (!bod) return {};
+  const bool vodorovny = siete::jeVodorovna(u.orientacia);
+  return QRect(*bod, QSize(vodorovny ? 2 * kBunkaPx : kBunkaPx, vodorovny ? kBunkaPx : 2 * kBunkaPx));
 }
 
 std::vector<QRect> rozmiestniHodnoty(const Raster& raster, const std::vector<QRect>& oznacenia,
@@ -159,10 +160,10 @@ void kresliHodnotyNaScheme(QImage& platno, const QFont& pismo, const MeraneHodno
   for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i) {
     const umiestnenie& u = c.schema[i];
     if (u.idPrvku < 1 || u.idPrvku > kMaxPrvkov) continue;
+    const std::optional<QPoint> bod = bodBunky(u.bunka);
+    if (!bod) continue;  // as on the canvas: so far off it that nothing of it shows
     const QString& text = c.katalogPrvkov[u.idPrvku].oznacenie;
-    const QRect o = c.zobrazOznacenie && !text.isEmpty()
-                        ? obdlznikOznacenia(QPoint(xBunky(u.bunka), yBunky(u.bunka)), u.orientacia, text, fm)
-                        : QRect();
+    const QRect o = c.zobrazOznacenie && !text.isEmpty() ? obdlznikOznacenia(*bod, u.orientacia, text, fm) : QRect();
     if (!o.isEmpty()) oznacenia.push_back(o);
     if (!jeMerac(u.idPrvku)) continue;
     const QString t = textNaScheme(u.idPrvku, z);

@@ -18,7 +18,8 @@ namespace orb {
 // such meter.
 QString textNaScheme(int idPrvku, const MeraneHodnoty& z);
 
-// Where an element's picture lies on the canvas (62 x 31 or 31 x 62 from its anchor cell).
+// Where an element's picture lies on the canvas (62 x 31 or 31 x 62 from its anchor cell);
+// empty for a cell so far off the canvas that bodBunky gives no pixel.
 QRect obdlznikPrvku(const umiestnenie& u);
 
 // A meter that gets a box: its picture, its designation (empty rectangle when none is drawn)

@@ -6,15 +6,11 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <csetjmp>
-#include <cstdio>
-#include <cstdlib>
-
-#include <jpeglib.h>
 
 #include "measuring/uloha.h"
 #include "measuring/vystupy.h"
 #include "shared/cvars.h"
+#include "shared/obrazkodek.h"
 
 namespace orb {
 
@@ -188,67 +184,11 @@ QString vyplnSablonu(const QString& sablona, const std::function<QString(const Q
   return r;
 }
 
-namespace {
-
-// libjpeg reports a fatal error by calling error_exit, which must not return; it jumps back.
-struct JpegChyba {
-  jpeg_error_mgr pub;
-  std::jmp_buf skok;
-  char sprava[JMSG_LENGTH_MAX];
-};
-
-void jpegErrorExit(j_common_ptr cinfo) {
-  auto* ch = reinterpret_cast<JpegChyba*>(cinfo->err);
-  (*cinfo->err->format_message)(cinfo, ch->sprava);
-  std::longjmp(ch->skok, 1);
-}
-
-// Only plain data between setjmp and longjmp: no destructor is skipped by the jump.
-bool kompresuj(const unsigned char* bity, int sirka, int vyska, qsizetype riadok, int kvalita,
-               unsigned char** vystup, unsigned long* velkost, char* sprava) {
-  jpeg_compress_struct cinfo;
-  JpegChyba chyba;
-  cinfo.err = jpeg_std_error(&chyba.pub);
-  chyba.pub.error_exit = jpegErrorExit;
-  chyba.sprava[0] = '\0';
-  if (setjmp(chyba.skok)) {
-    jpeg_destroy_compress(&cinfo);
-    std::snprintf(sprava, JMSG_LENGTH_MAX, "%s", chyba.sprava);
-    return false;
-  }
-  jpeg_create_compress(&cinfo);
-  jpeg_mem_dest(&cinfo, vystup, velkost);
-  cinfo.image_width = static_cast<JDIMENSION>(sirka);
-  cinfo.image_height = static_cast<JDIMENSION>(vyska);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);  // sequential Huffman coding: baseline, never progressive
-  jpeg_set_quality(&cinfo, kvalita, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW r = const_cast<JSAMPROW>(bity + static_cast<qsizetype>(cinfo.next_scanline) * riadok);
-    jpeg_write_scanlines(&cinfo, &r, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  return true;
-}
-
-}  // namespace
-
 QByteArray zakodujJpeg(const QImage& obraz, int kvalita) {
   if (obraz.isNull()) throw ChybaReportu(QStringLiteral("JpegEncode"), QStringLiteral("The schema picture is empty"));
-  const QImage rgb = obraz.convertToFormat(QImage::Format_RGB888);
-  unsigned char* vystup = nullptr;
-  unsigned long velkost = 0;
-  char sprava[JMSG_LENGTH_MAX] = {};
-  const bool ok = kompresuj(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), kvalita, &vystup,
-                            &velkost, sprava);
-  QByteArray r;
-  if (ok) r = QByteArray(reinterpret_cast<const char*>(vystup), static_cast<qsizetype>(velkost));
-  std::free(vystup);
-  if (!ok) throw ChybaReportu(QStringLiteral("JpegEncode"), QString::fromLocal8Bit(sprava));
-  return r;
+  KodovanyObrazok k = kodujJpeg(obraz, kvalita);
+  if (k.data.isEmpty()) throw ChybaReportu(QStringLiteral("JpegEncode"), k.chyba);
+  return std::move(k.data);
 }
 
 namespace {

@@ -3,18 +3,10 @@
 namespace orb {
 
 void vlozDoRastra(Raster& r, int bunka, int idPrvku, int orientacia) {
-  if (!jeBunka(bunka)) return;
+  if (!siete::jeNaMriezke(bunka)) return;
   if (jeKatalogovy(idPrvku)) {
-    int druha = 0;
-    if (jeVodorovna(orientacia)) {
-      if (bunka % kStlpcov == 0) return;  // last column: would wrap into the next row
-      druha = bunka + 1;
-    } else if (jeZvisla(orientacia)) {
-      if (bunka > kPocetBuniek - kStlpcov) return;  // last row
-      druha = bunka + kStlpcov;
-    } else {
-      return;
-    }
+    if (!siete::zmestiSa(bunka, orientacia)) return;
+    const int druha = siete::druhaBunka(bunka, orientacia);
     // Only the second cell decides: a later element may take over an occupied anchor cell.
     if (r[druha] != 0) return;
     r[bunka] = idPrvku;

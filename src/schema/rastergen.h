@@ -14,9 +14,5 @@ Raster postavRaster(const Schema& s);
 // Id ranges.
 inline bool jeKatalogovy(int id) { return id >= 1 && id <= kMaxPrvkov; }
 inline bool jeKonektor(int id) { return id >= kIdKonektorPrvy && id <= kIdKonektorPosledny; }
-inline bool jeBunka(int bunka) { return bunka >= 1 && bunka <= kPocetBuniek; }
-// Horizontal orientations cover the right neighbour, vertical ones the cell below.
-inline bool jeVodorovna(int orientacia) { return orientacia == 1 || orientacia == 3; }
-inline bool jeZvisla(int orientacia) { return orientacia == 2 || orientacia == 4; }
 
 }  // namespace orb

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "schema/rastergen.h"
-#include "shared/hlasenia.h"
 
 namespace orb {
 
 namespace {
 
 // The raster's occupant of a cell; cells off the grid read as free.
-int obsadenie(int bunka) { return jeBunka(bunka) ? cv().raster[bunka] : 0; }
+int obsadenie(int bunka) { return siete::jeNaMriezke(bunka) ? cv().raster[bunka] : 0; }
 
 // Occupied by an element other than the one being placed (an element never collides with itself).
 bool obsadenaInym(int bunka, int idPrvku) {
@@ -25,66 +24,63 @@ void nastavPouzity(int idPrvku, int32_t hodnota) {
 }  // namespace
 
 bool jeKolizia(int bunka, int idPrvku, int orientacia) {
-  if (!jeBunka(bunka)) return true;
+  if (!siete::jeNaMriezke(bunka)) return true;
   if (obsadenaInym(bunka, idPrvku)) return true;
   if (idPrvku >= 200) return false;
-  if (jeVodorovna(orientacia)) return bunka % kStlpcov == 0 || obsadenaInym(bunka + 1, idPrvku);
-  if (jeZvisla(orientacia)) return bunka > kPocetBuniek - kStlpcov || obsadenaInym(bunka + kStlpcov, idPrvku);
-  return false;
+  const int druha = siete::druhaBunka(bunka, orientacia);
+  if (druha == 0) return false;  // an orientation from a file covers no second cell
+  return !siete::zmestiSa(bunka, orientacia) || obsadenaInym(druha, idPrvku);
 }
 
-bool pridajPrvok(int idPrvku, int bunka) {
+VysledokUpravy pridajPrvok(int idPrvku, int bunka) {
   auto& c = cv();
-  if (c.pocetUmiestneni >= kMaxUmiestneni) {
-    zobrazChybu(QStringLiteral("Plná schéma"),
-                QStringLiteral("Schéma už obsahuje %1 prvkov, viac sa do nej nezmestí. Prvok nebol pridaný.")
-                    .arg(kMaxUmiestneni));
-    return false;
-  }
-  if (jeKolizia(bunka, idPrvku, 1)) {
-    zobrazPrekryvanie();
-    return false;
-  }
+  if (c.pocetUmiestneni >= kMaxUmiestneni) return {{Odmietnutie::PlnaSchema}};
+  if (jeKolizia(bunka, idPrvku, 1)) return {{Odmietnutie::Prekryvanie}};
   c.pocetUmiestneni = std::max(c.pocetUmiestneni, 0) + 1;
   c.schema[c.pocetUmiestneni] = {bunka, idPrvku, 1};
   prestavRaster();
   nastavPouzity(idPrvku, 1);
-  return true;
+  return {};
 }
 
-void presunPrvok(int zBunky, int doBunky) {
+namespace {
+
+// Runs `krok` on each placement anchored at the cell, in list order (a file may stack several);
+// each one it leaves as it was, because it would collide, is a refusal.
+template <typename Krok>
+VysledokUpravy naBunke(int bunka, Krok krok) {
   auto& c = cv();
+  VysledokUpravy v;
   const int n = std::min(c.pocetUmiestneni, kMaxUmiestneni);
-  for (int i = 1; i <= n; ++i) {
-    umiestnenie& u = c.schema[i];
-    if (u.bunka != zBunky) continue;
+  for (int i = 1; i <= n; ++i)
+    if (c.schema[i].bunka == bunka && !krok(c.schema[i])) v.odmietnutia.push_back(Odmietnutie::Prekryvanie);
+  return v;
+}
+
+}  // namespace
+
+VysledokUpravy presunPrvok(int zBunky, int doBunky) {
+  return naBunke(zBunky, [doBunky](umiestnenie& u) {
     // A connector needs a free cell; a catalogue element may overlap only itself.
-    const bool koliduje = u.idPrvku >= 200 ? obsadenie(doBunky) != 0 || !jeBunka(doBunky)
+    const bool koliduje = u.idPrvku >= 200 ? obsadenie(doBunky) != 0 || !siete::jeNaMriezke(doBunky)
                                            : jeKolizia(doBunky, u.idPrvku, u.orientacia);
-    if (koliduje) {
-      zobrazPrekryvanie();
-      continue;
-    }
+    if (koliduje) return false;
     u.bunka = doBunky;
     prestavRaster();
     vyberPrvok(doBunky);
-  }
+    return true;
+  });
 }
 
-void otocPrvok(int bunka) {
-  auto& c = cv();
-  const int n = std::min(c.pocetUmiestneni, kMaxUmiestneni);
-  for (int i = 1; i <= n; ++i) {
-    umiestnenie& u = c.schema[i];
-    if (u.bunka != bunka) continue;
+VysledokUpravy otocPrvok(int bunka) {
+  return naBunke(bunka, [](umiestnenie& u) {
     // 1 → 2 → 3 → 4 → 1; an orientation out of range (from a file) starts over at 1.
     const int nova = (u.orientacia >= 1 && u.orientacia <= 3) ? u.orientacia + 1 : 1;
-    if (jeKolizia(u.bunka, u.idPrvku, nova))
-      zobrazPrekryvanie();
-    else
-      u.orientacia = nova;
+    const bool koliduje = jeKolizia(u.bunka, u.idPrvku, nova);
+    if (!koliduje) u.orientacia = nova;
     prestavRaster();
-  }
+    return !koliduje;
+  });
 }
 
 void odoberPrvok(int bunka) {
@@ -124,7 +120,7 @@ void vyberPrvok(int bunka) {
   for (int i = 1; i <= n; ++i) {
     const umiestnenie& u = c.schema[i];
     if (u.idPrvku != o) continue;
-    const int druha = jeVodorovna(u.orientacia) ? u.bunka + 1 : jeZvisla(u.orientacia) ? u.bunka + kStlpcov : 0;
+    const int druha = siete::druhaBunka(u.bunka, u.orientacia);
     if (u.bunka == bunka || druha == bunka) {
       c.vybraneUmiestnenie = u.bunka;
       return;
@@ -157,26 +153,18 @@ void nastavSchemu(const Schema& sloty) {
   prestavRaster();
 }
 
-int bunkaNaPozicii(int x, int y) {
-  if (x < 0 || y < 0 || x >= kSirkaPlochy || y >= kVyskaPlochy) return 0;
-  return kStlpcov * (y / kBunkaPx) + (x / kBunkaPx) + 1;
-}
-int xBunky(int bunka) { return kBunkaPx * ((bunka - 1) % kStlpcov); }
-int yBunky(int bunka) { return kBunkaPx * ((bunka - 1) / kStlpcov); }
+int bunkaNaPozicii(int x, int y) { return siete::bunkaNaPixeli(x, y); }
+int xBunky(int bunka) { return kBunkaPx * siete::stlpecBunky(bunka); }
+int yBunky(int bunka) { return kBunkaPx * siete::riadokBunky(bunka); }
 
 std::optional<QPoint> bodBunky(int bunka) {
-  // Far beyond any picture's size, far below the int limits.
-  constexpr qint64 kDosah = qint64(1) << 24;
-  const qint64 i = qint64(bunka) - 1;
-  const qint64 x = kBunkaPx * (i % kStlpcov);  // truncating: a cell below 1 lies to the left
-  const qint64 y = kBunkaPx * (i / kStlpcov);
-  if (y < -kDosah || y > kVyskaPlochy + kDosah) return std::nullopt;
-  return QPoint(int(x), int(y));
+  const std::optional<siete::Pixel> p = siete::pixelBunky(bunka);
+  if (!p) return std::nullopt;
+  return QPoint(p->x, p->y);
 }
 
 QRect obdlznikOznacenia(const QPoint& bod, int orientacia, const QString& oznacenie, const QFontMetrics& fm) {
-  const bool vodorovny = orientacia == 1 || orientacia == 3;
-  const QPoint kde = bod + (vodorovny ? QPoint(25, -13) : QPoint(30, 25));
+  const QPoint kde = bod + (siete::jeVodorovna(orientacia) ? QPoint(25, -13) : QPoint(30, 25));
   return QRect(kde, QSize(fm.horizontalAdvance(oznacenie), fm.height()));
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The placement list and its operations (on cv().schema, cv().raster and the selection).
-// Every change is followed by a full raster rebuild; refusals show the overlap message.
+// Every change is followed by a full raster rebuild. An operation that is refused says so in
+// what it returns; the editor tells the user.
 #include <QFontMetrics>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "shared/cvars.h"
 
@@ -18,10 +20,25 @@ inline constexpr int kMaxUmiestneni = kPocetBuniek;
 // True when the placement may not be made: its anchor is off the grid or taken by another
 // element, or a catalogue element would leave the grid or cover another element.
 bool jeKolizia(int bunka, int idPrvku, int orientacia);
-// Adds a placement with orientation 1. Returns true when it was added.
-bool pridajPrvok(int idPrvku, int bunka);
-void presunPrvok(int zBunky, int doBunky);
-void otocPrvok(int bunka);
+
+// Why the list refused a change.
+enum class Odmietnutie {
+  PlnaSchema,   // all kMaxUmiestneni slots are taken
+  Prekryvanie,  // the placement would leave the grid or cover another element (jeKolizia)
+};
+// The refusals one operation met, in the order they came: a loaded file may hold several
+// placements at one cell, and each of them is refused on its own. True when there was none.
+struct VysledokUpravy {
+  std::vector<Odmietnutie> odmietnutia;
+  explicit operator bool() const { return odmietnutia.empty(); }
+  bool operator==(const VysledokUpravy&) const = default;
+};
+
+// Adds a placement with orientation 1; true when it was added.
+VysledokUpravy pridajPrvok(int idPrvku, int bunka);
+// Moves, or turns, every placement anchored at the cell; each that would collide stays.
+VysledokUpravy presunPrvok(int zBunky, int doBunky);
+VysledokUpravy otocPrvok(int bunka);
 void odoberPrvok(int bunka);
 void vyberPrvok(int bunka);
 // cv().raster := postavRaster(cv().schema)
@@ -35,14 +52,13 @@ void vymazSchemu();
 // does not fit.
 void nastavSchemu(const Schema& sloty);
 
+// The grid's pixel geometry (siete/mriezka.h) in Qt's types.
 // Cell under a canvas pixel, 0 outside the canvas.
 int bunkaNaPozicii(int x, int y);
 // Top-left pixel of a cell on the grid (1..600).
 int xBunky(int bunka);
 int yBunky(int bunka);
-// Top-left pixel of any cell value a file may hold (off the grid too: cell 0 lies left of the
-// canvas, cell 601 below it), computed without overflow. Empty when it lies so far off the
-// canvas that nothing drawn there could show, nor a coordinate computed from it overflow.
+// Top-left pixel of any cell value a file may hold, without overflow (siete::pixelBunky).
 std::optional<QPoint> bodBunky(int bunka);
 // Where the canvas writes an element's designation: beside the picture whose top-left pixel is
 // `bod` (above a lying one, to the right of a standing one), as wide and high as the text.

@@ -19,12 +19,11 @@ bool jeZdroj(const std::string& typ) { return typ == "Ujs" || typ == "Ust"; }
 bool jeVoltmeter(const std::string& typ) { return typ == "Vjs" || typ == "Vst"; }
 bool jeAmpermeter(const std::string& typ) { return typ == "Ajs" || typ == "Ast"; }
 
-QString opisBunky(int bunka) {
-  return QStringLiteral("bunka %1, riadok %2, stĺpec %3")
-      .arg(bunka)
-      .arg((bunka - 1) / kStlpcov + 1)
-      .arg((bunka - 1) % kStlpcov + 1);
+QString riadokStlpec(int bunka) {
+  return QStringLiteral("riadok %1, stĺpec %2").arg(siete::riadokBunky(bunka) + 1).arg(siete::stlpecBunky(bunka) + 1);
 }
+
+QString opisBunky(int bunka) { return QStringLiteral("bunka %1, ").arg(bunka) + riadokStlpec(bunka); }
 
 QString nazovStrany(int strana) {
   switch (strana) {
@@ -39,10 +38,6 @@ QString oznacenie(int id) {
   if (const Konektor* k = konektor(id)) return QStringLiteral("Spoj %1").arg(QLatin1String(k->nazov));
   const QString o = jeKatalogovy(id) ? cv().katalogPrvkov[id].oznacenie : QString();
   return o.isEmpty() ? QStringLiteral("Prvok %1").arg(id) : o;
-}
-
-QString riadokStlpec(int bunka) {
-  return QStringLiteral("riadok %1, stĺpec %2").arg((bunka - 1) / kStlpcov + 1).arg((bunka - 1) % kStlpcov + 1);
 }
 
 // The type's name as the panel shows it, or its code before the names are known.
@@ -73,7 +68,7 @@ siete::Siete sieteSchemy() {
 
 std::vector<int> bunkySieti(int bunka) {
   const auto& c = cv();
-  if (bunka < 1 || bunka > kPocetBuniek) return {};
+  if (!siete::jeNaMriezke(bunka)) return {};
   const int o = c.raster[bunka];
   if (o == 0) return {};
   siete::Siete s = sieteSchemy();
@@ -125,7 +120,7 @@ std::map<int, QString> riadkyPopisu() {
     QString r = QStringLiteral("%1 (%2), %3, orientácia %4 (%5)")
                     .arg(oznacenie(p.id), druhPrvku(p.typ), riadokStlpec(p.bunka))
                     .arg(p.orientacia)
-                    .arg(p.orientacia % 2 ? QStringLiteral("vodorovne") : QStringLiteral("zvislo"));
+                    .arg(siete::jeVodorovna(p.orientacia) ? QStringLiteral("vodorovne") : QStringLiteral("zvislo"));
     for (int i = 0; i < p.pocet; ++i) {
       const int t = p.pouzite[i];
       const int bod = p.svorky[t];
@@ -154,7 +149,7 @@ std::map<int, QString> riadkyPopisu() {
   for (const auto& vynechane : s.vynechane) {
     const int index = vynechane.first;
     const umiestnenie& u = c.schema[index + 1];
-    const QString kde = u.bunka >= 1 && u.bunka <= kPocetBuniek ? riadokStlpec(u.bunka) : QStringLiteral("mimo mriežky");
+    const QString kde = siete::jeNaMriezke(u.bunka) ? riadokStlpec(u.bunka) : QStringLiteral("mimo mriežky");
     riadky[index] = QStringLiteral("%1, %2, orientácia %3; nie je súčasťou zapojenia")
                         .arg(oznacenie(u.idPrvku), kde)
                         .arg(u.orientacia);
@@ -179,7 +174,7 @@ QString popisZapojenia() {
 }
 
 QString popisBunky(int bunka) {
-  if (bunka < 1 || bunka > kPocetBuniek) return {};
+  if (!siete::jeNaMriezke(bunka)) return {};
   const auto& c = cv();
   const int o = c.raster[bunka];
   const QString kde = riadokStlpec(bunka);

@@ -35,9 +35,11 @@ void ZmenaSchemy::redo() {
   po_.obnov();
 }
 
-bool zaznamenaj(QUndoStack& zasobnik, std::unique_ptr<ZmenaSchemy> zmena) {
+bool zaznamenaj(QUndoStack& zasobnik, std::unique_ptr<ZmenaSchemy> zmena,
+                const std::function<void(const VysledokUpravy&)>& ohlas) {
   zmena->pred_ = StavSchemy::zachyt();
-  zmena->vykonaj();
+  const VysledokUpravy v = zmena->vykonaj();
+  if (ohlas) ohlas(v);
   zmena->po_ = StavSchemy::zachyt();
   if (zmena->po_ == zmena->pred_) return false;
   zasobnik.push(zmena.release());
@@ -46,26 +48,33 @@ bool zaznamenaj(QUndoStack& zasobnik, std::unique_ptr<ZmenaSchemy> zmena) {
 
 PridaniePrvku::PridaniePrvku(int idPrvku, int bunka)
     : ZmenaSchemy(QStringLiteral("Pridanie prvku")), id_(idPrvku), bunka_(bunka) {}
-void PridaniePrvku::vykonaj() { pridajPrvok(id_, bunka_); }
+VysledokUpravy PridaniePrvku::vykonaj() { return pridajPrvok(id_, bunka_); }
 
 PresunPrvku::PresunPrvku(int zBunky, int doBunky)
     : ZmenaSchemy(QStringLiteral("Presun prvku")), z_(zBunky), do_(doBunky) {}
-void PresunPrvku::vykonaj() { presunPrvok(z_, do_); }
+VysledokUpravy PresunPrvku::vykonaj() { return presunPrvok(z_, do_); }
 
 OtoceniePrvku::OtoceniePrvku(int bunka) : ZmenaSchemy(QStringLiteral("Otočenie prvku")), bunka_(bunka) {}
-void OtoceniePrvku::vykonaj() { otocPrvok(bunka_); }
+VysledokUpravy OtoceniePrvku::vykonaj() { return otocPrvok(bunka_); }
 
 OdobratiePrvku::OdobratiePrvku(int bunka) : ZmenaSchemy(QStringLiteral("Odobratie prvku")), bunka_(bunka) {}
-void OdobratiePrvku::vykonaj() { odoberPrvok(bunka_); }
+VysledokUpravy OdobratiePrvku::vykonaj() {
+  odoberPrvok(bunka_);
+  return {};
+}
 
 NovaSchema::NovaSchema() : ZmenaSchemy(QStringLiteral("Nová schéma")) {}
-void NovaSchema::vykonaj() { vymazSchemu(); }
+VysledokUpravy NovaSchema::vykonaj() {
+  vymazSchemu();
+  return {};
+}
 
 NacitanieSchemy::NacitanieSchemy(const Schema& sloty)
     : ZmenaSchemy(QStringLiteral("Načítanie schémy")), sloty_(std::make_unique<Schema>(sloty)) {}
-void NacitanieSchemy::vykonaj() {
+VysledokUpravy NacitanieSchemy::vykonaj() {
   nastavSchemu(*sloty_);
   sloty_.reset();  // the states before and after hold what a step needs
+  return {};
 }
 
 }  // namespace orb

@@ -6,9 +6,11 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "schema/schema.h"
 #include "shared/cvars.h"
 
 namespace orb {
@@ -35,23 +37,26 @@ class ZmenaSchemy : public QUndoCommand {
 
  protected:
   explicit ZmenaSchemy(const QString& text) : QUndoCommand(text) {}
-  // Carries out the action on the current schema; it may be refused.
-  virtual void vykonaj() = 0;
+  // Carries out the action on the current schema; it may be refused, in part or whole.
+  virtual VysledokUpravy vykonaj() = 0;
 
  private:
-  friend bool zaznamenaj(QUndoStack& zasobnik, std::unique_ptr<ZmenaSchemy> zmena);
+  friend bool zaznamenaj(QUndoStack& zasobnik, std::unique_ptr<ZmenaSchemy> zmena,
+                         const std::function<void(const VysledokUpravy&)>& ohlas);
   StavSchemy pred_, po_;
   bool vykonana_ = false;
 };
 
-// Runs the action and pushes it as a step when it changed the schema. True when it did.
-bool zaznamenaj(QUndoStack& zasobnik, std::unique_ptr<ZmenaSchemy> zmena);
+// Runs the action, hands what it refused to `ohlas` (right after the action, before the step is
+// pushed) and pushes it as a step when it changed the schema. True when it did.
+bool zaznamenaj(QUndoStack& zasobnik, std::unique_ptr<ZmenaSchemy> zmena,
+                const std::function<void(const VysledokUpravy&)>& ohlas = {});
 
 class PridaniePrvku : public ZmenaSchemy {
  public:
   PridaniePrvku(int idPrvku, int bunka);
  protected:
-  void vykonaj() override;
+  VysledokUpravy vykonaj() override;
  private:
   int id_, bunka_;
 };
@@ -60,7 +65,7 @@ class PresunPrvku : public ZmenaSchemy {
  public:
   PresunPrvku(int zBunky, int doBunky);
  protected:
-  void vykonaj() override;
+  VysledokUpravy vykonaj() override;
  private:
   int z_, do_;
 };
@@ -69,7 +74,7 @@ class OtoceniePrvku : public ZmenaSchemy {
  public:
   explicit OtoceniePrvku(int bunka);
  protected:
-  void vykonaj() override;
+  VysledokUpravy vykonaj() override;
  private:
   int bunka_;
 };
@@ -78,7 +83,7 @@ class OdobratiePrvku : public ZmenaSchemy {
  public:
   explicit OdobratiePrvku(int bunka);
  protected:
-  void vykonaj() override;
+  VysledokUpravy vykonaj() override;
  private:
   int bunka_;
 };
@@ -88,7 +93,7 @@ class NovaSchema : public ZmenaSchemy {
  public:
   NovaSchema();
  protected:
-  void vykonaj() override;
+  VysledokUpravy vykonaj() override;
 };
 
 // A schema file read in full, made the list.
@@ -96,7 +101,7 @@ class NacitanieSchemy : public ZmenaSchemy {
  public:
   explicit NacitanieSchemy(const Schema& sloty);
  protected:
-  void vykonaj() override;
+  VysledokUpravy vykonaj() override;
  private:
   std::unique_ptr<Schema> sloty_;
 };

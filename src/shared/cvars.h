@@ -8,15 +8,18 @@
 #include <cstdint>
 #include <memory>
 
+#include "siete/mriezka.h"
+
 namespace orb {
 
 inline constexpr int kMaxPrvkov = 199;   // catalogue ids 1..199
-inline constexpr int kStlpcov = 30;
-inline constexpr int kRiadkov = 20;
-inline constexpr int kPocetBuniek = kStlpcov * kRiadkov;  // cells 1..600
-inline constexpr int kBunkaPx = 31;
-inline constexpr int kSirkaPlochy = kStlpcov * kBunkaPx;  // 930
-inline constexpr int kVyskaPlochy = kRiadkov * kBunkaPx;  // 620
+// The grid's sizes (siete/mriezka.h) under the client's names.
+inline constexpr int kStlpcov = siete::kStlpce;
+inline constexpr int kRiadkov = siete::kRiadky;
+inline constexpr int kPocetBuniek = siete::kBunky;  // cells 1..600
+inline constexpr int kBunkaPx = siete::kBunkaPx;
+inline constexpr int kSirkaPlochy = siete::kSirkaPx;  // 930
+inline constexpr int kVyskaPlochy = siete::kVyskaPx;  // 620
 inline constexpr int kMaxHodnot = 10;                     // saved readings
 inline constexpr int kIdKonektorPrvy = 201;               // "I"
 inline constexpr int kIdKonektorPosledny = 205;           // "O"

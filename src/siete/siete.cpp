@@ -32,8 +32,8 @@ int Zjednotenie::najdi(int x) {
 void Zjednotenie::spoj(int a, int b) { rodic[najdi(a)] = najdi(b); }
 
 int bodHrany(int bunka, int strana) {
-  if (bunka < 1 || bunka > kBunky) return -1;
-  int r = (bunka - 1) / kStlpce, k = (bunka - 1) % kStlpce;
+  if (!jeNaMriezke(bunka)) return -1;
+  const int r = riadokBunky(bunka), k = stlpecBunky(bunka);
   switch (strana) {
     case N: return r * kStlpce + k;
     case S: return (r + 1) * kStlpce + k;
@@ -44,22 +44,20 @@ int bodHrany(int bunka, int strana) {
 }
 
 bool svorkyPrvku(int a, int o, std::array<int, 4>& t) {
-  if (a < 1 || a > kBunky) return false;
-  bool vodorovne = o == 1 || o == 3;
-  if (vodorovne && (a - 1) % kStlpce == kStlpce - 1) return false;
-  if ((o == 2 || o == 4) && a + kStlpce > kBunky) return false;
+  if (!zmestiSa(a, o)) return false;
+  const int b = druhaBunka(a, o);
   switch (o) {
-    case 1: t = {bodHrany(a, W), bodHrany(a + 1, E), bodHrany(a, S), bodHrany(a + 1, S)}; return true;
-    case 2: t = {bodHrany(a, N), bodHrany(a + 30, S), bodHrany(a, W), bodHrany(a + 30, W)}; return true;
-    case 3: t = {bodHrany(a + 1, E), bodHrany(a, W), bodHrany(a + 1, N), bodHrany(a, N)}; return true;
-    case 4: t = {bodHrany(a + 30, S), bodHrany(a, N), bodHrany(a + 30, E), bodHrany(a, E)}; return true;
+    case 1: t = {bodHrany(a, W), bodHrany(b, E), bodHrany(a, S), bodHrany(b, S)}; return true;
+    case 2: t = {bodHrany(a, N), bodHrany(b, S), bodHrany(a, W), bodHrany(b, W)}; return true;
+    case 3: t = {bodHrany(b, E), bodHrany(a, W), bodHrany(b, N), bodHrany(a, N)}; return true;
+    case 4: t = {bodHrany(b, S), bodHrany(a, N), bodHrany(b, E), bodHrany(a, E)}; return true;
   }
   return false;
 }
 
 int bunkaSvorky(int a, int o, int t) {
   // t1 and t3 sit on the first cell, t2 and t4 on the second.
-  const int druha = (o == 1 || o == 3) ? a + 1 : a + kStlpce;
+  const int druha = jeVodorovna(o) ? a + 1 : a + kStlpce;
   const bool prva = t == 0 || t == 2;
   const bool otocena = o == 3 || o == 4;  // the first cell is the right or the lower one
   return prva != otocena ? a : druha;
@@ -94,7 +92,7 @@ Siete postavSiete(const std::vector<Umiestnenie>& schema, const std::function<st
   for (int index = 0; index < static_cast<int>(schema.size()); ++index) {
     const Umiestnenie& u = schema[index];
     if (jeSpojka(u.id)) {
-      if (u.bunka < 1 || u.bunka > kBunky || u.orientacia < 1 || u.orientacia > 4) continue;
+      if (!jeNaMriezke(u.bunka) || u.orientacia < 1 || u.orientacia > 4) continue;
       SpojkaSiete k{index, u.id, u.bunka, u.orientacia, {}};
       for (const auto& skupina : skupinySpojky(u.id, u.orientacia)) {
         std::vector<int> body;

@@ -12,11 +12,9 @@
 #include <string_view>
 #include <vector>
 
-namespace siete {
+#include "siete/mriezka.h"
 
-constexpr int kStlpce = 30;
-constexpr int kRiadky = 20;
-constexpr int kBunky = kStlpce * kRiadky;
+namespace siete {
 
 // Edge midpoint of a cell: 0 N, 1 E, 2 S, 3 W. Orientation k turns a side by k - 1 quarter
 // turns clockwise.

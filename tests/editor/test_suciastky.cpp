@@ -1,72 +1,88 @@
-// The element pictures: sizes, file format, and terminals where the laboratory connects them.
+// The element pictures: sizes, file format, and terminals where the laboratory connects them
+// (the nets library's terminals and connector sides, siete/siete.h).
 #include <QDir>
 #include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
 #include "common/pomocky.h"
+#include "schema/katalog.h"
+#include "siete/siete.h"
 #include "suciastky.h"
 
 using namespace orbkresba;
 
 namespace {
 
-// Middles of the outer cell edges of a two-cell picture, by orientation: t1, t2, t3, t4 first,
-// then the two edges no terminal uses.
-using Body = std::array<QPoint, 6>;
-const std::map<int, Body> kKrajeDvojbunky = {
-    {1, {QPoint(0, 15), QPoint(61, 15), QPoint(15, 30), QPoint(46, 30), QPoint(15, 0), QPoint(46, 0)}},
-    {2, {QPoint(15, 0), QPoint(15, 61), QPoint(0, 15), QPoint(0, 46), QPoint(30, 15), QPoint(30, 46)}},
-    {3, {QPoint(61, 15), QPoint(0, 15), QPoint(46, 0), QPoint(15, 0), QPoint(46, 30), QPoint(15, 30)}},
-    {4, {QPoint(15, 61), QPoint(15, 0), QPoint(30, 46), QPoint(30, 15), QPoint(0, 46), QPoint(0, 15)}},
-};
+// An anchor where an element fits in every orientation; the picture's top-left is its pixel.
+constexpr int kKotva = siete::bunkaNa(1, 1);
 
-// Terminals each type uses (1-based t1..t4).
-const std::map<QString, std::set<int>> kSvorky = {
-    {"Ujs", {1, 2}},     {"Ust", {1, 2}},     {"Vjs", {1, 2}},   {"Vst", {1, 2}},     {"Ajs", {1, 2}},
-    {"Ast", {1, 2}},     {"R", {1, 2}},       {"L", {1, 2}},     {"C", {1, 2}},       {"D", {1, 2}},
-    {"TranNPN", {1, 2, 3}}, {"TranPNP", {1, 2, 3}}, {"Tyr", {1, 2, 3}}, {"Triak", {1, 2, 3}},
-    {"Pot", {1, 2, 3}},  {"Watt", {1, 2, 4}}, {"Watt4", {1, 2, 4}}, {"Z", {1, 2, 3, 4}},
-};
-
-// Edges (N E S W) each connector joins, by orientation.
-const std::map<QString, std::array<const char*, 4>> kSpoje = {
-    {"spoji", {"WE", "NS", "WE", "NS"}},
-    {"spojl", {"ES", "SW", "WN", "NE"}},
-    {"spojt", {"WES", "NSW", "WEN", "NSE"}},
-    {"spojp", {"NESW", "NESW", "NESW", "NESW"}},
-    {"spojo", {"NESW", "NESW", "NESW", "NESW"}},
-};
+// A cell's square in a picture drawn from the anchor's top-left corner.
+QRect vObrazku(int bunka) {
+  const siete::Pixel b = *siete::pixelBunky(bunka), k = *siete::pixelBunky(kKotva);
+  return QRect(b.x - k.x, b.y - k.y, siete::kBunkaPx, siete::kBunkaPx);
+}
+// The pixel of a cell's edge midpoint there.
+QPoint vObrazku(int bunka, int strana) {
+  const int stred = siete::kBunkaPx / 2, kraj = siete::kBunkaPx - 1;
+  const QPoint v[] = {{stred, 0}, {kraj, stred}, {stred, kraj}, {0, stred}};  // N E S W
+  return vObrazku(bunka).topLeft() + v[strana];
+}
 
 bool tmavy(const QImage& o, QPoint b) { return qGray(o.pixel(b)) < 128; }
 
+const orb::Konektor* konektorObrazka(const QString& zaklad) {
+  for (const orb::Konektor& k : orb::kKonektory)
+    if (zaklad == QLatin1String(k.obrazok)) return &k;
+  return nullptr;
+}
+
 }  // namespace
 
-TEST(Suciastky, TerminalsOfElementsAtTheirEdgeMiddles) {
-  ASSERT_EQ(kSvorky.size(), 18u);
-  for (const auto& [typ, svorky] : kSvorky) {
+// Every outer edge midpoint of an element's two cells is marked exactly when the nets put one of
+// the type's terminals there.
+TEST(Suciastky, TerminalsOfElementsWhereTheNetsPutThem) {
+  int typov = 0;
+  for (const QString& typ : zakladneNazvy()) {
+    if (konektorObrazka(typ)) continue;
+    std::array<int, 4> pouzite{};
+    const int pocet = siete::pouziteSvorky(typ.toStdString(), pouzite);
+    ASSERT_GT(pocet, 0) << typ.toStdString() << " is no type the nets know";
+    ++typov;
     for (int o = 1; o <= 4; ++o) {
       const QImage obr = nakresli(typ, o);
-      ASSERT_EQ(obr.size(), (o % 2 ? QSize(62, 31) : QSize(31, 62))) << typ.toStdString() << o;
-      const Body& b = kKrajeDvojbunky.at(o);
-      for (int t = 1; t <= 6; ++t)
-        EXPECT_EQ(tmavy(obr, b[size_t(t - 1)]), svorky.count(t) == 1)
-            << typ.toStdString() << "-" << o << " edge point " << t;
+      const int druha = siete::druhaBunka(kKotva, o);
+      ASSERT_EQ(obr.size(), (siete::jeVodorovna(o) ? QSize(62, 31) : QSize(31, 62))) << typ.toStdString() << o;
+      std::array<int, 4> svorky{};
+      ASSERT_TRUE(siete::svorkyPrvku(kKotva, o, svorky));
+      std::set<int> pripojene;
+      for (int i = 0; i < pocet; ++i) pripojene.insert(svorky[size_t(pouzite[size_t(i)])]);
+      int vonkajsich = 0;
+      for (const int bunka : {kKotva, druha})
+        for (int strana = siete::N; strana <= siete::W; ++strana) {
+          const int bod = siete::bodHrany(bunka, strana);
+          const int ina = bunka == kKotva ? druha : kKotva;
+          bool vnutorna = false;  // the edge the two cells share
+          for (int s = siete::N; s <= siete::W; ++s) vnutorna |= siete::bodHrany(ina, s) == bod;
+          if (vnutorna) continue;
+          ++vonkajsich;
+          EXPECT_EQ(tmavy(obr, vObrazku(bunka, strana)), pripojene.count(bod) == 1)
+              << typ.toStdString() << "-" << o << " cell " << bunka << " side " << strana;
+        }
+      EXPECT_EQ(vonkajsich, 6) << typ.toStdString() << o;
     }
   }
+  EXPECT_EQ(typov, 18);
 }
 
 TEST(Suciastky, SourcesMarkTheirLiveEnd) {
   for (const char* typ : {"Ujs", "Ust"}) {
     for (int o = 1; o <= 4; ++o) {
       const QImage obr = nakresli(QString::fromLatin1(typ), o);
-      // The cell of t1: left, top, right or bottom half.
-      const QRect prva = o == 1 ? QRect(0, 0, 31, 31) : o == 2 ? QRect(0, 0, 31, 31)
-                       : o == 3 ? QRect(31, 0, 31, 31) : QRect(0, 31, 31, 31);
+      const QRect prva = vObrazku(siete::bunkaSvorky(kKotva, o, 0));  // the cell of t1, the + end
       int cervene[2] = {0, 0};
       for (int y = 0; y < obr.height(); ++y)
         for (int x = 0; x < obr.width(); ++x) {
@@ -79,15 +95,20 @@ TEST(Suciastky, SourcesMarkTheirLiveEnd) {
   }
 }
 
-TEST(Suciastky, ConnectorsJoinTheirEdges) {
-  const std::map<char, QPoint> hrana = {{'N', {15, 0}}, {'E', {30, 15}}, {'S', {15, 30}}, {'W', {0, 15}}};
-  for (const auto& [nazov, orientacie] : kSpoje) {
+// A connector's picture joins exactly the sides the nets join in that orientation.
+TEST(Suciastky, ConnectorsJoinTheSidesOfTheirNets) {
+  ASSERT_EQ(orb::kKonektory.size(), 5u);
+  for (const orb::Konektor& k : orb::kKonektory) {
+    const QString nazov = QLatin1String(k.obrazok);
+    ASSERT_TRUE(zakladneNazvy().contains(nazov)) << k.obrazok;
     for (int o = 1; o <= 4; ++o) {
       const QImage obr = nakresli(nazov, o);
       ASSERT_EQ(obr.size(), QSize(31, 31));
-      const QString spojene = QString::fromLatin1(orientacie[size_t(o - 1)]);
-      for (const auto& [h, bod] : hrana)
-        EXPECT_EQ(tmavy(obr, bod), spojene.contains(QLatin1Char(h))) << nazov.toStdString() << "-" << o << " " << h;
+      std::set<int> spojene;
+      for (const auto& skupina : siete::skupinySpojky(k.id, o)) spojene.insert(skupina.begin(), skupina.end());
+      for (int strana = siete::N; strana <= siete::W; ++strana)
+        EXPECT_EQ(tmavy(obr, vObrazku(kKotva, strana)), spojene.count(strana) == 1)
+            << k.obrazok << "-" << o << " side " << strana;
     }
   }
 }

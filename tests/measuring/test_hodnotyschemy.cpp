@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "app/okna.h"
@@ -151,6 +152,31 @@ TEST(HodnotyNaScheme, DrawsBoxesOnlyForMetersWithAValue) {
   EXPECT_FALSE(biely(QRect(188, 62, 40, 31))) << "V1's box right of it";
   EXPECT_TRUE(biely(QRect(0, 124, 930, 496))) << "nothing for A1, which has no value";
   EXPECT_EQ(textyNaScheme(z), (QStringList{QStringLiteral("5.003 V"), QString()}));
+  orbtest::resetStavu();
+}
+
+// A file may hold any cell value: meters at the integer limits get no box (nothing of them shows
+// on the canvas), and the meters on the grid get theirs as if those were not there.
+TEST(HodnotyNaScheme, MetersAtExtremeCellsOfAFileGetNoBox) {
+  orbtest::resetStavu();
+  MeraneHodnoty z;
+  z.voltmetre[1] = QStringLiteral("5.003");
+  z.voltmetre[2] = QStringLiteral("1.5");
+  z.ampermetre[1] = QStringLiteral("0.25");
+  auto nakresli = [&](const std::vector<umiestnenie>& us) {
+    Schema s{};
+    for (size_t i = 0; i < us.size(); ++i) s[i + 1] = us[i];
+    nastavSchemu(s);
+    QImage platno(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
+    platno.fill(Qt::white);
+    kresliHodnotyNaScheme(platno, QFont(), z);
+    return platno;
+  };
+  const QImage len = nakresli({{65, kA1, 1}});
+  const QImage s = nakresli({{INT_MAX, kV1, 1}, {65, kA1, 1}, {INT_MIN, kV1 + 1, 2}});
+  EXPECT_EQ(s, len);
+  EXPECT_EQ(textyNaScheme(z), (QStringList{QStringLiteral("5.003 V"), QStringLiteral("0.25 A"), QStringLiteral("1.5 V")}));
+  EXPECT_TRUE(obdlznikPrvku({INT_MAX, kV1, 1}).isEmpty());
   orbtest::resetStavu();
 }
 

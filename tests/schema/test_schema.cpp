@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/orbeta.h"
 #include "common/pomocky.h"
 #include "schema/rastergen.h"
 #include "schema/schema.h"
@@ -47,6 +48,11 @@ class SchemaTest : public ::testing::Test {
     for (const auto& h : hooks().zaznam) n += h == kPrekryvanie;
     return n;
   }
+  // An operation's refusals told as the editor tells them.
+  static VysledokUpravy ukaz(const VysledokUpravy& v) {
+    zobrazOdmietnutia(v);
+    return v;
+  }
 };
 
 }  // namespace
@@ -81,7 +87,7 @@ TEST_F(SchemaTest, Add) {
     cv().vybranyPrvok = 42;
     cv().vybraneUmiestnenie = 17;
     const int pred = cv().pocetUmiestneni;
-    EXPECT_EQ(pridajPrvok(p.id, p.bunka), p.pridany) << p.nazov;
+    EXPECT_EQ(bool(ukaz(pridajPrvok(p.id, p.bunka))), p.pridany) << p.nazov;
     EXPECT_EQ(cv().pocetUmiestneni, pred + (p.pridany ? 1 : 0)) << p.nazov;
     EXPECT_EQ(pocetPrekryvani(), p.pridany ? 0 : 1) << p.nazov;
     EXPECT_EQ(hooks().zaznam.size(), p.pridany ? 0u : 1u) << p.nazov;
@@ -124,7 +130,7 @@ TEST_F(SchemaTest, Move) {
     vyberPrvok(p.predtym.front().bunka);
     const int vybranyPred = cv().vybranyPrvok, umiestneniePred = cv().vybraneUmiestnenie;
     hooks().zaznam.clear();
-    presunPrvok(p.z, p.na);
+    ukaz(presunPrvok(p.z, p.na));
     EXPECT_EQ(zoznam(), p.potom) << p.nazov;
     EXPECT_EQ(pocetPrekryvani(), p.odmietnuty ? 1 : 0) << p.nazov;
     if (p.potom != p.predtym) {
@@ -159,11 +165,43 @@ TEST_F(SchemaTest, RotateAtTheEdges) {
   for (const auto& p : pripady) {
     nastav(p.predtym);
     hooks().zaznam.clear();
-    for (int i = 0; i < p.otoceni; ++i) otocPrvok(p.predtym.front().bunka);
+    for (int i = 0; i < p.otoceni; ++i) ukaz(otocPrvok(p.predtym.front().bunka));
     EXPECT_EQ(cv().schema[1].orientacia, p.orientacia) << p.nazov;
     EXPECT_EQ(cv().schema[1].bunka, p.predtym.front().bunka) << p.nazov;
     EXPECT_EQ(pocetPrekryvani(), p.odmietnutych) << p.nazov;
     skontrolujInvarianty(p.nazov);
+  }
+}
+
+// A file may stack placements at one cell: each meets the move or the turn on its own, so one
+// operation may be refused several times, or in part.
+TEST_F(SchemaTest, StackedPlacementsAreRefusedEachOnItsOwn) {
+  const auto p = Odmietnutie::Prekryvanie;
+  struct Pripad {
+    const char* nazov;
+    std::vector<umiestnenie> predtym;
+    int z, na;  // a move from z to na; na 0: a turn at z
+    std::vector<umiestnenie> potom;
+    std::vector<Odmietnutie> odmietnutia;
+  };
+  const Pripad pripady[] = {
+      {"both onto an element", {{10, 201, 1}, {10, 202, 1}, {12, 7, 1}}, 10, 13,
+       {{10, 201, 1}, {10, 202, 1}, {12, 7, 1}}, {p, p}},
+      {"the first takes the free cell", {{10, 201, 1}, {10, 202, 1}}, 10, 14, {{14, 201, 1}, {10, 202, 1}}, {p}},
+      {"elements in the last row never turn", {{590, 7, 1}, {590, 8, 3}}, 590, 0, {{590, 7, 1}, {590, 8, 3}}, {p, p}},
+      {"the connector on top turns, the element under it does not", {{100, 7, 1}, {100, 201, 1}}, 100, 0,
+       {{100, 7, 1}, {100, 201, 2}}, {p}},
+  };
+  for (const auto& c : pripady) {
+    nastav(c.predtym);
+    hooks().zaznam.clear();
+    const VysledokUpravy v = c.na != 0 ? presunPrvok(c.z, c.na) : otocPrvok(c.z);
+    EXPECT_EQ(v.odmietnutia, c.odmietnutia) << c.nazov;
+    EXPECT_EQ(zoznam(), c.potom) << c.nazov;
+    EXPECT_TRUE(hooks().zaznam.empty()) << c.nazov << ": the schema itself tells nobody";
+    zobrazOdmietnutia(v);
+    EXPECT_EQ(hooks().zaznam, std::vector<Hlasenie>(c.odmietnutia.size(), kPrekryvanie)) << c.nazov;
+    skontrolujInvarianty(c.nazov);
   }
 }
 
@@ -223,8 +261,8 @@ TEST_F(SchemaTest, FullListRefusesTheNextAddWithAMessage) {
   const Schema plna = cv().schema;
   ASSERT_EQ(cv().pocetUmiestneni, kPocetBuniek);
   hooks().zaznam.clear();
-  EXPECT_FALSE(pridajPrvok(201, 1));
-  EXPECT_FALSE(pridajPrvok(7, 5));
+  EXPECT_FALSE(ukaz(pridajPrvok(201, 1)));
+  EXPECT_FALSE(ukaz(pridajPrvok(7, 5)));
   EXPECT_EQ(cv().pocetUmiestneni, kPocetBuniek);
   EXPECT_EQ(cv().schema, plna);
   EXPECT_EQ(cv().pouzitePrvky[7], 0);
