@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "siete/siete.h"
+#include "siete/typy.h"
 #include "velicina.h"
 
 namespace lab::sim {
@@ -62,7 +63,7 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
     for (int i = 1; i < p.pocet; ++i) casti.spoj(p.svorky[p.pouzite[0]], p.svorky[p.pouzite[i]]);
   std::map<int, int> referencia;  // part -> node root
   for (const Prvok& p : prvky)
-    if (p.typ == "Ujs" || p.typ == "Ust")
+    if (siete::jeZdroj(p.typ))
       referencia.try_emplace(casti.najdi(p.svorky[1]), uzly.najdi(p.svorky[1]));
   for (const Prvok& p : prvky)
     referencia.try_emplace(casti.najdi(p.svorky[0]), uzly.najdi(p.svorky[0]));
@@ -121,8 +122,11 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
       return *h;
     };
 
-    if (typ == "Ujs" || typ == "Ust") {
-      bool ac = typ == "Ust";
+    const siete::Typ* typPrvku = siete::typ(typ);
+    if (typPrvku && typPrvku->druh == siete::Druh::Polovodic) o.nelinearny = true;
+
+    if (siete::jeZdroj(typ)) {
+      bool ac = typPrvku->striedavy;
       int zaciatok = ac ? 21 : 11;
       int index = k.id >= zaciatok && k.id < zaciatok + 3 ? k.id - zaciatok + (ac ? 3 : 0) : -1;
       double u = 0;
@@ -151,20 +155,20 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
         riadok += " dc " + cislo(u);
       }
       o.riadky.push_back(riadok);
-    } else if (typ == "Vjs" || typ == "Vst") {
+    } else if (siete::jeVoltmeter(typ)) {
       Meradlo m;
       rozsah(m);
-      m.striedave = typ == "Vst";
+      m.striedave = typPrvku->striedavy;
       m.u = napatie(p.svorky[0], p.svorky[1]);
       if (!m.u.nula) o.riadky.push_back("r" + id + " " + t1 + " " + t2 + " " + cislo(kVstupnyOdpor));
       if (k.id >= 31 && k.id <= 40) o.voltmetre[k.id - 31] = m;
-    } else if (typ == "Ajs" || typ == "Ast") {
+    } else if (siete::jeAmpermeter(typ)) {
       Meradlo m;
       rozsah(m);
-      m.striedave = typ == "Ast";
+      m.striedave = typPrvku->striedavy;
       prudovaCesta(m.i);
       if (k.id >= 41 && k.id <= 50) o.ampermetre[k.id - 41] = m;
-    } else if (typ == "Watt" || typ == "Watt4") {
+    } else if (siete::jeWattmeter(typ)) {
       Meradlo m;
       rozsah(m);
       prudovaCesta(m.i);
@@ -200,13 +204,10 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
       }
     } else if (typ == "D") {
       o.riadky.push_back("d" + id + " " + t1 + " " + t2 + " " + model("orb_dioda"));
-      o.nelinearny = true;
     } else if (typ == "TranNPN" || typ == "TranPNP") {
       o.riadky.push_back("q" + id + " " + t1 + " " + t3 + " " + t2 + " " + model(typ == "TranNPN" ? "orb_npn" : "orb_pnp"));
-      o.nelinearny = true;
     } else if (typ == "Tyr" || typ == "Triak") {
       o.riadky.push_back("x" + id + " " + t1 + " " + t2 + " " + t3 + " " + model(typ == "Tyr" ? "orb_tyristor" : "orb_triak"));
-      o.nelinearny = true;
     }
   }
   return o;

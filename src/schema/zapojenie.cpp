@@ -10,14 +10,15 @@
 #include "schema/katalog.h"
 #include "schema/rastergen.h"
 #include "shared/cvars.h"
+#include "siete/typy.h"
 
 namespace orb {
 
 namespace {
 
-bool jeZdroj(const std::string& typ) { return typ == "Ujs" || typ == "Ust"; }
-bool jeVoltmeter(const std::string& typ) { return typ == "Vjs" || typ == "Vst"; }
-bool jeAmpermeter(const std::string& typ) { return typ == "Ajs" || typ == "Ast"; }
+using siete::jeAmpermeter;
+using siete::jeVoltmeter;
+using siete::jeZdroj;
 
 QString opisBunky(int bunka) {
   return QStringLiteral("bunka %1, riadok %2, stĺpec %3")

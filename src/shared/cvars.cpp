@@ -21,11 +21,7 @@ QString skratText(const QString& s, int n) {
 
 void MeraneHodnoty::vymaz() { *this = MeraneHodnoty{}; }
 
-int indexTypu(const QString& typ) {
-  for (int i = 0; i < static_cast<int>(kKodyTypov.size()); ++i)
-    if (typ == QLatin1String(kKodyTypov[i])) return i;
-  return -1;
-}
+int indexTypu(const QString& typ) { return siete::indexTypu(typ.toStdString()); }
 
 QString vstavanaAdresaServera() { return QStringLiteral(ORB_ADRESA_SERVERA); }
 QString vstavanaAdresaURL() { return QStringLiteral(ORB_ADRESA_URL); }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "siete/typy.h"
+
 namespace orb {
 
 inline constexpr int kMaxPrvkov = 199;   // catalogue ids 1..199
@@ -74,12 +76,8 @@ struct MeraneHodnoty {
   bool operator==(const MeraneHodnoty&) const = default;
 };
 
-// The 18 element type codes the client knows, in the order the element panel tests them.
-inline constexpr std::array<const char*, 18> kKodyTypov = {
-    "Ujs", "Ust", "Vjs", "Vst", "Ajs", "Ast", "R", "L", "C",
-    "D", "TranNPN", "TranPNP", "Tyr", "Triak", "Pot", "Watt", "Watt4", "Z"};
-
-// Index into kKodyTypov / nazvyTypov of an exact type code, -1 when unknown.
+// Index into siete::kTypy (the element types, siete/typy.h) and nazvyTypov of an exact type
+// code, -1 when unknown.
 int indexTypu(const QString& typ);
 
 struct Cvars {
@@ -110,7 +108,7 @@ struct Cvars {
   QString textOdpojit;
   QString textServerObsadeny;
   QString textPrepojovaciePrvky;
-  std::array<QString, 18> nazvyTypov;
+  std::array<QString, siete::kTypy.size()> nazvyTypov;  // in the order of siete::kTypy
 
   // Web client.
   QString adresaServera;  // built-in default set by reset()
