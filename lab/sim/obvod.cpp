@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "siete/siete.h"
+#include "siete/sloty.h"
 #include "siete/typy.h"
 #include "velicina.h"
 
@@ -124,11 +125,14 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
 
     const siete::Typ* typPrvku = siete::typ(typ);
     if (typPrvku && typPrvku->druh == siete::Druh::Polovodic) o.nelinearny = true;
+    // The slot the element fills, if it is the group's.
+    const siete::Slot* slot = siete::slot(k.id);
+    auto vSkupine = [&](siete::Skupina g) { return slot && slot->skupina == g ? slot->index - 1 : -1; };
 
     if (siete::jeZdroj(typ)) {
       bool ac = typPrvku->striedavy;
-      int zaciatok = ac ? 21 : 11;
-      int index = k.id >= zaciatok && k.id < zaciatok + 3 ? k.id - zaciatok + (ac ? 3 : 0) : -1;
+      // An AC source fills only an AC source's slot, a DC source only a DC source's.
+      int index = slot && slot->striedavy == ac ? vSkupine(siete::Skupina::Zdroj) : -1;
       double u = 0;
       if (index >= 0) {
         Zdroj& z = o.zdroje[index];
@@ -161,21 +165,21 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
       m.striedave = typPrvku->striedavy;
       m.u = napatie(p.svorky[0], p.svorky[1]);
       if (!m.u.nula) o.riadky.push_back("r" + id + " " + t1 + " " + t2 + " " + cislo(kVstupnyOdpor));
-      if (k.id >= 31 && k.id <= 40) o.voltmetre[k.id - 31] = m;
+      if (int i = vSkupine(siete::Skupina::Voltmeter); i >= 0) o.voltmetre[i] = m;
     } else if (siete::jeAmpermeter(typ)) {
       Meradlo m;
       rozsah(m);
       m.striedave = typPrvku->striedavy;
       prudovaCesta(m.i);
-      if (k.id >= 41 && k.id <= 50) o.ampermetre[k.id - 41] = m;
+      if (int i = vSkupine(siete::Skupina::Ampermeter); i >= 0) o.ampermetre[i] = m;
     } else if (siete::jeWattmeter(typ)) {
       Meradlo m;
       rozsah(m);
       prudovaCesta(m.i);
       m.u = napatie(p.svorky[1], p.svorky[3]);
       if (!m.u.nula) o.riadky.push_back("r" + id + " " + t2 + " " + t4 + " " + cislo(kVstupnyOdpor));
-      if (k.id >= 120 && k.id <= 122) o.watmetre[k.id - 120] = m;
-      if (k.id >= 123 && k.id <= 125) o.analogoveWatmetre[k.id - 123] = m;
+      if (int i = vSkupine(siete::Skupina::Wattmeter); i >= 0) o.watmetre[i] = m;
+      if (int i = vSkupine(siete::Skupina::AnalogovyWattmeter); i >= 0) o.analogoveWatmetre[i] = m;
     } else if (typ == "L" && modely.odporVinutia.count(k.oznacenie)) {
       // A real coil: its inductance in series with the resistance of its winding.
       if (double h = hodnota(); h > 0) {

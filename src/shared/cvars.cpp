@@ -21,6 +21,19 @@ QString skratText(const QString& s, int n) {
 
 void MeraneHodnoty::vymaz() { *this = MeraneHodnoty{}; }
 
+QString MeraneHodnoty::citanie(int id, int k) const {
+  const siete::Slot* s = siete::slot(id);
+  if (!s) return {};
+  switch (s->skupina) {
+    case siete::Skupina::Zdroj: return zdroje[s->index];
+    case siete::Skupina::Voltmeter: return voltmetre[s->index];
+    case siete::Skupina::Ampermeter: return ampermetre[s->index];
+    case siete::Skupina::Wattmeter: return watmetre[s->index][k];
+    case siete::Skupina::AnalogovyWattmeter: return {};
+  }
+  return {};
+}
+
 int indexTypu(const QString& typ) { return siete::indexTypu(typ.toStdString()); }
 
 QString vstavanaAdresaServera() { return QStringLiteral(ORB_ADRESA_SERVERA); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "siete/sloty.h"
 #include "siete/typy.h"
 
 namespace orb {
@@ -73,6 +74,10 @@ struct MeraneHodnoty {
   std::array<QString, 11> ampermetre;               // 1..10
   std::array<std::array<QString, 5>, 4> watmetre;   // [1..3][1..4]: cos, P, U, I
   void vymaz();
+  // The reading of element `id` (its slot, siete/sloty.h): a source's, voltmeter's or
+  // ammeter's value, or a wattmeter's reading k (siete::kCitanieCos .. kCitaniePrud); empty for
+  // an id whose reading is not among these values.
+  QString citanie(int id, int k = siete::kCitanieVykon) const;
   bool operator==(const MeraneHodnoty&) const = default;
 };
 
