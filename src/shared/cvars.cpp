@@ -36,6 +36,21 @@ QString MeraneHodnoty::citanie(int id, int k) const {
 
 int indexTypu(const QString& typ) { return siete::indexTypu(typ.toStdString()); }
 
+QString textUlozenej(int id, const MeraneHodnoty& z) {
+  const siete::Slot* s = siete::slot(id);
+  if (s && s->skupina == siete::Skupina::Wattmeter)
+    return z.citanie(id, siete::kCitanieVykon) + QStringLiteral("W (") + z.citanie(id, siete::kCitanieCos) +
+           QLatin1Char(')');
+  return z.citanie(id);
+}
+
+UlozeneHodnoty::operator Tabulka() const {
+  Tabulka t;
+  for (int id = 0; id <= kMaxPrvkov; ++id)
+    for (int k = 0; k <= kMaxHodnot; ++k) t[id][k] = (*this)[id][k];
+  return t;
+}
+
 QString vstavanaAdresaServera() { return QStringLiteral(ORB_ADRESA_SERVERA); }
 QString vstavanaAdresaURL() { return QStringLiteral(ORB_ADRESA_URL); }
 

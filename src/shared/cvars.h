@@ -85,6 +85,41 @@ struct MeraneHodnoty {
 // code, -1 when unknown.
 int indexTypu(const QString& typ);
 
+// The text the readings table keeps for element `id` in one set of readings: a source's,
+// voltmeter's or ammeter's reading; for W1..W3 power + "W (" + power factor + ")"; empty for
+// any other id.
+QString textUlozenej(int id, const MeraneHodnoty& z);
+
+using UlozeneMerania = std::array<MeraneHodnoty, kMaxHodnot + 1>;
+
+// The saved readings as the readings table shows them, [element id 1..199][reading 1..10]
+// (textUlozenej): a read-only view of Cvars::ulozeneMerania.
+class UlozeneHodnoty {
+ public:
+  using Tabulka = std::array<std::array<QString, kMaxHodnot + 1>, kMaxPrvkov + 1>;
+  class Riadok {
+   public:
+    Riadok(const UlozeneMerania& m, int id) : m_(&m), id_(id) {}
+    // const: a value written here would go nowhere, so writing does not compile.
+    const QString operator[](int k) const { return textUlozenej(id_, (*m_)[k]); }
+
+   private:
+    const UlozeneMerania* m_;
+    int id_;
+  };
+  explicit UlozeneHodnoty(const UlozeneMerania& m) : m_(&m) {}
+  // A Cvars assigned anew keeps its view on its own readings.
+  UlozeneHodnoty(const UlozeneHodnoty&) = delete;
+  UlozeneHodnoty& operator=(const UlozeneHodnoty&) { return *this; }
+  Riadok operator[](int id) const { return Riadok(*m_, id); }
+  // Every text, copied.
+  operator Tabulka() const;
+  bool operator==(const Tabulka& t) const { return Tabulka(*this) == t; }
+
+ private:
+  const UlozeneMerania* m_;
+};
+
 struct Cvars {
   // Catalogue and flags.
   Katalog katalogPrvkov{};
@@ -134,12 +169,11 @@ struct Cvars {
   MeraneHodnoty zobrazeneHodnoty;
   std::array<QString, 7> zelaneHodnoty;  // 1..6
 
-  // Saved readings: [element id 1..199][reading 1..10].
+  // Saved readings: the display copy of each reading 1..10, the one store; ulozeneHodnoty shows
+  // them as the readings table does, by element id.
   int32_t pocetHodnot = 0;
-  std::array<std::array<QString, kMaxHodnot + 1>, kMaxPrvkov + 1> ulozeneHodnoty;
-  // The whole display copy of each saved reading 1..10 (the export and the chart need the
-  // wattmeters' voltage and current, which ulozeneHodnoty does not keep).
-  std::array<MeraneHodnoty, kMaxHodnot + 1> ulozeneMerania;
+  UlozeneMerania ulozeneMerania;
+  UlozeneHodnoty ulozeneHodnoty{ulozeneMerania};
 
   // The teacher's task, when one is open (menu "Úloha"); its steps are checked against the
   // saved readings.

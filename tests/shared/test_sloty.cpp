@@ -98,8 +98,9 @@ TEST(Sloty, MetersWithAReadingAmongTheValues) {
   }
 }
 
-// The client reads an element's reading from its slot.
-TEST(Sloty, ReadingOfAnElement) {
+// The client reads an element's reading from its slot; the readings table's text of a
+// wattmeter is its power and power factor.
+TEST(Sloty, ReadingOfAnElementAndItsSavedText) {
   const MeraneHodnoty z = oznaceneHodnoty();
   const std::pair<int, const char*> pripady[] = {
       {11, "z1"}, {13, "z3"}, {21, "z4"}, {23, "z6"}, {31, "v1"}, {40, "v10"},
@@ -110,6 +111,34 @@ TEST(Sloty, ReadingOfAnElement) {
   EXPECT_EQ(z.citanie(121, siete::kCitanieNapatie), QStringLiteral("w2.3"));
   EXPECT_EQ(z.citanie(121, siete::kCitaniePrud), QStringLiteral("w2.4"));
   EXPECT_EQ(z.citanie(31, siete::kCitaniePrud), QStringLiteral("v1"));  // one reading only
+
+  EXPECT_EQ(textUlozenej(121, z), QStringLiteral("w2.2W (w2.1)"));
+  EXPECT_EQ(textUlozenej(121, MeraneHodnoty{}), QStringLiteral("W ()"));
+  EXPECT_EQ(textUlozenej(45, z), QStringLiteral("a5"));
+  EXPECT_EQ(textUlozenej(22, z), QStringLiteral("z5"));
+  EXPECT_TRUE(textUlozenej(124, z).isEmpty());
+  EXPECT_TRUE(textUlozenej(60, z).isEmpty());
+}
+
+// The saved texts are a view of the saved readings: storing a reading shows at once, and a
+// reset state keeps its view on its own readings.
+TEST(UlozeneHodnoty, ViewOfTheSavedReadings) {
+  auto& c = cv();
+  c.reset();
+  c.ulozeneMerania[3] = oznaceneHodnoty();
+  EXPECT_EQ(c.ulozeneHodnoty[33][3], QStringLiteral("v3"));
+  EXPECT_EQ(c.ulozeneHodnoty[120][3], QStringLiteral("w1.2W (w1.1)"));
+  EXPECT_TRUE(c.ulozeneHodnoty[33][2].isEmpty());
+  const UlozeneHodnoty::Tabulka kopia = c.ulozeneHodnoty;
+  EXPECT_EQ(kopia[42][3], QStringLiteral("a2"));
+  EXPECT_TRUE(c.ulozeneHodnoty == kopia);
+  c.ulozeneMerania[3].ampermetre[2] = QStringLiteral("0.5");
+  EXPECT_FALSE(c.ulozeneHodnoty == kopia);
+  c.reset();
+  EXPECT_TRUE(c.ulozeneHodnoty[42][3].isEmpty());
+  c.ulozeneMerania[1].ampermetre[2] = QStringLiteral("0.7");
+  EXPECT_EQ(c.ulozeneHodnoty[42][1], QStringLiteral("0.7"));
+  c.reset();
 }
 
 TEST(TypyPrvkov, WhatEachTypeIs) {
