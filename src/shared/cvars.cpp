@@ -21,6 +21,13 @@ QString skratText(const QString& s, int n) {
 
 void MeraneHodnoty::vymaz() { *this = MeraneHodnoty{}; }
 
+// The values' arrays hold the slots of sloty.h, 1-based.
+static_assert(std::tuple_size_v<decltype(MeraneHodnoty::zdroje)> == siete::kZdrojov + 1);
+static_assert(std::tuple_size_v<decltype(MeraneHodnoty::voltmetre)> == siete::kVoltmetrov + 1);
+static_assert(std::tuple_size_v<decltype(MeraneHodnoty::ampermetre)> == siete::kAmpermetrov + 1);
+static_assert(std::tuple_size_v<decltype(MeraneHodnoty::watmetre)> == siete::kWattmetrov + 1);
+static_assert(std::tuple_size_v<decltype(MeraneHodnoty::watmetre)::value_type> == siete::kCitaniePrud + 1);
+
 QString MeraneHodnoty::citanie(int id, int k) const {
   const siete::Slot* s = siete::slot(id);
   if (!s) return {};
