@@ -38,7 +38,7 @@ void pripravSchemu(const QString& adresar) {
   c.zobrazMriezku = true;
   c.zobrazOznacenie = true;
   for (int id = 1; id <= kMaxPrvkov; ++id) {
-    c.katalogPrvkov[id].typ = QString::fromLatin1(kKodyTypov[size_t(id % 18)]);
+    c.katalogPrvkov[id].typ = QString::fromLatin1(siete::kTypy[size_t(id % 18)].kod);
     c.katalogPrvkov[id].id = id;
     c.katalogPrvkov[id].oznacenie = QStringLiteral("X%1").arg(id);
   }

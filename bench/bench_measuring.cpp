@@ -19,7 +19,14 @@ void plnaSchema() {
     c.katalogPrvkov[id].jednotka = QStringLiteral("Ω");
     c.katalogPrvkov[id].poznamka = QStringLiteral("poznámka <%1> & \"text\"").arg(id);
     c.pouzitePrvky[id] = 1;
-    for (int k = 1; k <= orb::kMaxHodnot; ++k) c.ulozeneHodnoty[id][k] = QStringLiteral("12.345");
+  }
+  for (int k = 1; k <= orb::kMaxHodnot; ++k) {
+    orb::MeraneHodnoty& m = c.ulozeneMerania[k];
+    for (auto& h : m.zdroje) h = QStringLiteral("12.345");
+    for (auto& h : m.voltmetre) h = QStringLiteral("12.345");
+    for (auto& h : m.ampermetre) h = QStringLiteral("12.345");
+    for (auto& w : m.watmetre)
+      for (auto& h : w) h = QStringLiteral("12.345");
   }
   c.pocetHodnot = orb::kMaxHodnot;
 }

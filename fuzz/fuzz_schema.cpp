@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
   auto& c = cv();
   for (int id = 1; id <= kMaxPrvkov; ++id) {
     c.katalogPrvkov[id].id = id;
-    c.katalogPrvkov[id].typ = id % 19 == 0 ? QString() : QString::fromLatin1(kKodyTypov[size_t(id % 19 - 1)]);
+    c.katalogPrvkov[id].typ = id % 19 == 0 ? QString() : QString::fromLatin1(siete::kTypy[size_t(id % 19 - 1)].kod);
     c.katalogPrvkov[id].oznacenie = QStringLiteral("P%1").arg(id);
   }
   c.zobrazMriezku = true;

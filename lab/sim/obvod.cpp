@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "siete/siete.h"
+#include "siete/sloty.h"
+#include "siete/typy.h"
 #include "velicina.h"
 
 namespace lab::sim {
@@ -62,7 +64,7 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
     for (int i = 1; i < p.pocet; ++i) casti.spoj(p.svorky[p.pouzite[0]], p.svorky[p.pouzite[i]]);
   std::map<int, int> referencia;  // part -> node root
   for (const Prvok& p : prvky)
-    if (p.typ == "Ujs" || p.typ == "Ust")
+    if (siete::jeZdroj(p.typ))
       referencia.try_emplace(casti.najdi(p.svorky[1]), uzly.najdi(p.svorky[1]));
   for (const Prvok& p : prvky)
     referencia.try_emplace(casti.najdi(p.svorky[0]), uzly.najdi(p.svorky[0]));
@@ -121,10 +123,16 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
       return *h;
     };
 
-    if (typ == "Ujs" || typ == "Ust") {
-      bool ac = typ == "Ust";
-      int zaciatok = ac ? 21 : 11;
-      int index = k.id >= zaciatok && k.id < zaciatok + 3 ? k.id - zaciatok + (ac ? 3 : 0) : -1;
+    const siete::Typ* typPrvku = siete::typ(typ);
+    if (typPrvku && typPrvku->druh == siete::Druh::Polovodic) o.nelinearny = true;
+    // The slot the element fills, if it is the group's.
+    const siete::Slot* slot = siete::slot(k.id);
+    auto vSkupine = [&](siete::Skupina g) { return slot && slot->skupina == g ? slot->index - 1 : -1; };
+
+    if (siete::jeZdroj(typ)) {
+      bool ac = typPrvku->striedavy;
+      // An AC source fills only an AC source's slot, a DC source only a DC source's.
+      int index = slot && slot->striedavy == ac ? vSkupine(siete::Skupina::Zdroj) : -1;
       double u = 0;
       if (index >= 0) {
         Zdroj& z = o.zdroje[index];
@@ -151,27 +159,27 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
         riadok += " dc " + cislo(u);
       }
       o.riadky.push_back(riadok);
-    } else if (typ == "Vjs" || typ == "Vst") {
+    } else if (siete::jeVoltmeter(typ)) {
       Meradlo m;
       rozsah(m);
-      m.striedave = typ == "Vst";
+      m.striedave = typPrvku->striedavy;
       m.u = napatie(p.svorky[0], p.svorky[1]);
       if (!m.u.nula) o.riadky.push_back("r" + id + " " + t1 + " " + t2 + " " + cislo(kVstupnyOdpor));
-      if (k.id >= 31 && k.id <= 40) o.voltmetre[k.id - 31] = m;
-    } else if (typ == "Ajs" || typ == "Ast") {
+      if (int i = vSkupine(siete::Skupina::Voltmeter); i >= 0) o.voltmetre[i] = m;
+    } else if (siete::jeAmpermeter(typ)) {
       Meradlo m;
       rozsah(m);
-      m.striedave = typ == "Ast";
+      m.striedave = typPrvku->striedavy;
       prudovaCesta(m.i);
-      if (k.id >= 41 && k.id <= 50) o.ampermetre[k.id - 41] = m;
-    } else if (typ == "Watt" || typ == "Watt4") {
+      if (int i = vSkupine(siete::Skupina::Ampermeter); i >= 0) o.ampermetre[i] = m;
+    } else if (siete::jeWattmeter(typ)) {
       Meradlo m;
       rozsah(m);
       prudovaCesta(m.i);
       m.u = napatie(p.svorky[1], p.svorky[3]);
       if (!m.u.nula) o.riadky.push_back("r" + id + " " + t2 + " " + t4 + " " + cislo(kVstupnyOdpor));
-      if (k.id >= 120 && k.id <= 122) o.watmetre[k.id - 120] = m;
-      if (k.id >= 123 && k.id <= 125) o.analogoveWatmetre[k.id - 123] = m;
+      if (int i = vSkupine(siete::Skupina::Wattmeter); i >= 0) o.watmetre[i] = m;
+      if (int i = vSkupine(siete::Skupina::AnalogovyWattmeter); i >= 0) o.analogoveWatmetre[i] = m;
     } else if (typ == "L" && modely.odporVinutia.count(k.oznacenie)) {
       // A real coil: its inductance in series with the resistance of its winding.
       if (double h = hodnota(); h > 0) {
@@ -200,13 +208,10 @@ Obvod postavObvod(const Katalog& katalog, const std::vector<Umiestnenie>& schema
       }
     } else if (typ == "D") {
       o.riadky.push_back("d" + id + " " + t1 + " " + t2 + " " + model("orb_dioda"));
-      o.nelinearny = true;
     } else if (typ == "TranNPN" || typ == "TranPNP") {
       o.riadky.push_back("q" + id + " " + t1 + " " + t3 + " " + t2 + " " + model(typ == "TranNPN" ? "orb_npn" : "orb_pnp"));
-      o.nelinearny = true;
     } else if (typ == "Tyr" || typ == "Triak") {
       o.riadky.push_back("x" + id + " " + t1 + " " + t2 + " " + t3 + " " + model(typ == "Tyr" ? "orb_tyristor" : "orb_triak"));
-      o.nelinearny = true;
     }
   }
   return o;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "meranie.h"
+#include "siete/sloty.h"
 
 namespace lab::sim {
 
@@ -42,10 +43,12 @@ struct Obvod {
   bool nelinearny = false;          // holds diodes, transistors, thyristors or triacs
   bool striedavy = false;           // some AC source is on
   bool prazdny = true;              // nothing to simulate
-  std::array<Zdroj, 6> zdroje;      // U1 U2 U3 Us1 Us2 Us3
-  std::array<Meradlo, 10> voltmetre, ampermetre;
-  std::array<Meradlo, 3> watmetre;
-  std::array<Meradlo, 3> analogoveWatmetre;  // W4 W5 W6: not among the 38 values
+  // By slot (siete/sloty.h), index 1 first.
+  std::array<Zdroj, siete::kZdrojov> zdroje;  // U1 U2 U3 Us1 Us2 Us3
+  std::array<Meradlo, siete::kVoltmetrov> voltmetre;
+  std::array<Meradlo, siete::kAmpermetrov> ampermetre;
+  std::array<Meradlo, siete::kWattmetrov> watmetre;
+  std::array<Meradlo, siete::kAnalogovychWattmetrov> analogoveWatmetre;  // W4 W5 W6: not among the 38 values
   std::vector<std::string> poznamky;  // what was left out and why (for the log)
 };
 

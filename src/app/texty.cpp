@@ -15,7 +15,7 @@ namespace orb {
 
 namespace {
 
-// Names of the element types, in the order of kKodyTypov.
+// Names of the element types, in the order of siete::kTypy.
 const char* const kNazvyTypov[] = {
     "Napäťový zdroj jednosmerný", "Napäťový zdroj striedavý", "Voltmeter jednosmerný",
     "Voltmeter striedavý",        "Ampérmeter jednosmerný",   "Ampérmeter striedavý",
@@ -23,7 +23,7 @@ const char* const kNazvyTypov[] = {
     "Dióda",                      "Tranzistor NPN",           "Tranzistor PNP",
     "Tyristor",                   "Triak",                    "Potenciometer",
     "Wattmeter digitálny",        "Wattmeter analógový",      "Impedancia do hviezdy"};
-static_assert(std::size(kNazvyTypov) == kKodyTypov.size());
+static_assert(std::size(kNazvyTypov) == siete::kTypy.size());
 
 // A control another part of the window has not created yet keeps no caption.
 void text(QLabel* l, const char* t) {

@@ -12,12 +12,14 @@ namespace orb {
 
 namespace {
 
-bool jeMerac(int id) { return (id >= 31 && id <= 50) || (id >= 120 && id <= 122); }
+using siete::jeMeracSCitanim;
 
 QColor farbaMeraca(int id) {
-  if (id <= 40) return QColor(20, 60, 150);   // voltmeters
-  if (id <= 50) return QColor(160, 30, 30);   // ammeters
-  return QColor(20, 110, 40);                 // wattmeters
+  switch (siete::slot(id)->skupina) {
+    case siete::Skupina::Voltmeter: return QColor(20, 60, 150);
+    case siete::Skupina::Ampermeter: return QColor(160, 30, 30);
+    default: return QColor(20, 110, 40);  // wattmeters
+  }
 }
 
 constexpr int kMedzera = 2;  // between a box and what it stands beside
@@ -88,19 +90,10 @@ std::vector<QRect> miesta(const MeracNaScheme& m) {
 }  // namespace
 
 QString textNaScheme(int idPrvku, const MeraneHodnoty& z) {
-  QString hodnota, jednotka;
-  if (idPrvku >= 31 && idPrvku <= 40) {
-    hodnota = z.voltmetre[idPrvku - 30];
-    jednotka = QStringLiteral("V");
-  } else if (idPrvku >= 41 && idPrvku <= 50) {
-    hodnota = z.ampermetre[idPrvku - 40];
-    jednotka = QStringLiteral("A");
-  } else if (idPrvku >= 120 && idPrvku <= 122) {
-    hodnota = z.watmetre[idPrvku - 119][2];
-    jednotka = QStringLiteral("W");
-  }
+  if (!jeMeracSCitanim(idPrvku)) return {};
+  const QString hodnota = z.citanie(idPrvku);  // a wattmeter's power
   if (hodnota.isEmpty() || hodnota == QLatin1String("OVL")) return hodnota;
-  return hodnota + QLatin1Char(' ') + jednotka;
+  return hodnota + QLatin1Char(' ') + QLatin1String(siete::slot(idPrvku)->jednotka);
 }
 
 QRect obdlznikPrvku(const umiestnenie& u) {
@@ -147,7 +140,7 @@ QStringList textyNaScheme(const MeraneHodnoty& z) {
   const auto& c = cv();
   QStringList r;
   for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i)
-    if (jeMerac(c.schema[i].idPrvku)) r.push_back(textNaScheme(c.schema[i].idPrvku, z));
+    if (jeMeracSCitanim(c.schema[i].idPrvku)) r.push_back(textNaScheme(c.schema[i].idPrvku, z));
   return r;
 }
 
@@ -165,7 +158,7 @@ void kresliHodnotyNaScheme(QImage& platno, const QFont& pismo, const MeraneHodno
     const QString& text = c.katalogPrvkov[u.idPrvku].oznacenie;
     const QRect o = c.zobrazOznacenie && !text.isEmpty() ? obdlznikOznacenia(*bod, u.orientacia, text, fm) : QRect();
     if (!o.isEmpty()) oznacenia.push_back(o);
-    if (!jeMerac(u.idPrvku)) continue;
+    if (!jeMeracSCitanim(u.idPrvku)) continue;
     const QString t = textNaScheme(u.idPrvku, z);
     if (t.isEmpty()) continue;
     merace.push_back({obdlznikPrvku(u), o, QSize(fm.horizontalAdvance(t) + 6, fm.height() + 2)});

@@ -34,8 +34,9 @@ VstupyReportu vstupyReportu(TForm1* f) {
 
 void TForm1::zobrazenieNameranychUdajov() {
   const auto& z = cv().zobrazeneHodnoty.zdroje;
-  QLineEdit* skutocne[7] = {nullptr, Edit2, Edit5, Edit4, Edit8, Edit9, Edit11};
-  for (int i = 1; i <= 6; ++i)
+  // The actual-value fields of the sources 1..6 (U1 U2 U3 Us1 Us2 Us3).
+  QLineEdit* const skutocne[siete::kZdrojov + 1] = {nullptr, Edit2, Edit5, Edit4, Edit8, Edit9, Edit11};
+  for (int i = 1; i <= siete::kZdrojov; ++i)
     if (skutocne[i]) zobrazCitanie(skutocne[i], z[i]);
   if (auto* f = okna().Form2) f->updateUdajov(this);
 }

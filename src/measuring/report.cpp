@@ -75,27 +75,23 @@ QString generujTabulkuMerania() {
   for (int k = 1; k <= n; ++k) r += QStringLiteral("<th>") + QString::number(k) + QStringLiteral(".</th>");
   r += QStringLiteral("</tr>");
 
-  auto riadok = [&](int id) {
+  // The elements in the export's order (prvkyMerania), a row each.
+  for (const int id : prvkyMerania()) {
     r += QStringLiteral("<tr><td align=\"center\">") + escapujHtml(c.katalogPrvkov[id].oznacenie) +
          QStringLiteral("</td>");
     for (int k = 1; k <= n; ++k)
       r += QStringLiteral("<td align=\"center\">") + escapujHtml(c.ulozeneHodnoty[id][k]) + QStringLiteral("</td>");
     r += QStringLiteral("</tr>");
-  };
-  for (int id : {11, 12, 13, 21, 22, 23})
-    if (c.pouzitePrvky[id] == 1) riadok(id);
-  for (int id = 31; id <= 50; ++id)
-    if (c.pouzitePrvky[id] == 1 && !c.katalogPrvkov[id].oznacenie.isEmpty()) riadok(id);
-  for (int id : {120, 121, 122})
-    if (c.pouzitePrvky[id] == 1) riadok(id);
+  }
 
   // W4..W6 show pictures the laboratory supplies, w<4..6>-<k>.jpg beside the page.
-  for (int id : {123, 124, 125}) {
-    if (c.pouzitePrvky[id] != 1) continue;
+  for (const siete::Slot& s : siete::sloty()) {
+    const int id = s.id;
+    if (s.skupina != siete::Skupina::AnalogovyWattmeter || c.pouzitePrvky[id] != 1) continue;
     r += QStringLiteral("<tr><td rowspan=\"2\" align=\"center\">") + escapujHtml(c.katalogPrvkov[id].oznacenie) +
          QStringLiteral("</td>");
     for (int k = 1; k <= n; ++k)
-      r += QStringLiteral("<td align=\"center\"><img src=\"w") + QString::number(id - 119) + QLatin1Char('-') +
+      r += QStringLiteral("<td align=\"center\"><img src=\"w") + QString::number(s.cislo) + QLatin1Char('-') +
            QString::number(k) + QStringLiteral(".jpg\" height=\"96\" width=\"128\"></td>");
     r += QStringLiteral("</tr> <tr>");
     for (int k = 1; k <= n; ++k) r += QStringLiteral("<td align=\"center\" HEIGHT=20> </td>");

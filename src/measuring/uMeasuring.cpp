@@ -367,11 +367,11 @@ void TForm2::FormCreate() {
 void TForm2::FormActivate() {
   const auto& c = cv();
   const MeraneHodnoty& z = c.zobrazeneHodnoty;
-  auto zbal = [&](int prveId, std::array<QLabel*, 11>& popisy, std::array<QLineEdit*, 11>& polia,
+  auto zbal = [&](siete::Skupina skupina, std::array<QLabel*, 11>& popisy, std::array<QLineEdit*, 11>& polia,
                   const std::array<QString, 11>& hodnoty) {
     int y = kPrvyRiadok;
     for (int r = 1; r <= 10; ++r) {
-      const bool umiestneny = c.pouzitePrvky[prveId + r] != 0;
+      const bool umiestneny = c.pouzitePrvky[siete::idSlotu(skupina, r)] != 0;
       if (umiestneny) {
         zobrazCitanie(polia[r], hodnoty[r]);
         polia[r]->move(polia[r]->x(), y);
@@ -382,11 +382,11 @@ void TForm2::FormActivate() {
       popisy[r]->setVisible(umiestneny);
     }
   };
-  zbal(30, voltmetreL, voltmetreE, z.voltmetre);
-  zbal(40, ampermetreL, ampermetreE, z.ampermetre);
+  zbal(siete::Skupina::Voltmeter, voltmetreL, voltmetreE, z.voltmetre);
+  zbal(siete::Skupina::Ampermeter, ampermetreL, ampermetreE, z.ampermetre);
 
   for (int j = 1; j <= 3; ++j)
-    if (c.pouzitePrvky[119 + j] != 0)
+    if (c.pouzitePrvky[siete::idSlotu(siete::Skupina::Wattmeter, j)] != 0)
       for (int k = 1; k <= 4; ++k) zobrazCitanie(watmetreE[j][k], z.watmetre[j][k]);
   zobrazZalozky();
   skusNacitatW4();
@@ -394,7 +394,8 @@ void TForm2::FormActivate() {
 
 void TForm2::zobrazZalozky() {
   const auto& c = cv();
-  for (int j = 1; j <= 6; ++j) wpgc->setTabVisible(j - 1, c.pouzitePrvky[119 + j] != 0);
+  // The tabs W1..W6.
+  for (int j = 1; j <= 6; ++j) wpgc->setTabVisible(j - 1, c.pouzitePrvky[siete::idSlotu("W", j)] != 0);
 
   // A hidden tab cannot stay selected: the first shown one takes its place.
   if (!wpgc->isTabVisible(wpgc->currentIndex()))
@@ -473,7 +474,7 @@ void TForm2::koniecMerania() {
 bool TForm2::w4Videny() const {
   // A placed W4 in a running session, its tab the current and shown one of a shown window: a
   // page the tab widget shows while every tab is hidden does not count.
-  return cv().pouzitePrvky[123] != 0 && Relacia::meria() && isVisible() && wpgc->isVisibleTo(this) &&
+  return cv().pouzitePrvky[siete::idSlotu("W", 4)] != 0 && Relacia::meria() && isVisible() && wpgc->isVisibleTo(this) &&
          wpgc->currentIndex() == 3 && wpgc->isTabVisible(3);
 }
 

@@ -32,9 +32,7 @@ struct ChybaUlohy {
 QString kluc(const QString& k) { return QStringLiteral("kľúč „%1“").arg(k); }
 QString klucKroku(int krok, const QString& k) { return QStringLiteral("krok %1, kľúč „%2“").arg(krok).arg(k); }
 
-constexpr int kIdZdrojov[7] = {0, 11, 12, 13, 21, 22, 23};
-
-bool jePristroj(int id) { return (id >= 31 && id <= 50) || (id >= 120 && id <= 122); }
+using siete::jeMeracSCitanim;
 
 // The catalogue's designation; sources and meters keep their standard names while the catalogue
 // has not arrived, so a task can be opened and checked before it does.
@@ -42,17 +40,14 @@ QString oznaceniePrvku(int id) {
   if (!jeKatalogovy(id)) return {};
   const QString o = cv().katalogPrvkov[id].oznacenie;
   if (!o.isEmpty()) return o;
-  if (id >= 11 && id <= 13) return QStringLiteral("U%1").arg(id - 10);
-  if (id >= 21 && id <= 23) return QStringLiteral("Us%1").arg(id - 20);
-  if (id >= 31 && id <= 40) return QStringLiteral("V%1").arg(id - 30);
-  if (id >= 41 && id <= 50) return QStringLiteral("A%1").arg(id - 40);
-  if (id >= 120 && id <= 122) return QStringLiteral("W%1").arg(id - 119);
-  return {};
+  const siete::Slot* s = siete::slot(id);
+  if (!s || s->skupina == siete::Skupina::AnalogovyWattmeter) return {};
+  return QString::fromStdString(siete::oznacenieSlotu(*s));
 }
 
 int idPristroja(const QString& meno) {
-  for (int id = 31; id <= 122; ++id)
-    if (jePristroj(id) && oznaceniePrvku(id) == meno) return id;
+  for (const siete::Slot& s : siete::sloty())
+    if (jeMeracSCitanim(s.id) && oznaceniePrvku(s.id) == meno) return s.id;
   return 0;
 }
 
@@ -70,10 +65,10 @@ int idPrvku(const QString& meno) {
   return 0;
 }
 
+// The unit of an instrument's reading (W1..W3: the power).
 QString jednotka(int idPrvku) {
-  if (idPrvku >= 41 && idPrvku <= 50) return QStringLiteral("A");
-  if (idPrvku >= 120) return QStringLiteral("W");
-  return QStringLiteral("V");
+  const siete::Slot* s = siete::slot(idPrvku);
+  return QLatin1String(s ? s->jednotka : "V");
 }
 
 // The factor of a unit written with an optional prefix; "" is the base unit.
@@ -258,8 +253,8 @@ QString znacka(bool ok) { return ok ? QStringLiteral("✓") : QStringLiteral("�
 }  // namespace
 
 QString nazovZdroja(int i) {
-  static const char* const mena[7] = {"", "U1", "U2", "U3", "Us1", "Us2", "Us3"};
-  return i >= 1 && i <= 6 ? QLatin1String(mena[i]) : QString();
+  const siete::Slot* s = siete::slot(siete::idSlotu(siete::Skupina::Zdroj, i));
+  return s ? QString::fromStdString(siete::oznacenieSlotu(*s)) : QString();
 }
 
 std::optional<OcakavanaHodnota> rozoberOcakavanu(const QString& text, int idPrvku, QString* chyba) {
@@ -396,17 +391,17 @@ CitanieUlohy ulohaZMerani() {
     KrokUlohy k;
     bool nastavenie = false;
     for (int i = 1; i <= 6; ++i)
-      if (zapojeny(kIdZdrojov[i]))
+      if (zapojeny(siete::idSlotu(siete::Skupina::Zdroj, i)))
         if (const auto x = cisloHodnoty(z.zdroje[i])) {
           k.zdroje[i] = *x;
           nastavenie = true;
         }
     if (!nastavenie)
       return {std::nullopt, QStringLiteral("Meranie %1 nemá skutočnú hodnotu žiadneho zdroja v schéme, krok by nemal nastavenie.").arg(m)};
-    for (int id = 31; id <= 122; ++id)
-      if (jePristroj(id) && zapojeny(id))
-        if (const auto x = cisloHodnoty(hodnotaPristroja(id, z)))
-          k.ocakavane.push_back({oznaceniePrvku(id), id, *x, {kPredvolenaTolerancia, true}});
+    for (const siete::Slot& s : siete::sloty())
+      if (jeMeracSCitanim(s.id) && zapojeny(s.id))
+        if (const auto x = cisloHodnoty(hodnotaPristroja(s.id, z)))
+          k.ocakavane.push_back({oznaceniePrvku(s.id), s.id, *x, {kPredvolenaTolerancia, true}});
     u.kroky.push_back(std::move(k));
   }
   return {std::move(u), {}};
@@ -437,10 +432,7 @@ bool vTolerancii(double namerane, double ocakavane, const Tolerancia& t) {
 }
 
 QString hodnotaPristroja(int idPrvku, const MeraneHodnoty& m) {
-  if (idPrvku >= 31 && idPrvku <= 40) return m.voltmetre[idPrvku - 30];
-  if (idPrvku >= 41 && idPrvku <= 50) return m.ampermetre[idPrvku - 40];
-  if (idPrvku >= 120 && idPrvku <= 122) return m.watmetre[idPrvku - 119][2];
-  return {};
+  return jeMeracSCitanim(idPrvku) ? m.citanie(idPrvku) : QString();
 }
 
 Porovnanie porovnaj(const OcakavanaHodnota& o, const MeraneHodnoty& m) {

@@ -32,7 +32,7 @@ struct Tolerancia {
 // "V1 = 5 V ± 2 %": an expected reading of one instrument.
 struct OcakavanaHodnota {
   QString pristroj;  // designation
-  int idPrvku = 0;   // 31..50 voltmeters and ammeters, 120..122 W1..W3 (power)
+  int idPrvku = 0;   // a voltmeter, ammeter or W1..W3 (power): siete::jeMeracSCitanim
   double hodnota = 0;  // in V, A or W
   Tolerancia tolerancia;
 };

@@ -4,8 +4,8 @@
 
 namespace orb {
 
-// Stores cv().zobrazeneHodnoty as the next reading (sources, voltmeters, ammeters, and for
-// W1..W3 the text power + "W (" + power factor + ")"); returns the new pocetHodnot.
+// Stores cv().zobrazeneHodnoty as the next reading (cv().ulozeneMerania; the readings table
+// shows it through cv().ulozeneHodnoty); returns the new pocetHodnot.
 // With ten readings stored it stores nothing and returns 10.
 int ulozNamerane();
 

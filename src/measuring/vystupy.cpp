@@ -23,43 +23,52 @@ QString jednotka(Velicina v) {
 
 }  // namespace
 
+std::vector<int> prvkyMerania() {
+  const auto& c = cv();
+  std::vector<int> r;
+  for (const siete::Slot& s : siete::sloty()) {
+    if (c.pouzitePrvky[s.id] != 1) continue;
+    switch (s.skupina) {
+      case siete::Skupina::Zdroj:
+      case siete::Skupina::Wattmeter: r.push_back(s.id); break;
+      // A voltmeter or ammeter without a designation is left out.
+      case siete::Skupina::Voltmeter:
+      case siete::Skupina::Ampermeter:
+        if (!c.katalogPrvkov[s.id].oznacenie.isEmpty()) r.push_back(s.id);
+        break;
+      case siete::Skupina::AnalogovyWattmeter: break;
+    }
+  }
+  return r;
+}
+
 std::vector<StlpecHodnot> stlpceHodnot() {
   const auto& c = cv();
   std::vector<StlpecHodnot> r;
-  auto ozn = [&](int id) { return c.katalogPrvkov[id].oznacenie; };
-  auto umiestneny = [&](int id) { return c.pouzitePrvky[id] == 1; };
-  for (int id : {11, 12, 13, 21, 22, 23})
-    if (umiestneny(id)) r.push_back({id, Velicina::Napatie, false, ozn(id) + QStringLiteral(" [V]")});
-  // As in the readings table: a voltmeter or ammeter without a designation is left out.
-  for (int id = 31; id <= 50; ++id)
-    if (umiestneny(id) && !ozn(id).isEmpty()) {
-      const Velicina v = id <= 40 ? Velicina::Napatie : Velicina::Prud;
-      r.push_back({id, v, true, ozn(id) + QStringLiteral(" [") + jednotka(v) + QLatin1Char(']')});
+  for (const int id : prvkyMerania()) {
+    const QString ozn = c.katalogPrvkov[id].oznacenie;
+    const siete::Skupina skupina = siete::slot(id)->skupina;
+    if (skupina == siete::Skupina::Wattmeter) {
+      r.push_back({id, Velicina::Vykon, true, ozn + QStringLiteral(" P [W]")});
+      r.push_back({id, Velicina::Ucinnik, false, ozn + QStringLiteral(" cos φ")});
+      r.push_back({id, Velicina::Napatie, false, ozn + QStringLiteral(" U [V]")});
+      r.push_back({id, Velicina::Prud, false, ozn + QStringLiteral(" I [A]")});
+      continue;
     }
-  for (int id : {120, 121, 122}) {
-    if (!umiestneny(id)) continue;
-    r.push_back({id, Velicina::Vykon, true, ozn(id) + QStringLiteral(" P [W]")});
-    r.push_back({id, Velicina::Ucinnik, false, ozn(id) + QStringLiteral(" cos φ")});
-    r.push_back({id, Velicina::Napatie, false, ozn(id) + QStringLiteral(" U [V]")});
-    r.push_back({id, Velicina::Prud, false, ozn(id) + QStringLiteral(" I [A]")});
+    // A source's actual value is shown, not charted.
+    const Velicina v = skupina == siete::Skupina::Ampermeter ? Velicina::Prud : Velicina::Napatie;
+    r.push_back({id, v, skupina != siete::Skupina::Zdroj, ozn + QStringLiteral(" [") + jednotka(v) + QLatin1Char(']')});
   }
   return r;
 }
 
 QString hodnotaStlpca(const StlpecHodnot& s, const MeraneHodnoty& z) {
-  const int id = s.idPrvku;
-  if (id >= 11 && id <= 13) return z.zdroje[id - 10];
-  if (id >= 21 && id <= 23) return z.zdroje[id - 17];
-  if (id >= 31 && id <= 40) return z.voltmetre[id - 30];
-  if (id >= 41 && id <= 50) return z.ampermetre[id - 40];
-  if (id >= 120 && id <= 122) {
-    const auto& w = z.watmetre[id - 119];
-    switch (s.velicina) {
-      case Velicina::Ucinnik: return w[1];
-      case Velicina::Vykon: return w[2];
-      case Velicina::Napatie: return w[3];
-      case Velicina::Prud: return w[4];
-    }
+  // Which of a wattmeter's readings; the others have one.
+  switch (s.velicina) {
+    case Velicina::Ucinnik: return z.citanie(s.idPrvku, siete::kCitanieCos);
+    case Velicina::Vykon: return z.citanie(s.idPrvku, siete::kCitanieVykon);
+    case Velicina::Napatie: return z.citanie(s.idPrvku, siete::kCitanieNapatie);
+    case Velicina::Prud: return z.citanie(s.idPrvku, siete::kCitaniePrud);
   }
   return {};
 }

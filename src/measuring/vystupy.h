@@ -22,9 +22,11 @@ struct StlpecHodnot {
   QString hlavicka;    // designation and unit, "V1 [V]"
 };
 
-// The columns for the elements placed now, in the order of the readings table: sources,
-// voltmeters and ammeters (those with a designation), then W1..W3 with power, power factor,
-// voltage and current.
+// The placed elements whose readings the report's table and the export show, in their order:
+// sources, voltmeters and ammeters (those with a designation), then W1..W3.
+std::vector<int> prvkyMerania();
+// The export's columns: one per element of prvkyMerania(), four for W1..W3 (power, power
+// factor, voltage and current).
 std::vector<StlpecHodnot> stlpceHodnot();
 // The column's value in one set of readings, as the laboratory sent it.
 QString hodnotaStlpca(const StlpecHodnot& s, const MeraneHodnoty& z);

@@ -10,14 +10,15 @@
 #include "schema/katalog.h"
 #include "schema/rastergen.h"
 #include "shared/cvars.h"
+#include "siete/typy.h"
 
 namespace orb {
 
 namespace {
 
-bool jeZdroj(const std::string& typ) { return typ == "Ujs" || typ == "Ust"; }
-bool jeVoltmeter(const std::string& typ) { return typ == "Vjs" || typ == "Vst"; }
-bool jeAmpermeter(const std::string& typ) { return typ == "Ajs" || typ == "Ast"; }
+using siete::jeAmpermeter;
+using siete::jeVoltmeter;
+using siete::jeZdroj;
 
 QString riadokStlpec(int bunka) {
   return QStringLiteral("riadok %1, stĺpec %2").arg(siete::riadokBunky(bunka) + 1).arg(siete::stlpecBunky(bunka) + 1);

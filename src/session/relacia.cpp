@@ -185,15 +185,13 @@ void TForm1::updateGUI() {
 }
 
 void TForm1::povolZdroje(bool zapnut) {
-  const struct {
-    QLineEdit* pole;
-    int id;
-  } zdroje[] = {{Edit1, 11}, {Edit6, 12}, {Edit3, 13}, {Edit7, 21}, {Edit10, 22}, {Edit12, 23}};
-  for (const auto& z : zdroje) {
+  // The wish fields of the sources 1..6 (U1 U2 U3 Us1 Us2 Us3).
+  QLineEdit* const polia[siete::kZdrojov + 1] = {nullptr, Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
+  for (int i = 1; i <= siete::kZdrojov; ++i) {
     if (!zapnut)
-      z.pole->setEnabled(false);
-    else if (cv().pouzitePrvky[z.id] != 0)
-      z.pole->setEnabled(true);
+      polia[i]->setEnabled(false);
+    else if (cv().pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i)] != 0)
+      polia[i]->setEnabled(true);
   }
 }
 

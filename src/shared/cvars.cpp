@@ -21,10 +21,41 @@ QString skratText(const QString& s, int n) {
 
 void MeraneHodnoty::vymaz() { *this = MeraneHodnoty{}; }
 
-int indexTypu(const QString& typ) {
-  for (int i = 0; i < static_cast<int>(kKodyTypov.size()); ++i)
-    if (typ == QLatin1String(kKodyTypov[i])) return i;
-  return -1;
+// The values' arrays hold the slots of sloty.h, 1-based.
+static_assert(std::tuple_size_v<decltype(MeraneHodnoty::zdroje)> == siete::kZdrojov + 1);
+static_assert(std::tuple_size_v<decltype(MeraneHodnoty::voltmetre)> == siete::kVoltmetrov + 1);
+static_assert(std::tuple_size_v<decltype(MeraneHodnoty::ampermetre)> == siete::kAmpermetrov + 1);
+static_assert(std::tuple_size_v<decltype(MeraneHodnoty::watmetre)> == siete::kWattmetrov + 1);
+static_assert(std::tuple_size_v<decltype(MeraneHodnoty::watmetre)::value_type> == siete::kCitaniePrud + 1);
+
+QString MeraneHodnoty::citanie(int id, int k) const {
+  const siete::Slot* s = siete::slot(id);
+  if (!s) return {};
+  switch (s->skupina) {
+    case siete::Skupina::Zdroj: return zdroje[s->index];
+    case siete::Skupina::Voltmeter: return voltmetre[s->index];
+    case siete::Skupina::Ampermeter: return ampermetre[s->index];
+    case siete::Skupina::Wattmeter: return watmetre[s->index][k];
+    case siete::Skupina::AnalogovyWattmeter: return {};
+  }
+  return {};
+}
+
+int indexTypu(const QString& typ) { return siete::indexTypu(typ.toStdString()); }
+
+QString textUlozenej(int id, const MeraneHodnoty& z) {
+  const siete::Slot* s = siete::slot(id);
+  if (s && s->skupina == siete::Skupina::Wattmeter)
+    return z.citanie(id, siete::kCitanieVykon) + QStringLiteral("W (") + z.citanie(id, siete::kCitanieCos) +
+           QLatin1Char(')');
+  return z.citanie(id);
+}
+
+UlozeneHodnoty::operator Tabulka() const {
+  Tabulka t;
+  for (int id = 0; id <= kMaxPrvkov; ++id)
+    for (int k = 0; k <= kMaxHodnot; ++k) t[id][k] = (*this)[id][k];
+  return t;
 }
 
 QString vstavanaAdresaServera() { return QStringLiteral(ORB_ADRESA_SERVERA); }

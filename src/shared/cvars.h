@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "siete/mriezka.h"
+#include "siete/sloty.h"
+#include "siete/typy.h"
 
 namespace orb {
 
@@ -74,16 +76,51 @@ struct MeraneHodnoty {
   std::array<QString, 11> ampermetre;               // 1..10
   std::array<std::array<QString, 5>, 4> watmetre;   // [1..3][1..4]: cos, P, U, I
   void vymaz();
+  // The reading of element `id` (its slot, siete/sloty.h): a source's, voltmeter's or
+  // ammeter's value, or a wattmeter's reading k (siete::kCitanieCos .. kCitaniePrud); empty for
+  // an id whose reading is not among these values.
+  QString citanie(int id, int k = siete::kCitanieVykon) const;
   bool operator==(const MeraneHodnoty&) const = default;
 };
 
-// The 18 element type codes the client knows, in the order the element panel tests them.
-inline constexpr std::array<const char*, 18> kKodyTypov = {
-    "Ujs", "Ust", "Vjs", "Vst", "Ajs", "Ast", "R", "L", "C",
-    "D", "TranNPN", "TranPNP", "Tyr", "Triak", "Pot", "Watt", "Watt4", "Z"};
-
-// Index into kKodyTypov / nazvyTypov of an exact type code, -1 when unknown.
+// Index into siete::kTypy (the element types, siete/typy.h) and nazvyTypov of an exact type
+// code, -1 when unknown.
 int indexTypu(const QString& typ);
+
+// The text the readings table keeps for element `id` in one set of readings: a source's,
+// voltmeter's or ammeter's reading; for W1..W3 power + "W (" + power factor + ")"; empty for
+// any other id.
+QString textUlozenej(int id, const MeraneHodnoty& z);
+
+using UlozeneMerania = std::array<MeraneHodnoty, kMaxHodnot + 1>;
+
+// The saved readings as the readings table shows them, [element id 1..199][reading 1..10]
+// (textUlozenej): a read-only view of Cvars::ulozeneMerania.
+class UlozeneHodnoty {
+ public:
+  using Tabulka = std::array<std::array<QString, kMaxHodnot + 1>, kMaxPrvkov + 1>;
+  class Riadok {
+   public:
+    Riadok(const UlozeneMerania& m, int id) : m_(&m), id_(id) {}
+    // const: a value written here would go nowhere, so writing does not compile.
+    const QString operator[](int k) const { return textUlozenej(id_, (*m_)[k]); }
+
+   private:
+    const UlozeneMerania* m_;
+    int id_;
+  };
+  explicit UlozeneHodnoty(const UlozeneMerania& m) : m_(&m) {}
+  // A Cvars assigned anew keeps its view on its own readings.
+  UlozeneHodnoty(const UlozeneHodnoty&) = delete;
+  UlozeneHodnoty& operator=(const UlozeneHodnoty&) { return *this; }
+  Riadok operator[](int id) const { return Riadok(*m_, id); }
+  // Every text, copied.
+  operator Tabulka() const;
+  bool operator==(const Tabulka& t) const { return Tabulka(*this) == t; }
+
+ private:
+  const UlozeneMerania* m_;
+};
 
 struct Cvars {
   // Catalogue and flags.
@@ -113,7 +150,7 @@ struct Cvars {
   QString textOdpojit;
   QString textServerObsadeny;
   QString textPrepojovaciePrvky;
-  std::array<QString, 18> nazvyTypov;
+  std::array<QString, siete::kTypy.size()> nazvyTypov;  // in the order of siete::kTypy
 
   // Web client.
   QString adresaServera;  // built-in default set by reset()
@@ -134,12 +171,11 @@ struct Cvars {
   MeraneHodnoty zobrazeneHodnoty;
   std::array<QString, 7> zelaneHodnoty;  // 1..6
 
-  // Saved readings: [element id 1..199][reading 1..10].
+  // Saved readings: the display copy of each reading 1..10, the one store; ulozeneHodnoty shows
+  // them as the readings table does, by element id.
   int32_t pocetHodnot = 0;
-  std::array<std::array<QString, kMaxHodnot + 1>, kMaxPrvkov + 1> ulozeneHodnoty;
-  // The whole display copy of each saved reading 1..10 (the export and the chart need the
-  // wattmeters' voltage and current, which ulozeneHodnoty does not keep).
-  std::array<MeraneHodnoty, kMaxHodnot + 1> ulozeneMerania;
+  UlozeneMerania ulozeneMerania;
+  UlozeneHodnoty ulozeneHodnoty{ulozeneMerania};
 
   // The teacher's task, when one is open (menu "Úloha"); its steps are checked against the
   // saved readings.

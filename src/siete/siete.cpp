@@ -1,5 +1,7 @@
 #include "siete.h"
 
+#include "typy.h"
+
 #include <numeric>
 
 namespace siete {
@@ -64,19 +66,10 @@ int bunkaSvorky(int a, int o, int t) {
 }
 
 int pouziteSvorky(std::string_view typ, std::array<int, 4>& p) {
-  auto nastav = [&](std::initializer_list<int> s) {
-    int n = 0;
-    for (int i : s) p[n++] = i;
-    return n;
-  };
-  if (typ == "Ujs" || typ == "Ust" || typ == "Vjs" || typ == "Vst" || typ == "Ajs" || typ == "Ast" ||
-      typ == "R" || typ == "L" || typ == "C" || typ == "D")
-    return nastav({0, 1});
-  if (typ == "TranNPN" || typ == "TranPNP" || typ == "Tyr" || typ == "Triak" || typ == "Pot")
-    return nastav({0, 1, 2});
-  if (typ == "Watt" || typ == "Watt4") return nastav({0, 1, 3});
-  if (typ == "Z") return nastav({0, 1, 2, 3});
-  return 0;
+  const Typ* t = siete::typ(typ);
+  if (!t) return 0;
+  p = t->svorky;
+  return t->pocetSvoriek;
 }
 
 std::vector<std::vector<int>> skupinySpojky(int id, int orientacia) {

@@ -1,7 +1,6 @@
 // The client's own windows against the simulated laboratory on 127.0.0.1. Each stage first
-// looks in the laboratory's log whether the client sent the command at all: while a part of the
-// client is still a placeholder that sends nothing, that stage is left out and the test, unless
-// something else failed, reports itself skipped with the reason.
+// looks in the laboratory's log whether the client sent the command at all: a stage that sends
+// nothing fails the test, as does anything the laboratory answered that did not arrive.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,41 +43,29 @@ TEST(KlientProtiLaboratoriu, StartStavAPrihlasenie) {
   orb::TForm1* f = okna().Form1;
   ASSERT_NE(f, nullptr);
 
-  std::string chyba;  // the stages left out
-  std::size_t riadkov = 0;  // log lines expected so far
-
   // Start-up: catalogue and connected devices fill the element panel.
-  if (pocet(lab, "DevicesAll", 1) == 0) {
-    chyba += " the catalogue load sends nothing yet;";
-  } else {
-    riadkov = 2;
-    EXPECT_EQ(cv().katalogPrvkov[11].oznacenie, QStringLiteral("U1"));
-    EXPECT_EQ(cv().katalogPrvkov[123].typ, QStringLiteral("Watt4"));
-    EXPECT_EQ(cv().pripojenePrvky[11], 1);
-    EXPECT_EQ(cv().pripojenePrvky[13], 0);
-    if (f->TypPrvkuComboB->count() == 0) {
-      chyba += " the element panel is not filled yet;";
-    } else {
-      QStringList ponuka;
-      for (int i = 0; i < f->TypPrvkuComboB->count(); ++i) {
-        f->TypPrvkuComboB->setCurrentIndex(i);
-        f->TypPrvkuComboBChange();
-        for (int k = 0; k < f->PrvkyListBox->count(); ++k) ponuka << f->PrvkyListBox->item(k)->text();
-      }
-      EXPECT_TRUE(ponuka.join(' ').contains(QStringLiteral("U1"))) << ponuka.join(' ').toStdString();
-      EXPECT_FALSE(ponuka.join(' ').contains(QStringLiteral("U3"))) << "U3 is not connected";
-    }
+  ASSERT_GT(pocet(lab, "DevicesAll", 1), 0u) << "the catalogue load sends nothing";
+  std::size_t riadkov = 2;  // log lines expected so far
+  EXPECT_EQ(cv().katalogPrvkov[11].oznacenie, QStringLiteral("U1"));
+  EXPECT_EQ(cv().katalogPrvkov[123].typ, QStringLiteral("Watt4"));
+  EXPECT_EQ(cv().pripojenePrvky[11], 1);
+  EXPECT_EQ(cv().pripojenePrvky[13], 0);
+  ASSERT_GT(f->TypPrvkuComboB->count(), 0) << "the element panel is not filled";
+  QStringList ponuka;
+  for (int i = 0; i < f->TypPrvkuComboB->count(); ++i) {
+    f->TypPrvkuComboB->setCurrentIndex(i);
+    f->TypPrvkuComboBChange();
+    for (int k = 0; k < f->PrvkyListBox->count(); ++k) ponuka << f->PrvkyListBox->item(k)->text();
   }
+  EXPECT_TRUE(ponuka.join(' ').contains(QStringLiteral("U1"))) << ponuka.join(' ').toStdString();
+  EXPECT_FALSE(ponuka.join(' ').contains(QStringLiteral("U3"))) << "U3 is not connected";
 
   // The status poll, run as its timer would.
   f->Timer3stavServeraTimer();
-  if (pocet(lab, "ServerStatus", riadkov + 1) == 0) {
-    chyba += " the status poll sends nothing yet;";
-  } else {
-    ++riadkov;
-    EXPECT_EQ(cv().stavServera, 1);
-    EXPECT_EQ(f->Label8->text(), QStringLiteral("Server voľný"));
-  }
+  ASSERT_GT(pocet(lab, "ServerStatus", riadkov + 1), 0u) << "the status poll sends nothing";
+  ++riadkov;
+  EXPECT_EQ(cv().stavServera, 1);
+  EXPECT_EQ(f->Label8->text(), QStringLiteral("Server voľný"));
 
   // A login with a placed schema: a source and a voltmeter.
   cv().schema[1] = {32, 11, 1};
@@ -90,15 +77,11 @@ TEST(KlientProtiLaboratoriu, StartStavAPrihlasenie) {
   login->Edit1->setText(QString::fromStdString(labtest::kJano.first));
   login->Edit2->setText(QString::fromStdString(labtest::kJano.second));
   login->Label2Click();
-  if (pocet(lab, "Authentication", riadkov + 1) == 0) {
-    chyba += " the login sends nothing yet;";
-  } else {
-    EXPECT_EQ(cv().stavServera, 3);
-    EXPECT_EQ(cv().pristupovyKod.size(), 32);
-    EXPECT_EQ(lab.sluzba("ServerStatus"), "2");
-    // Ending the session frees the laboratory.
-    f->OdpojKlienta();
-    EXPECT_EQ(lab.sluzba("ServerStatus"), "1");
-  }
-  if (!chyba.empty() && !HasFailure()) GTEST_SKIP() << "left out:" << chyba;
+  ASSERT_GT(pocet(lab, "Authentication", riadkov + 1), 0u) << "the login sends nothing";
+  EXPECT_EQ(cv().stavServera, 3);
+  EXPECT_EQ(cv().pristupovyKod.size(), 32);
+  EXPECT_EQ(lab.sluzba("ServerStatus"), "2");
+  // Ending the session frees the laboratory.
+  f->OdpojKlienta();
+  EXPECT_EQ(lab.sluzba("ServerStatus"), "1");
 }

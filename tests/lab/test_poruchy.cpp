@@ -138,7 +138,7 @@ class Poruchy : public ::testing::Test {
   int port = 0;
   orbtest::DocasnyAdresar adresar;
   TForm1* f1 = nullptr;
-  decltype(Cvars::ulozeneHodnoty) ulozene;
+  UlozeneHodnoty::Tabulka ulozene;
 };
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(Report, ElementListNamesPlacedElementsAndEscapesTheirTexts) {
 
 TEST_F(Report, ReadingsTableWithoutReadings) {
   naplnSchemu();
-  cv().ulozeneHodnoty[45][1] = QStringLiteral("9.9");  // stored, but ammeter 45 is not placed
+  cv().ulozeneMerania[1].ampermetre[5] = QStringLiteral("9.9");  // stored, but ammeter 45 is not placed
   EXPECT_EQ(generujTabulkuMerania(),
             QStringLiteral("<table border=\"1\"><tr><th>Názov</th></tr>"
                            "<tr><td align=\"center\">U1</td></tr>"
@@ -126,16 +126,16 @@ TEST_F(Report, ReadingsTableWithoutReadings) {
 
 TEST_F(Report, ReadingsTableWithThreeReadings) {
   naplnSchemu();
-  auto& u = cv().ulozeneHodnoty;
+  auto& m = cv().ulozeneMerania;
   for (int k = 1; k <= 3; ++k) {
-    u[11][k] = QStringLiteral("5.0%1").arg(k);
-    u[21][k] = QString::number(229 + k);
-    u[120][k] = QStringLiteral("W ()");
+    m[k].zdroje[1] = QStringLiteral("5.0%1").arg(k);  // U1 (11)
+    m[k].zdroje[4] = QString::number(229 + k);        // Us1 (21)
   }
-  u[31][1] = QStringLiteral("1.1");
-  u[31][2] = QStringLiteral("<0.1");
-  u[120][1] = QStringLiteral("12.5W (0.98)");
-  u[45][2] = QStringLiteral("9.9");
+  m[1].voltmetre[1] = QStringLiteral("1.1");
+  m[2].voltmetre[1] = QStringLiteral("<0.1");
+  m[1].watmetre[1][1] = QStringLiteral("0.98");  // W1's power factor ...
+  m[1].watmetre[1][2] = QStringLiteral("12.5");  // ... and power
+  m[2].ampermetre[5] = QStringLiteral("9.9");    // A5 (45), not placed
   cv().pocetHodnot = 3;
   const QString td = QStringLiteral("<td align=\"center\">");
   const QString img = QStringLiteral("<td align=\"center\"><img src=\"w4-%1.jpg\" height=\"96\" width=\"128\"></td>");

@@ -1,6 +1,7 @@
 // Readings taken out of the program: the CSV for spreadsheets, the chart of the report page,
 // the "Exportovať CSV" command.
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -215,10 +216,40 @@ TEST_F(Vystupy, ChartHasOneLinePerMeterOnTheScaleOfItsKind) {
   EXPECT_FALSE(g.texty.contains(QStringLiteral("Výkon [W]")));
 }
 
+namespace {
+
+using Riadky = std::vector<QStringList>;
+
+// The cells of each table in a page, row by row, as the page writes them.
+std::vector<Riadky> tabulky(const QString& html) {
+  static const QRegularExpression tabulka(QStringLiteral("<table[^>]*>(.*?)</table>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression riadok(QStringLiteral("<tr>(.*?)</tr>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression bunka(QStringLiteral("<t[hd][^>]*>(.*?)</t[hd]>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+  std::vector<Riadky> r;
+  for (const auto& t : tabulka.globalMatch(html)) {
+    Riadky riadky;
+    for (const auto& rr : riadok.globalMatch(t.captured(1))) {
+      QStringList bunky;
+      for (const auto& b : bunka.globalMatch(rr.captured(1))) bunky << b.captured(1);
+      riadky.push_back(bunky);
+    }
+    r.push_back(riadky);
+  }
+  return r;
+}
+
+}  // namespace
+
 TEST_F(Vystupy, TemplateWithoutTheChartTagGivesTodaysPage) {
+  polozPrvok(11, "U1");
   polozPrvok(31, "V1");
-  uloz({"1"}, {});
-  uloz({"2"}, {});
+  polozPrvok(41, "A1");
+  polozPrvok(120, "W1");
+  uloz({"1"}, {"0.1"}, {"0.98", "12.5", "230", "0.054"}, "5.000");
+  uloz({"2"}, {"<0.2"}, {"", "", "", ""}, "10.00");
   const QByteArray dnesna = "<h1><#Name></h1>\r\n<#deviceList>\r\n<#measuredTable>\r\n<img src=\"schema.jpg\">";
   VstupyReportu v{QImage(930, 620, QImage::Format_RGB32), QStringLiteral("5"), {},
                   QDateTime(QDate(2024, 5, 17), QTime(12, 0))};
@@ -226,14 +257,31 @@ TEST_F(Vystupy, TemplateWithoutTheChartTagGivesTodaysPage) {
   adresar.zapis(QStringLiteral("template.html"), dnesna);
   vytvorReport(v);
   const QString stranka = QStringLiteral("report-1488019456/report.html");
-  EXPECT_EQ(adresar.citaj(stranka), (QStringLiteral("<h1>5</h1>\r\n") + generujZoznamPrvkov() + QStringLiteral("\r\n") +
-                                     generujTabulkuMerania() + QStringLiteral("\r\n<img src=\"schema.jpg\">\r\n"))
-                                        .toUtf8());
+  const QString s1 = QString::fromUtf8(adresar.citaj(stranka));
+  // The element list, then the readings: sources, voltmeters, ammeters, wattmeters (power and
+  // power factor), a column per saved reading; texts escaped.
+  const Riadky zoznam = {{"#", "Názov", "Hodnota", "Popis"},
+                         {"1", "U1", " ", ""},
+                         {"2", "V1", " ", ""},
+                         {"3", "A1", " ", ""},
+                         {"4", "W1", " ", ""}};
+  const Riadky hodnoty = {{"Názov", "1.", "2."},
+                          {"U1", "5.000", "10.00"},
+                          {"V1", "1", "2"},
+                          {"A1", "0.1", "&lt;0.2"},
+                          {"W1", "12.5W (0.98)", "W ()"}};
+  EXPECT_EQ(tabulky(s1), (std::vector<Riadky>{zoznam, hodnoty}));
+  static const QRegularExpression tabulka(QStringLiteral("<table border=\"1\">.*?</table>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  EXPECT_EQ(QString(s1).replace(tabulka, QStringLiteral("[tabuľka]")),
+            QStringLiteral("<h1>5</h1>\r\n[tabuľka]\r\n[tabuľka]\r\n<img src=\"schema.jpg\">\r\n"));
 
   // The program's own template asks for the chart below the table.
   adresar.zapis(QStringLiteral("template.html"), "<#measuredTable>\r\n<#chart>");
   vytvorReport(v);
   const QString s = QString::fromUtf8(adresar.citaj(stranka));
-  EXPECT_TRUE(s.startsWith(generujTabulkuMerania() + QStringLiteral("\r\n<div class=\"graf\"><svg")));
+  EXPECT_EQ(tabulky(s), std::vector<Riadky>{hodnoty});
+  EXPECT_TRUE(s.startsWith(QStringLiteral("<table border=\"1\">")));
+  EXPECT_TRUE(s.contains(QStringLiteral("</table>\r\n<div class=\"graf\"><svg")));
   EXPECT_TRUE(rozober(s).chyba.isEmpty());
 }

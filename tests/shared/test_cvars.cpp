@@ -29,7 +29,7 @@ TEST(Cvars, ResetRestoresStartValues) {
   c.schema[1] = {5, 7, 1};
   c.zobrazMriezku = true;
   c.webChybaCaka = true;
-  c.ulozeneHodnoty[31][1] = QStringLiteral("5.000");
+  c.ulozeneMerania[1].voltmetre[1] = QStringLiteral("5.000");
   c.reset();
   EXPECT_EQ(c.pocetUmiestneni, 0);
   EXPECT_EQ(c.schema[1], umiestnenie{});
