@@ -15,7 +15,7 @@ void vlozDoRastra(Raster& r, int bunka, int idPrvku, int orientacia) {
   }
   if (jeKonektor(idPrvku)) {
     // "+" and "O" look the same in every orientation; the others need a valid one.
-    const bool lubovolna = idPrvku == 204 || idPrvku == 205;
+    const bool lubovolna = idPrvku == siete::kSpojkaP || idPrvku == siete::kSpojkaO;
     if (!lubovolna && (orientacia < 1 || orientacia > 4)) return;
     r[bunka] = idPrvku;
   }

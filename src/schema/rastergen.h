@@ -13,6 +13,6 @@ Raster postavRaster(const Schema& s);
 
 // Id ranges.
 inline bool jeKatalogovy(int id) { return id >= 1 && id <= kMaxPrvkov; }
-inline bool jeKonektor(int id) { return id >= kIdKonektorPrvy && id <= kIdKonektorPosledny; }
+inline bool jeKonektor(int id) { return siete::jeSpojka(id); }
 
 }  // namespace orb

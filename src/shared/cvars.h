@@ -23,8 +23,8 @@ inline constexpr int kBunkaPx = siete::kBunkaPx;
 inline constexpr int kSirkaPlochy = siete::kSirkaPx;  // 930
 inline constexpr int kVyskaPlochy = siete::kVyskaPx;  // 620
 inline constexpr int kMaxHodnot = 10;                     // saved readings
-inline constexpr int kIdKonektorPrvy = 201;               // "I"
-inline constexpr int kIdKonektorPosledny = 205;           // "O"
+inline constexpr int kIdKonektorPrvy = siete::kSpojkaPrva;          // "I"
+inline constexpr int kIdKonektorPosledny = siete::kSpojkaPosledna;  // "O"
 
 // Widths of the short texts (in characters).
 inline constexpr int kSirkaTyp = 10;

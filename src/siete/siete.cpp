@@ -13,11 +13,11 @@ const std::vector<std::vector<int>>& skupinyVZakladnej(int id) {
   static const std::vector<std::vector<int>> I{{W, E}}, L{{E, S}}, T{{W, E, S}}, P{{N, E, S, W}},
       O{{W, E}, {N, S}}, ziadne;
   switch (id) {
-    case 201: return I;
-    case 202: return L;
-    case 203: return T;
-    case 204: return P;
-    case 205: return O;
+    case kSpojkaI: return I;
+    case kSpojkaL: return L;
+    case kSpojkaT: return T;
+    case kSpojkaP: return P;
+    case kSpojkaO: return O;
     default: return ziadne;
   }
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "siete/mriezka.h"
+#include "siete/typy.h"
 
 namespace siete {
 
@@ -34,11 +35,9 @@ int bunkaSvorky(int bunka, int orientacia, int t);
 // Terminals a type code uses, as indices into t1..t4; 0 for a type that is no circuit element.
 int pouziteSvorky(std::string_view typ, std::array<int, 4>& pouzite);
 
-// Groups of sides a connector (201..205) joins in orientation `orientacia`; "O" has two groups
+// Groups of sides a connector (jeSpojka) joins in orientation `orientacia`; "O" has two groups
 // that stay apart. Empty for any other id.
 std::vector<std::vector<int>> skupinySpojky(int id, int orientacia);
-
-inline bool jeSpojka(int id) { return id >= 201 && id <= 205; }
 
 // Union-find over edge midpoints.
 struct Zjednotenie {

@@ -1,7 +1,7 @@
 #pragma once
 // The element type codes of the catalogue and what each type is: the one table the client (its
 // element panel and type names), the circuit check and the laboratory's simulation read. Plain
-// C++ without Qt. Connectors (ids 201..205, jeSpojka in siete.h) have no type code.
+// C++ without Qt. Connectors have no type code: they are known by their ids alone.
 #include <array>
 #include <string_view>
 
@@ -57,5 +57,15 @@ bool jeZdroj(std::string_view kod);
 bool jeVoltmeter(std::string_view kod);
 bool jeAmpermeter(std::string_view kod);
 bool jeWattmeter(std::string_view kod);
+
+// The connectors' ids.
+inline constexpr int kSpojkaI = 201;
+inline constexpr int kSpojkaL = 202;
+inline constexpr int kSpojkaT = 203;
+inline constexpr int kSpojkaP = 204;  // "+"
+inline constexpr int kSpojkaO = 205;  // crossing wires, not joined
+inline constexpr int kSpojkaPrva = kSpojkaI;
+inline constexpr int kSpojkaPosledna = kSpojkaO;
+constexpr bool jeSpojka(int id) { return id >= kSpojkaPrva && id <= kSpojkaPosledna; }
 
 }  // namespace siete
