@@ -546,4 +546,12 @@ QString htmlPaneluUlohy(const Uloha& u, const std::vector<StavKroku>& stavy, con
   return t;
 }
 
+QRect miestoPaneluUlohy(const QRect& okno, int sirkaPanelu, const QRect& obrazovka, int vrchPlochy) {
+  QRect miesto(okno.topRight() + QPoint(1, 0), QSize(sirkaPanelu, okno.height()));
+  if (miesto.right() <= obrazovka.right()) return miesto;
+  miesto.moveRight(obrazovka.right());
+  if (miesto.left() <= okno.right()) miesto.setTop(std::min(std::max(vrchPlochy, okno.top()), okno.bottom()));
+  return miesto;
+}
+
 }  // namespace orb

@@ -8,6 +8,7 @@
 // orientation] triples), optional "povolene" (element designations) and "kroky": each step an
 // object with "zdroje" ({"U1": 10, ...}, volts) and "ocakavane" ({"V1": "5 V ± 2 %", ...}).
 #include <QByteArrayView>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -110,5 +111,11 @@ QString htmlUlohy();
 // The task panel's page: title, instructions and the checklist; `zive` (while measuring): the
 // step the current settings meet is marked and its expected values checked against them.
 QString htmlPaneluUlohy(const Uloha& u, const std::vector<StavKroku>& stavy, const MeraneHodnoty* zive);
+
+// Where the task panel goes (global frame rectangles): beside the main window's right edge, level
+// with its top and as tall. On a screen too narrow for both it stays on the screen, over the
+// canvas's right edge, and then starts at the canvas's top `vrchPlochy`, below the top bar, so
+// that the server's state and the remaining time stay in sight.
+QRect miestoPaneluUlohy(const QRect& okno, int sirkaPanelu, const QRect& obrazovka, int vrchPlochy);
 
 }  // namespace orb

@@ -9,6 +9,7 @@
 #include "app/bezpecne.h"
 #include "app/orbeta.h"
 #include "editor/kontrola.h"
+#include "editor/plocha.h"
 #include "measuring/uUloha.h"
 #include "measuring/uloha.h"
 #include "schema/schema.h"
@@ -55,17 +56,11 @@ void TForm1::OtvoritUlohuClick() {
     TypPrvkuComboBChange();
   }
   ZavrietUlohu1->setEnabled(true);
-  if (!panelUlohy) {
-    panelUlohy = new TUloha(this);
-    panelUlohy->resize(panelUlohy->width(), frameGeometry().height());
-  }
-  // Beside the main window's right edge, level with its top; on a screen too narrow for both it
-  // stays on the screen, over the canvas's right edge.
-  QRect miesto(frameGeometry().topRight() + QPoint(1, 0), panelUlohy->frameGeometry().size());
-  if (const QScreen* s = screen()) {
-    const QRect plocha = s->availableGeometry();
-    if (miesto.right() > plocha.right()) miesto.moveRight(plocha.right());
-  }
+  if (!panelUlohy) panelUlohy = new TUloha(this);
+  const QRect obrazovka = screen() ? screen()->availableGeometry() : QRect(frameGeometry().topLeft(), QSize(1 << 20, 1 << 20));
+  const QRect miesto = miestoPaneluUlohy(frameGeometry(), panelUlohy->frameGeometry().width(), obrazovka,
+                                         Plocha->mapToGlobal(QPoint(0, 0)).y());
+  panelUlohy->resize(panelUlohy->width(), miesto.height());
   panelUlohy->move(miesto.topLeft());
   obnovPanelUlohy();
   panelUlohy->show();

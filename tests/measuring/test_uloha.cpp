@@ -413,3 +413,27 @@ TEST_F(UlohaTest, PanelMarksTheStepTheCurrentSettingsMeetAndChecksItLive) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main window at (135, 110), 1130 × 680 with its frame; its canvas starts 68 px lower.
+TEST(MiestoPaneluUlohy, BesideTheWindowOrOverTheCanvasBelowTheTopBar) {
+  const QRect okno(135, 110, 1130, 680);
+  const int vrchPlochy = 178;
+  struct Pripad {
+    const char* nazov;
+    QRect obrazovka;
+    QRect miesto;
+  };
+  const Pripad pripady[] = {
+      {"room beside the window", QRect(0, 0, 1920, 1080), QRect(1265, 110, 330, 680)},
+      {"room exactly to the screen's edge", QRect(0, 0, 1595, 1080), QRect(1265, 110, 330, 680)},
+      // Too narrow: on the screen, over the canvas, and the top bar (state, remaining time) free.
+      {"one pixel short", QRect(0, 0, 1594, 1080), QRect(1264, 178, 330, 612)},
+      {"a 1400 px screen", QRect(0, 0, 1400, 900), QRect(1070, 178, 330, 612)},
+  };
+  for (const auto& p : pripady)
+    EXPECT_EQ(miestoPaneluUlohy(okno, 330, p.obrazovka, vrchPlochy), p.miesto) << p.nazov;
+}
+
+}  // namespace
