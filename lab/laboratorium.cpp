@@ -9,6 +9,7 @@
 
 #include "kodovanie.h"
 #include "siete/mriezka.h"
+#include "siete/typy.h"
 
 namespace lab {
 
@@ -136,7 +137,7 @@ RozobrataSchema rozoberSchemu(const std::string& sprava, const Katalog& katalog)
     const long id = v[1];
     if (v[0] < 1 || v[0] > siete::kBunky) r.chyba = kde + "bunka mimo 1 až " + std::to_string(siete::kBunky);
     else if (v[2] < 1 || v[2] > 4) r.chyba = kde + "orientácia mimo 1 až 4";
-    else if (!(id >= 201 && id <= 205) && !(id >= 1 && id <= 199 && katalog.obsahuje(static_cast<int>(id))))
+    else if (!siete::jeSpojka(id) && !(id >= 1 && id <= 199 && katalog.obsahuje(static_cast<int>(id))))
       r.chyba = kde + "laboratórium nemá prvok " + std::to_string(id);
     else if (id < 200 && !pouzite.insert(static_cast<int>(id)).second)
       r.chyba = kde + "prvok " + std::to_string(id) + " je v schéme dvakrát";

@@ -59,7 +59,7 @@ bool svorkyPrvku(int a, int o, std::array<int, 4>& t) {
 
 int bunkaSvorky(int a, int o, int t) {
   // t1 and t3 sit on the first cell, t2 and t4 on the second.
-  const int druha = jeVodorovna(o) ? a + 1 : a + kStlpce;
+  const int druha = druhaBunka(a, o);
   const bool prva = t == 0 || t == 2;
   const bool otocena = o == 3 || o == 4;  // the first cell is the right or the lower one
   return prva != otocena ? a : druha;
