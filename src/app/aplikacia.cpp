@@ -71,7 +71,7 @@ void ohlasZlyhanie(const std::exception& e) {
   zobrazovacZlyhania()(QString::fromUtf8(e.what()));
 }
 
-void ohlasChybuSpojenia(const std::exception& e) {
+void ohlasVypadok(const std::exception& e) {
   auto& c = cv();
   TForm1* f = okna().Form1;
   // Only the pending error: webOk and everything else stay as the failed request left them.
@@ -92,6 +92,11 @@ void ohlasChybuSpojenia(const std::exception& e) {
     nastavSpravu(QStringLiteral("Server laboratória %1 poslal nečitateľnú odpoveď: %2")
                      .arg(c.adresaServera, QString::fromUtf8(e.what())));
   }
+}
+
+void ohlasChybuSpojenia(const std::exception& e) {
+  ohlasVypadok(e);
+  TForm1* f = okna().Form1;
   if (!f || !f->Timer3stavServera) return;
   if (Relacia::meria())
     f->nastavIntervalPollingu();  // a session is always polled; the readings keep their values

@@ -37,6 +37,9 @@ void ohlasZlyhanie(const std::exception& e);
 // outage. During a session the polling goes on, more slowly while the failures last; outside
 // one it is switched off until the server link is restarted or a session begins.
 void ohlasChybuSpojenia(const std::exception& e);
+// The same pending message alone, for a request whose failure says nothing about the polling
+// (the Logout of a session that has ended already).
+void ohlasVypadok(const std::exception& e);
 
 // Shows the text of any other failure; a message box unless replaced (tests record instead).
 using ZobrazovacZlyhania = std::function<void(const QString& text)>;

@@ -266,6 +266,9 @@ class TForm1 : public QMainWindow {
 
  private:
   std::function<void()> poRestarte_;
+  // Runs `potom` once the teardown's Logout has been answered (or given up), so that the
+  // message about why the session ended comes after whatever the Logout left.
+  void poOdhlaseni(std::function<void()> potom);
   bool eventFilter(QObject* o, QEvent* e) override;
 };
 

@@ -144,10 +144,6 @@ const Polia& poliaPripojenych() {
   return p;
 }
 
-Katalog nacitajPrvky() { return spracujPrvky(posliPoziadavku(Skript::Sluzba, poliaPrvkov())); }
-
-QString nacitajPripojene() { return spracujPripojene(posliPoziadavku(Skript::Sluzba, poliaPripojenych())); }
-
 void prevezmiKatalog(const Katalog& katalog) { cv().katalogPrvkov = katalog; }
 
 void prevezmiPripojene(const QString& pripojene) {
@@ -155,18 +151,9 @@ void prevezmiPripojene(const QString& pripojene) {
   rozoberPripojene(pripojene, cv().pripojenePrvky);
 }
 
-void nacitajKatalogAPripojene() {
-  auto& c = cv();
-  Katalog katalog = nacitajPrvky();
-  if (!c.webOk) return;
-  prevezmiKatalog(katalog);
-  const QString pripojene = nacitajPripojene();
-  if (c.webOk) prevezmiPripojene(pripojene);
-}
-
 void nacitajKatalogAPripojene(Spojenie& spojenie, std::function<void(const std::exception*)> hotovo) {
-  // Each step's failure ends the load there, as in the one-call form; `hotovo` learns of a
-  // failure that the one-call form would throw (transport, unreadable number).
+  // Each step's failure ends the load there; `hotovo` learns of a failure that stopped it
+  // (transport, unreadable number).
   auto koniec = std::make_shared<std::function<void(const std::exception*)>>(std::move(hotovo));
   auto skus = [koniec](const std::function<bool()>& krok) {
     try {

@@ -37,13 +37,8 @@ Katalog rozoberKatalog(const QString& text);
 // Throws ChybaKonverzie on a non-numeric id; the ids before it stay marked.
 void rozoberPripojene(const QString& text, PriznakyPrvkov& priznaky);
 
-// "DevicesAll": the catalogue; webOk set on success, pending error otherwise.
-Katalog nacitajPrvky();
-// "DevicesConnected": the decoded reply; webOk set on success, pending error otherwise.
-QString nacitajPripojene();
-// The start-up load into cv().katalogPrvkov and cv().pripojenePrvky.
-void nacitajKatalogAPripojene();
-// The same load on the program's link, without waiting: `hotovo` runs once at its end, with
+// The start-up load into cv().katalogPrvkov and cv().pripojenePrvky, on the link, without
+// waiting: `hotovo` runs once at its end, with
 // the failure that ended it early (a request that could not be carried out, an unreadable
 // number) or nullptr; a reply the laboratory marked as failed leaves its pending error.
 void nacitajKatalogAPripojene(Spojenie& spojenie, std::function<void(const std::exception*)> hotovo);

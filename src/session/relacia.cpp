@@ -7,6 +7,7 @@
 
 #include <limits>
 
+#include "app/aplikacia.h"
 #include "app/bezpecne.h"
 #include "app/obrazky.h"
 #include "app/okna.h"
@@ -231,8 +232,10 @@ void TForm1::zacniMeranie(const QString& odpoved) {
     QString zobrazena = odpoved;
     if (!kod.isEmpty()) zobrazena.replace(kod, QStringLiteral("***"));
     OdpojKlienta();
-    zobrazCakajucuChybu();
-    zobrazChybu(QStringLiteral("Neznáma odpoveď"), zobrazena);
+    poOdhlaseni([zobrazena] {
+      zobrazCakajucuChybu();
+      zobrazChybu(QStringLiteral("Neznáma odpoveď"), zobrazena);
+    });
     return;
   }
   log(QStringLiteral("Nacitany cas: ") + polozky[1]);
@@ -257,8 +260,11 @@ void TForm1::OdpojKlienta() {
   if (!Relacia::meria()) return;
   // Ending a session never depends on reaching the laboratory: the Logout goes out, the client
   // ends the session at once, and a Logout that cannot be carried out is reported like any
-  // other failure (once per outage) when it fails.
-  Relacia::hlavna().odhlas(bezpecne([](const Vysledok& v) { (void)v.surova(); }));
+  // other failure (once per outage) when it fails. It comes after the polling has restarted
+  // and leaves it running: the next status poll finds out whether the laboratory is there.
+  Relacia::hlavna().odhlas(bezpecne([](const Vysledok& v) {
+    if (const ChybaSpojenia* chyba = v.chyba()) ohlasVypadok(*chyba);
+  }));
   if (okna().Form3) okna().Form3->hide();
   if (okna().Form2) okna().Form2->hide();
   Label10->hide();
@@ -275,6 +281,14 @@ void TForm1::OdpojKlienta() {
   if (okna().Form2) okna().Form2->ClearFields();
   c.zobrazeneHodnoty.vymaz();
   obnovPanelUlohy();  // no live check without a session
+}
+
+void TForm1::poOdhlaseni(std::function<void()> potom) {
+  // The teardown's Logout is answered later; what it leaves (an error, a failure) must come
+  // before the message that says why the session ended, not replace it. The wait ends at the
+  // latest when the link gives the Logout up.
+  Relacia::hlavna().pockajNaOdhlasenie(static_cast<int>(casoveLimity().celkomMs) + 1000,
+                                       bezpecne(std::move(potom)));
 }
 
 void TForm1::RestartSpojenia() {
@@ -323,7 +337,7 @@ void TForm1::poRealnychHodnotach(const Vysledok& v) {
   if (odmietnuty) {
     // The laboratory no longer knows the session: end it here, then say why.
     connectionClick();
-    ohlasOdmietnutie(kKoniecMerania);
+    poOdhlaseni([] { ohlasOdmietnutie(kKoniecMerania); });
   }
   nastavIntervalPollingu();  // the request got through: back to the regular interval
   log(odpoved);

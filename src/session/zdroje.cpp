@@ -118,7 +118,7 @@ void TForm1::Label17Click() {
     if (!odmietnuty) return;
     // A session the user has ended meanwhile is not ended again (that would open the login).
     if (Relacia::meria()) connectionClick();
-    ohlasOdmietnutie(kKoniecZelania);
+    poOdhlaseni([] { ohlasOdmietnutie(kKoniecZelania); });
   }));
 }
 

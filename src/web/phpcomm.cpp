@@ -4,12 +4,10 @@
 #include <QFile>
 #include <QStringList>
 
-#include <optional>
 #include <utility>
 
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
-#include "web/spojenie.h"
 
 namespace orb {
 
@@ -147,16 +145,6 @@ CasoveLimity& casoveLimity() {
 QString& doveryhodneCertifikaty() {
   static QString subor;
   return subor;
-}
-
-QString posliPoziadavku(Skript skript, const Polia& polia) {
-  // A link of its own, as a fresh client for every request; a local loop waits for its reply.
-  Spojenie spojenie;
-  std::optional<Vysledok> vysledok;
-  const bool cakal = std::exchange(Spojenie::cakajNaOdpovede, true);
-  spojenie.posli(skript, polia, [&](const Vysledok& v) { vysledok = v; });
-  Spojenie::cakajNaOdpovede = cakal;
-  return vysledok->surova();
 }
 
 QString textOdpovede(const QByteArray& telo, const QString& typObsahu) {

@@ -50,13 +50,6 @@ QString md5Hex(const QString& text);
 // Replaces decimal character references; a malformed one gives "*** unicode string error ***".
 QString dekodujEntity(const QString& text);
 
-// Posts one request to cv().adresaServera + the script's path and returns the raw reply body.
-// Throws ChybaSpojenia when the transport fails. Of the shared variables it changes only the
-// link's record: a failure counts in zlyhaniSpojeniaZaSebou, any reply ends the outage.
-// It waits in a local event loop, for tools and tests; the program's windows never wait: they
-// queue their requests on Spojenie::hlavne() (web/spojenie.h).
-QString posliPoziadavku(Skript skript, const Polia& polia);
-
 // A reply body as text: UTF-8 when the content type declares it, else 8-bit characters.
 QString textOdpovede(const QByteArray& telo, const QString& typObsahu);
 

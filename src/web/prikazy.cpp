@@ -22,12 +22,6 @@ bool odmietnutyKod(const QString& text) {
   return text.contains(QLatin1String("Nespravny pristupovy kod"), Qt::CaseInsensitive);
 }
 
-// The synchronous commands end a refused session through the connect action, inside the command.
-void ukonciOdmietnutim(const QString& sprava) {
-  if (hooks().connectionClick) hooks().connectionClick();
-  ohlasOdmietnutie(sprava);
-}
-
 }  // namespace
 
 const QString kKoniecMerania = QStringLiteral("Meranie bolo ukončené zo strany servera!");
@@ -114,36 +108,6 @@ QString spracujRealne(const QString& surova, bool& odmietnuty) {
 void spracujZelanie(const QString& surova, bool& odmietnuty) { spracujRealne(surova, odmietnuty); }
 
 void ohlasOdmietnutie(const QString& sprava) { nastavChybu(QStringLiteral("Odpojený"), sprava); }
-
-QString prihlas(const QString& login, const QString& heslo, const QString& spravaSchemy) {
-  const Prikaz p = prikazPrihlasenia(login, heslo, spravaSchemy);
-  return spracujPrihlasenie(posliPoziadavku(p.skript, p.polia));
-}
-
-int zistiStavServera() {
-  const Prikaz p = prikazStavu();
-  return spracujStav(posliPoziadavku(p.skript, p.polia));
-}
-
-void odhlas() {
-  const Prikaz p = prikazOdhlasenia();
-  spracujOdhlasenie(posliPoziadavku(p.skript, p.polia));
-}
-
-QString nacitajRealne() {
-  const Prikaz p = prikazRealnych();
-  bool odmietnuty = false;
-  const QString text = spracujRealne(posliPoziadavku(p.skript, p.polia), odmietnuty);
-  if (odmietnuty) ukonciOdmietnutim(kKoniecMerania);
-  return text;
-}
-
-void odosliZelanie(const QString& zelanie) {
-  const Prikaz p = prikazZelania(zelanie);
-  bool odmietnuty = false;
-  spracujZelanie(posliPoziadavku(p.skript, p.polia), odmietnuty);
-  if (odmietnuty) ukonciOdmietnutim(kKoniecZelania);
-}
 
 void rozoberRealne(const QString& odpoved, MeraneHodnoty& h) {
   QString r = odpoved;

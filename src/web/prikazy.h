@@ -31,19 +31,6 @@ void ohlasOdmietnutie(const QString& sprava);
 extern const QString kKoniecMerania;
 extern const QString kKoniecZelania;
 
-// The same commands sent and answered in one call (posliPoziadavku), for tools and tests; a
-// refused code ends the session through hooks().connectionClick inside the command.
-
-// "Authentication": l = login, p = md5Hex(heslo), s = schema message. The decoded reply, or "" on failure.
-QString prihlas(const QString& login, const QString& heslo, const QString& spravaSchemy);
-// "ServerStatus": the state code; meaningless unless cv().webOk.
-int zistiStavServera();
-// "Logout" with the access code; on success empties cv().realneHodnoty.
-void odhlas();
-// "GetReal": fills cv().realneHodnoty; returns the decoded reply ("" when refused or failed).
-QString nacitajRealne();
-// "SetWish" with the wish text; fills cv().realneHodnoty.
-void odosliZelanie(const QString& zelanie);
 // Parses a measured-values reply (38 values each followed by ";") into h.
 void rozoberRealne(const QString& odpoved, MeraneHodnoty& h);
 

@@ -1,6 +1,5 @@
 #include "web/spojenie.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -71,28 +70,8 @@ Spojenie& Spojenie::hlavne() {
 }
 
 void Spojenie::posli(Skript skript, Polia polia, Pokracovanie pokracovanie, bool zrusitelna) {
-  if (!cakajNaOdpovede) {
-    fronta_.push_back({skript, std::move(polia), std::move(pokracovanie), zrusitelna});
-    if (!bezi_) dalsia();
-    return;
-  }
-  QEventLoop slucka;
-  bool hotovo = false;
-  fronta_.push_back({skript, std::move(polia), [&, k = std::move(pokracovanie)](const Vysledok& v) {
-                       // Marked done whatever the continuation does, throwing included.
-                       struct Koniec {
-                         bool& hotovo;
-                         QEventLoop& slucka;
-                         ~Koniec() {
-                           hotovo = true;
-                           slucka.quit();
-                         }
-                       } koniec{hotovo, slucka};
-                       if (k) k(v);
-                     },
-                     zrusitelna});
+  fronta_.push_back({skript, std::move(polia), std::move(pokracovanie), zrusitelna});
   if (!bezi_) dalsia();
-  if (!hotovo) slucka.exec();
 }
 
 void Spojenie::dalsia() {

@@ -59,11 +59,6 @@ class Spojenie : public QObject {
   // user's request goes out at once; their continuations get Vysledok::zrusene().
   void zrusZrusitelne();
 
-  // For tests that follow a flow step by step, and for the one-call posliPoziadavku: posli()
-  // returns only after its continuation has run, waiting in a local event loop meanwhile. The
-  // program's windows never set it.
-  static inline bool cakajNaOdpovede = false;
-
   // Nothing queued and nothing under way.
   bool volne() const { return !bezi_ && fronta_.empty(); }
   // Requests queued or under way.

@@ -15,6 +15,7 @@ class SOknami : public ::testing::Test {
     resetStavu();
     orb::cv().adresaServera = QString::fromStdString(server.adresa());
     orb::vytvorOkna();
+    orbtest::vybavSiet();
   }
   void TearDown() override {
     orb::zrusOkna();

@@ -62,6 +62,7 @@ class Hranica : public ::testing::Test {
 
 TEST_F(Hranica, AFailingHandlerIsReportedAtItsBoundary) {
   vytvorOkna();
+  orbtest::vybavSiet();
   TForm1& f = *okna().Form1;
   struct Pripad {
     const char* nazov;
@@ -105,6 +106,7 @@ TEST_F(Hranica, AFailingHandlerIsReportedAtItsBoundary) {
 
 TEST_F(Hranica, FailedSaveFromTheMenuIsReported) {
   vytvorOkna();
+  orbtest::vybavSiet();
   TForm1& f = *okna().Form1;
   dialogySchemy().uloz = [this](QWidget*) { return adresar.cesta() + QStringLiteral("/niet/a"); };
   EXPECT_NO_THROW(f.Uloischmu1->trigger());
@@ -121,6 +123,8 @@ TEST_F(Hranica, FailedLoadFromTheSchemaMenuInTheEventLoop) {
   dialogySchemy().otvor = [&](QWidget*, const QString& zaciatok) { return zaciatok + QStringLiteral("/") + subor; };
 
   vytvorOkna();
+
+  orbtest::vybavSiet();
   TForm1& f = *okna().Form1;
   f.show();
   f.activateWindow();

@@ -126,6 +126,8 @@ TEST_F(Start, SequenceAgainstTheLaboratory) {
     if (p.skript) p.skript(server);
 
     vytvorOkna();
+
+    orbtest::vybavSiet();
     TForm1& f = *okna().Form1;
     EXPECT_EQ(server.prikazy(), p.prikazy);
     EXPECT_EQ(cv().katalogPrvkov[5].oznacenie, p.katalog ? "R1" : "");
@@ -162,6 +164,7 @@ TEST_F(Start, SequenceAgainstTheLaboratory) {
     if (p.dokoncena) {
       server.vymazZaznam();
       f.Timer3stavServeraTimer();
+      ASSERT_TRUE(orbtest::vybavSiet());
       EXPECT_EQ(server.prikazy(), std::vector<std::string>{"ServerStatus"});
     }
     zrusOkna();
@@ -179,6 +182,7 @@ TEST_F(Start, TheProgramShowsTheMainWindowBeforeMakingTheOthers) {
   TForm1& f = *okna().Form1;
   EXPECT_TRUE(f.isVisible());
   for (QWidget* w : ostatneOkna()) EXPECT_EQ(w, nullptr);
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_TRUE(cv().webChybaCaka);
 
   QTRY_VERIFY(okna().Form6 != nullptr);
@@ -195,6 +199,7 @@ TEST_F(Start, TheProgramShowsTheMainWindowBeforeMakingTheOthers) {
 
 TEST_F(Start, FailuresEscapingAHandler) {
   vytvorOkna();
+  orbtest::vybavSiet();
   TForm1& f = *okna().Form1;
   struct Pripad {
     const char* nazov;
@@ -247,6 +252,7 @@ TEST_F(Start, FailuresEscapingAHandler) {
 
 TEST_F(Start, KeyPreviewShowsAndHidesTheLogPanes) {
   vytvorOkna();
+  orbtest::vybavSiet();
   TForm1& f = *okna().Form1;
   zobrazHlavneOkno();
   auto* edit = new QLineEdit(f.klientskaPlocha);
@@ -281,6 +287,7 @@ TEST_F(Start, KeyPreviewShowsAndHidesTheLogPanes) {
 
 TEST_F(Start, MenuShowsTheDialogs) {
   vytvorOkna();
+  orbtest::vybavSiet();
   TForm1& f = *okna().Form1;
   zobrazHlavneOkno();
   f.N1->trigger();
@@ -310,6 +317,7 @@ TEST_F(Start, CloseLogsOutWritesSettingsAndClosesTheWindowsInOrder) {
     QFile::remove(adresar.cesta() + "/orbeta.ini");
     cv().adresaServera = QString::fromStdString(server.adresa());
     vytvorOkna();
+    orbtest::vybavSiet();
     TForm1& f = *okna().Form1;
     f.pauza = [](int, std::function<void()> k) { k(); };
     zobrazHlavneOkno();
@@ -333,6 +341,7 @@ TEST_F(Start, CloseLogsOutWritesSettingsAndClosesTheWindowsInOrder) {
     qApp->installEventFilter(&zaznam);
     f.Zavrieprogram1->trigger();
     qApp->removeEventFilter(&zaznam);
+    ASSERT_TRUE(orbtest::vybavSiet());
 
     EXPECT_EQ(server.prikazy(), p.prikazy);
     EXPECT_EQ(zaznam.poradie,

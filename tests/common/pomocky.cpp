@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 
 #include "measuring/uMeasuring.h"
 #include "session/relaciamodel.h"
@@ -63,9 +65,6 @@ void pripravProstredie() {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // No test starts a browser engine: the instruments window's W4 tab gets a plain link.
   orb::TForm2::webovyPohlad = false;
-  // The tests follow each flow step by step: a request's continuation has run when the call that
-  // sent it returns. The tests of the link's own timing switch this off (BezCakania).
-  orb::Spojenie::cakajNaOdpovede = true;
   if (!std::getenv("XDG_RUNTIME_DIR")) {
     const QByteArray dir = QDir::tempPath().toUtf8() + "/orbeta-test-runtime";
     QDir().mkpath(QString::fromUtf8(dir));
@@ -80,13 +79,23 @@ bool nacitanaVProcese(const QString& castCesty) {
   return f.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(f.readAll()).contains(castCesty);
 }
 
-BezCakania::BezCakania() : povodne_(orb::Spojenie::cakajNaOdpovede) { orb::Spojenie::cakajNaOdpovede = false; }
-BezCakania::~BezCakania() { orb::Spojenie::cakajNaOdpovede = povodne_; }
-
 bool vybavSiet(int ms) {
   // Replies are answered on this thread: wait on the link while the loop turns.
   return QTest::qWaitFor([] { return orb::Spojenie::hlavne().volne(); }, ms);
 }
+
+QString poziadavka(orb::Skript skript, const orb::Polia& polia) {
+  // A link of its own, so that nothing queued on the program's link comes in between.
+  orb::Spojenie spojenie;
+  std::optional<orb::Vysledok> vysledok;
+  spojenie.posli(skript, polia, [&](const orb::Vysledok& v) { vysledok = v; });
+  // The link's own time limits end every request, so this wait ends too.
+  QTest::qWaitFor([&] { return vysledok.has_value(); }, 60000);
+  if (!vysledok) throw std::runtime_error("the link never answered");
+  return vysledok->surova();
+}
+
+QString poziadavka(const orb::Prikaz& prikaz) { return poziadavka(prikaz.skript, prikaz.polia); }
 
 void resetStavu() {
   // A request still on its way from the last test is answered (or fails) first, so that its

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "web/phpcomm.h"
+#include "web/prikazy.h"
+
 namespace orbtest {
 
 // Makes a fresh temporary directory the current one for the test's life, and restores the old one.
@@ -53,17 +56,11 @@ bool nacitanaVProcese(const QString& castCesty);
 // most `ms` milliseconds (false).
 bool vybavSiet(int ms = 20000);
 
-// For its life, requests go out as in the program: the call that sends one returns at once.
-class BezCakania {
- public:
-  BezCakania();
-  ~BezCakania();
-  BezCakania(const BezCakania&) = delete;
-  BezCakania& operator=(const BezCakania&) = delete;
-
- private:
-  bool povodne_;
-};
+// Sends one request on a link of its own, as the program's link sends every request, and turns
+// the event loop until its continuation has run. The raw reply; the transport's failure is
+// thrown as ChybaSpojenia, as the program's continuations meet it.
+QString poziadavka(orb::Skript skript, const orb::Polia& polia);
+QString poziadavka(const orb::Prikaz& prikaz);
 
 // Back to a clean program state: the link answered, the session model reset, cv().reset() and
 // resetHooks().

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/okna.h"
+#include "common/pomocky.h"
 #include "editor/plocha.h"
 #include "shared/hlasenia.h"
 
@@ -52,6 +53,7 @@ void OknoEditora::SetUp() {
   server->nastavSurovu("ServerStatus", "Error");
   cv().adresaServera = QString::fromStdString(server->adresa());
   vytvorOkna();
+  orbtest::vybavSiet();
   f = okna().Form1;
   for (QTimer* t : {f->Timer3stavServera, f->phpTimer, f->Timer1, f->Timer4}) t->stop();
   resetHooks();  // forget what the start-up reported

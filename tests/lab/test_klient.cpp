@@ -28,7 +28,10 @@ std::size_t pocet(const labtest::TestLab& lab, const std::string& cmd, std::size
 }
 
 struct Okna {
-  Okna() { orb::vytvorOkna(); }
+  Okna() {
+    orb::vytvorOkna();
+    orbtest::vybavSiet();
+  }
   ~Okna() { orb::zrusOkna(); }
 };
 
@@ -62,6 +65,7 @@ TEST(KlientProtiLaboratoriu, StartStavAPrihlasenie) {
 
   // The status poll, run as its timer would.
   f->Timer3stavServeraTimer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_GT(pocet(lab, "ServerStatus", riadkov + 1), 0u) << "the status poll sends nothing";
   ++riadkov;
   EXPECT_EQ(cv().stavServera, 1);
@@ -77,11 +81,13 @@ TEST(KlientProtiLaboratoriu, StartStavAPrihlasenie) {
   login->Edit1->setText(QString::fromStdString(labtest::kJano.first));
   login->Edit2->setText(QString::fromStdString(labtest::kJano.second));
   login->Label2Click();
+  ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_GT(pocet(lab, "Authentication", riadkov + 1), 0u) << "the login sends nothing";
   EXPECT_EQ(cv().stavServera, 3);
   EXPECT_EQ(cv().pristupovyKod.size(), 32);
   EXPECT_EQ(lab.sluzba("ServerStatus"), "2");
   // Ending the session frees the laboratory.
   f->OdpojKlienta();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(lab.sluzba("ServerStatus"), "1");
 }

@@ -39,6 +39,7 @@ class Poruchy : public ::testing::Test {
     orbtest::resetStavu();
     cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(port);
     vytvorOkna();
+    orbtest::vybavSiet();
     f1 = okna().Form1;
     for (QTimer* t : {f1->Timer3stavServera, f1->Timer1, f1->Timer4, f1->phpTimer}) t->stop();
     f1->pauza = [](int, std::function<void()> k) { k(); };
@@ -82,11 +83,14 @@ class Poruchy : public ::testing::Test {
     c.stavServera = 1;
     f1->updateGUI();
     f1->connectionClick();
+    ASSERT_TRUE(orbtest::vybavSiet());
     okna().Form3->Edit1->setText(QStringLiteral("student"));
     okna().Form3->Edit2->setText(QStringLiteral("orbeta"));
     okna().Form3->Label2Click();
+    ASSERT_TRUE(orbtest::vybavSiet());
     ASSERT_EQ(c.stavServera, 3) << c.webChybaText.toStdString();
     f1->Timer3stavServeraTimer();
+    ASSERT_TRUE(orbtest::vybavSiet());
     ASSERT_TRUE(c.webOk);
     ASSERT_EQ(ulozNamerane(), 1);
     ulozene = c.ulozeneHodnoty;
@@ -98,15 +102,18 @@ class Poruchy : public ::testing::Test {
   void tik(void (TForm1::*handler)()) {
     TForm1* okno = f1;  // the window itself, not the fixture, goes into the handler
     bezpecneVykonaj([okno, handler] { (okno->*handler)(); });
+    ASSERT_TRUE(orbtest::vybavSiet());
     f1->phpTimerTimer();
     f1->phpTimerTimer();
   }
   void poll() { tik(&TForm1::Timer3stavServeraTimer); }
   void prihlas() {
     f1->connectionClick();
+    ASSERT_TRUE(orbtest::vybavSiet());
     okna().Form3->Edit1->setText(QStringLiteral("student"));
     okna().Form3->Edit2->setText(QStringLiteral("orbeta"));
     okna().Form3->Label2Click();
+    ASSERT_TRUE(orbtest::vybavSiet());
   }
 
   // One "Chyba spojenia" with this in its text; the session goes on, polled, with its schema and
@@ -226,6 +233,7 @@ TEST_F(Poruchy, CountdownEndsWhileTheLabHangs) {
 TEST_F(Poruchy, RestartDuringASessionThenANewLoginRunsItsFullTime) {
   meraj();
   f1->Retartspojenia1Click();
+  ASSERT_TRUE(orbtest::vybavSiet());
   cv().zostavajuciCas = 1;
   tik(&TForm1::Timer1Timer);
   tik(&TForm1::Timer1Timer);

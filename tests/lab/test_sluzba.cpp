@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/pomocky.h"
 #include "laboratorium.h"
 #include "pouzivatelia.h"
 #include "shared/cvars.h"
@@ -158,12 +159,12 @@ QString prihlas(int port, const char* zdroj, const QString& meno, const QString&
 void odhlas(int port, const QString& odpovedPrihlasenia) {
   const QString kod = odpovedPrihlasenia.section(u';', 2);
   orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(port);
-  orb::posliPoziadavku(orb::Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("Logout")},
+  orbtest::poziadavka(orb::Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("Logout")},
                                               {QStringLiteral("code"), kod}});
 }
 
 QString stavServera() {
-  return orb::odkodujOdpoved(orb::posliPoziadavku(orb::Skript::Sluzba, {{QStringLiteral("CMD"), QStringLiteral("ServerStatus")}}));
+  return orb::odkodujOdpoved(orbtest::poziadavka(orb::Skript::Sluzba, {{QStringLiteral("CMD"), QStringLiteral("ServerStatus")}}));
 }
 
 // ---------------------------------------------------------------------------------------------

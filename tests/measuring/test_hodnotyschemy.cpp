@@ -188,6 +188,7 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   orbtest::TestServer server;
   cv().adresaServera = QString::fromStdString(server.adresa());
   vytvorOkna();
+  orbtest::vybavSiet();
   TForm1* f1 = okna().Form1;
   f1->Timer3stavServera->stop();
   f1->Timer4->stop();
@@ -211,12 +212,15 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   c.stavServera = 1;
   f1->updateGUI();
   f1->connectionClick();
+  ASSERT_TRUE(orbtest::vybavSiet());
   QTest::keyClicks(okna().Form3->Edit1, QStringLiteral("jozef"));
   okna().Form3->Label2Click();
+  ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(c.stavServera, 3);
   EXPECT_EQ(f1->Plocha->obraz(), bez) << "no value yet, no box";
 
   f1->Timer3stavServeraTimer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(c.zobrazeneHodnoty.voltmetre[1], QStringLiteral("5.003"));
   const QImage s = f1->Plocha->obraz().copy();
   EXPECT_NE(s, bez);
@@ -225,6 +229,7 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   f1->HodnotyNaScheme1->setChecked(false);
   EXPECT_EQ(f1->Plocha->obraz(), bez);
   f1->Timer3stavServeraTimer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(f1->Plocha->obraz(), bez);
   f1->HodnotyNaScheme1->setChecked(true);
   EXPECT_EQ(f1->Plocha->obraz(), s);

@@ -259,6 +259,7 @@ TEST_F(Report, CommandInTheWindowOpensThePageOrShowsTheError) {
   orbtest::TestServer server;
   cv().adresaServera = QString::fromStdString(server.adresa());
   vytvorOkna();
+  orbtest::vybavSiet();
   auto& o = okna();
   std::vector<QString> otvorene, chyby;
   reportHooks().otvor = [&](const QString& c) { otvorene.push_back(c); };

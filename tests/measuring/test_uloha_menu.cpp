@@ -30,6 +30,7 @@ class MenuUlohy : public ::testing::Test {
     ASSERT_EQ(orbtest::zapisSuciastky(dir_.cesta()), 0);  // loading a schema redraws the canvas
     cv().adresaServera = QString::fromStdString(server_.adresa());
     vytvorOkna();
+    orbtest::vybavSiet();
     f_ = okna().Form1;
     dialogyUlohy().otvor = [this](QWidget*, const QString&) { return otvor_; };
     dialogyUlohy().uloz = [this](QWidget*, const QString&) { return uloz_; };

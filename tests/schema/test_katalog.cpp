@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include <exception>
 #include <set>
 
 #include "common/pomocky.h"
@@ -7,6 +10,7 @@
 #include "schema/katalog.h"
 #include "shared/cvars.h"
 #include "web/phpcomm.h"
+#include "web/spojenie.h"
 
 using namespace orb;
 
@@ -25,6 +29,19 @@ std::set<int> oznacene(const PriznakyPrvkov& p) {
 }
 
 const QString kR1 = "R;1;5;R1;100;Ohm;11;12;0;0;Odpor 100 Ohm";
+
+// The start-up load on a link of its own, waited for; the failure that ended it is thrown again.
+void nacitajKatalogAPripojene() {
+  Spojenie spojenie;
+  bool hotovo = false;
+  std::exception_ptr chyba;
+  orb::nacitajKatalogAPripojene(spojenie, [&](const std::exception* e) {
+    if (e) chyba = std::current_exception();
+    hotovo = true;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hotovo; }, 60000));
+  if (chyba) std::rethrow_exception(chyba);
+}
 
 }  // namespace
 

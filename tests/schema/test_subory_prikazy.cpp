@@ -30,6 +30,7 @@ class SchemaPrikazy : public ::testing::Test {
     ASSERT_EQ(orbtest::zapisSuciastky(dir_.cesta()), 0);  // the commands redraw the canvas
     cv().adresaServera = QString::fromStdString(server_.adresa());
     vytvorOkna();
+    orbtest::vybavSiet();
     f_ = okna().Form1;
     dialogySchemy().otvor = [this](QWidget*, const QString& zaciatok) {
       zaciatky_.push_back(zaciatok);

@@ -70,7 +70,6 @@ class Asynchronne : public ::testing::Test {
 TEST_F(Asynchronne, TheLoopTurnsWhileAReplyIsHeld) {
   server.nastavSurovu("ServerStatus", orbtest::base64("1"), 200, 1000);
   vytvor();
-  orbtest::BezCakania bez;
   int tikov = 0;
   QTimer sonda;
   QObject::connect(&sonda, &QTimer::timeout, [&] { ++tikov; });
@@ -83,7 +82,6 @@ TEST_F(Asynchronne, TheLoopTurnsWhileAReplyIsHeld) {
 }
 
 TEST_F(Asynchronne, TheWindowShowsBeforeTheCatalogueAndFillsWhenItArrives) {
-  orbtest::BezCakania bez;
   server.nastavSurovu("DevicesAll", orbtest::base64("R;1;5;R1;100;Ohm;11;12;0;0;\n"), 200, 500);
   vytvorOkna();
   f1 = okna().Form1;
@@ -107,18 +105,19 @@ TEST_F(Asynchronne, RestartAsksForAMissingCatalogueAgain) {
   ASSERT_EQ(f1->TypPrvkuComboB->count(), 1);
   server.nastav("DevicesAll", "R;1;5;R1;100;Ohm;11;12;0;0;\n");
   f1->Retartspojenia1->trigger();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"DevicesAll", "DevicesConnected"}));
   EXPECT_EQ(f1->TypPrvkuComboB->count(), 2);
   // Once it is there, a restart asks only for the state.
   server.vymazZaznam();
   f1->Retartspojenia1->trigger();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_TRUE(server.prikazy().empty());
 }
 
 TEST_F(Asynchronne, ATickWhileAPollIsUnderWaySendsNothing) {
   server.nastavSurovu("ServerStatus", orbtest::base64("1"), 200, 300);
   vytvor();
-  orbtest::BezCakania bez;
   f1->Timer3stavServeraTimer();
   f1->Timer3stavServeraTimer();
   f1->Timer3stavServeraTimer();
@@ -137,7 +136,6 @@ TEST_F(Asynchronne, LoginComesBeforeTheReadingsAlsoWithAPollUnderWay) {
   vytvor();
   cv().stavServera = 1;
   f1->updateGUI();
-  orbtest::BezCakania bez;
 
   f1->Timer3stavServeraTimer();  // the poll is on its way and has reached the laboratory
   QTRY_COMPARE(server.prikazy().size(), size_t{1});
@@ -165,8 +163,8 @@ TEST_F(Asynchronne, AReplyOvertakenByTheSessionsEndIsDropped) {
   vytvor();
   cv().stavServera = 1;
   prihlasSa();
+  ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(cv().stavServera, 3);
-  orbtest::BezCakania bez;
   f1->Timer3stavServeraTimer();  // GetReal on its way
   QTRY_COMPARE(server.prikazy().back(), std::string("GetReal"));
   QTest::mouseClick(f1->Label31, Qt::LeftButton);  // "Odpojiť"
@@ -184,6 +182,7 @@ TEST_F(Asynchronne, AnErrorReplyToTheLoginIsOneMessageWithItsReason) {
   vytvor();
   cv().stavServera = 1;
   prihlasSa();
+  ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(hooks().zaznam.size(), 1u);
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Server error"));
   EXPECT_EQ(hooks().zaznam[0].text, QStringLiteral("Error: laboratórium sa práve kalibruje"));
@@ -199,8 +198,8 @@ TEST_F(Asynchronne, CloseDuringASessionWithAHungLaboratoryEndsWithinItsLimit) {
   vytvor();
   cv().stavServera = 1;
   prihlasSa();
+  ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(cv().stavServera, 3);
-  orbtest::BezCakania bez;
   f1->Timer3stavServeraTimer();  // a poll hangs as well; the Logout does not queue behind it
   QTRY_COMPARE(server.prikazy().back(), std::string("GetReal"));
   bool ukonceny = false;
@@ -227,6 +226,7 @@ TEST_F(Asynchronne, TheCountdownFollowsTheClock) {
   vytvor();
   cv().stavServera = 1;
   prihlasSa();
+  ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(cv().stavServera, 3);
   teraz += 1000;
   f1->Timer1Timer();
@@ -240,6 +240,7 @@ TEST_F(Asynchronne, TheCountdownFollowsTheClock) {
   f1->Timer1Timer();
   EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
   f1->Timer4Timer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(cv().stavServera, 0);
   EXPECT_EQ(server.prikazy().back(), "Logout");
 }
@@ -247,7 +248,6 @@ TEST_F(Asynchronne, TheCountdownFollowsTheClock) {
 TEST_F(Asynchronne, CloseOutsideASessionDoesNotWaitForTheLaboratory) {
   server.nastavSurovu("ServerStatus", orbtest::base64("1"), 200, 3000);
   vytvor();
-  orbtest::BezCakania bez;
   f1->Timer3stavServeraTimer();  // a poll hangs
   bool ukonceny = false;
   okna().ukonciProgram = [&] { ukonceny = true; };

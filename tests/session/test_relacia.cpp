@@ -39,6 +39,7 @@ class Relacia : public ::testing::Test {
     orbtest::resetStavu();
     cv().adresaServera = QString::fromStdString(server.adresa());
     vytvorOkna();
+    orbtest::vybavSiet();
     f1 = okna().Form1;
     f2 = okna().Form2;
     f3 = okna().Form3;
@@ -74,14 +75,17 @@ class Relacia : public ::testing::Test {
     server.nastav("Authentication", odpoved);
     nastavStav(1);
     f1->connectionClick();
+    ASSERT_TRUE(orbtest::vybavSiet());
     QTest::keyClicks(f3->Edit1, QStringLiteral("jozef"));
     QTest::keyClicks(f3->Edit2, QStringLiteral("tajne"));
     f3->Label2Click();
+    orbtest::vybavSiet();
   }
   // A timer tick as the running program makes it: through the handler's boundary.
   void tik(void (TForm1::*handler)()) {
     TForm1* okno = f1;  // the window itself, not the fixture, goes into the handler
     bezpecneVykonaj([okno, handler] { (okno->*handler)(); });
+    orbtest::vybavSiet();
   }
   int pocet(const std::string& cmd) const {
     int n = 0;
@@ -113,12 +117,14 @@ TEST_F(Relacia, WholeSession) {
   // The connect label opens the dialog with empty fields; Enter in the password field logs in.
   f3->Edit1->setText(QStringLiteral("stale"));
   QTest::mouseClick(f1->Label31, Qt::LeftButton);
+  ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_TRUE(f3->isVisible());
   EXPECT_TRUE(f3->Edit1->text().isEmpty());
   QTest::keyClicks(f3->Edit1, QStringLiteral("jozef"));
   QTest::keyClicks(f3->Edit2, QStringLiteral("tajn"));
   f3->Edit2->insert(QStringLiteral("é"));
   QTest::keyClick(f3->Edit2, Qt::Key_Return);
+  ASSERT_TRUE(orbtest::vybavSiet());
 
   auto p = server.poziadavky();
   ASSERT_EQ(p.size(), 1u);
@@ -151,6 +157,7 @@ TEST_F(Relacia, WholeSession) {
 
   // A poll reads the measured values into the display copy.
   f1->Timer3stavServeraTimer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy().back(), "GetReal");
   EXPECT_EQ(server.poziadavky().back().polia["code"], "K0D-77");
   EXPECT_EQ(c.zobrazeneHodnoty.zdroje[1], QStringLiteral("g1"));
@@ -161,6 +168,7 @@ TEST_F(Relacia, WholeSession) {
   QTest::keyClicks(f1->Edit1, QStringLiteral("12.5"));
   QTest::keyClicks(f1->Edit7, QStringLiteral("50"));
   QTest::keyClick(f1->Edit7, Qt::Key_Return);
+  ASSERT_TRUE(orbtest::vybavSiet());
   p = server.poziadavky();
   EXPECT_EQ(p.back().cmd, "SetWish");
   EXPECT_EQ(p.back().polia["wishString"], "12.5;;;050;;;");
@@ -168,10 +176,12 @@ TEST_F(Relacia, WholeSession) {
   EXPECT_EQ(c.realneHodnoty.zdroje[1], QStringLiteral("s1"));
 
   f1->Timer1Timer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(f1->Label45->text(), QStringLiteral("44:59"));
 
   // "Odpojiť" logs out and clears the session display.
   QTest::mouseClick(f1->Label31, Qt::LeftButton);
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy().back(), "Logout");
   EXPECT_EQ(server.poziadavky().back().polia["code"], "K0D-77");
   EXPECT_EQ(c.stavServera, 0);
@@ -207,6 +217,7 @@ TEST_F(Relacia, RefusedCodeEndsTheSession) {
     prihlasSa("SUCCESED;10;K1");
     ASSERT_EQ(cv().stavServera, 3);
     f1->Timer3stavServeraTimer();
+    ASSERT_TRUE(orbtest::vybavSiet());
     server.nastav(p.cmd, "Nespravny pristupovy kod");
     server.nastavSurovu("Logout", "Error");
     f1->Edit1->setText(QStringLiteral("3"));
@@ -214,6 +225,7 @@ TEST_F(Relacia, RefusedCodeEndsTheSession) {
       f1->Timer3stavServeraTimer();
     else
       QTest::mouseClick(f1->Label17, Qt::LeftButton);
+    ASSERT_TRUE(orbtest::vybavSiet());
 
     EXPECT_EQ(server.prikazy().back(), "Logout");
     EXPECT_EQ(cv().stavServera, 0);
@@ -223,6 +235,7 @@ TEST_F(Relacia, RefusedCodeEndsTheSession) {
     EXPECT_EQ(cv().realneHodnoty.zdroje[1], QStringLiteral("g1"));
     hooks().zaznam.clear();
     f1->phpTimerTimer();
+    ASSERT_TRUE(orbtest::vybavSiet());
     ASSERT_EQ(hooks().zaznam.size(), 1u);
     EXPECT_EQ(hooks().zaznam[0], (Hlasenie{QStringLiteral("Odpojený"), p.text}));
     if (std::string(p.cmd) == "GetReal") {
@@ -269,10 +282,12 @@ TEST_F(Relacia, LoginReplies) {
     if (!p.odhlasenie) {
       EXPECT_EQ(f3->Edit1->text(), QStringLiteral("jozef"));
       f1->connectionClick();
+      ASSERT_TRUE(orbtest::vybavSiet());
       EXPECT_TRUE(f3->Edit1->text().isEmpty());
       EXPECT_TRUE(f3->Edit2->text().isEmpty());
     }
     f3->Label1Click();
+    ASSERT_TRUE(orbtest::vybavSiet());
   }
 }
 
@@ -342,6 +357,7 @@ TEST_F(Relacia, StatusPolls) {
     SCOPED_TRACE(p.odpoved);
     server.nastav("ServerStatus", p.odpoved);
     f1->Timer3stavServeraTimer();
+    ASSERT_TRUE(orbtest::vybavSiet());
     EXPECT_EQ(cv().stavServera, p.stav);
     EXPECT_EQ(f1->Timer3stavServera->isActive(), p.pollingBezi);
     EXPECT_EQ(f1->Label8->text(), QStringLiteral("Server voľný"));  // 7 changes nothing on screen
@@ -353,6 +369,7 @@ TEST_F(Relacia, StatusPolls) {
   EXPECT_EQ(cv().webChybaText, QStringLiteral("Chyba pri načítaní stavu servera"));
   // "Reštart spojenia" starts again from state 0.
   f1->Retartspojenia1->trigger();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(cv().stavServera, 0);
   EXPECT_EQ(f1->Label8->text(), QStringLiteral("Zisťujem stav servera ..."));
   EXPECT_TRUE(f1->Timer3stavServera->isActive());
@@ -365,14 +382,18 @@ TEST_F(Relacia, CountdownEndsTheSession) {
   ASSERT_EQ(cv().stavServera, 3);
   cv().zostavajuciCas = 61;
   f1->Timer1Timer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(f1->Label45->text(), QStringLiteral("01:00"));
   for (int i = 0; i < 59; ++i) f1->Timer1Timer();
   EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:01"));
   f1->Timer4Timer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(cv().stavServera, 3);
   f1->Timer1Timer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
   f1->Timer4Timer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(cv().stavServera, 0);
   EXPECT_EQ(server.prikazy().back(), "Logout");
   EXPECT_TRUE(f1->Label45->text().isEmpty());
@@ -381,6 +402,7 @@ TEST_F(Relacia, CountdownEndsTheSession) {
   prihlasSa("SUCCESED;0;K2");
   ASSERT_EQ(cv().stavServera, 3);
   f1->Timer1Timer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(cv().stavServera, 0);
   EXPECT_FALSE(f1->Timer1->isActive());
 }
@@ -394,6 +416,7 @@ TEST_F(Relacia, WishFromAllFieldsLastMessageWins) {
   f1->Edit10->setText(QStringLiteral("251"));
   f1->Edit12->setText(QStringLiteral("5"));
   QTest::mouseClick(f1->Label21, Qt::LeftButton);
+  ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(server.prikazy(), std::vector<std::string>{"SetWish"});
   EXPECT_EQ(server.poziadavky()[0].polia["wishString"], "60;;;250;;005;");
   ASSERT_EQ(hooks().zaznam.size(), 2u);
@@ -416,7 +439,9 @@ TEST_F(Relacia, MalformedSuccessIsReadEvenWhenTheTeardownFails) {
     cv().pristupovyKod = QStringLiteral("STARY");
     prihlasSa("SUCCESED;;K9");
     f1->phpTimerTimer();
+    ASSERT_TRUE(orbtest::vybavSiet());
     f1->phpTimerTimer();
+    ASSERT_TRUE(orbtest::vybavSiet());
     EXPECT_EQ(cv().stavServera, 0);
     EXPECT_EQ(cv().pristupovyKod, QStringLiteral("STARY"));
     EXPECT_EQ(server.poziadavky().back().polia["code"], "STARY");
@@ -437,14 +462,17 @@ TEST_F(Relacia, OneLoginPerOpeningOfTheDialog) {
   emit f3->Image4->doubleClicked();
   emit f3->Label2->clicked();
   QTest::keyClick(f3->Edit2, Qt::Key_Return);
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(pocet("Authentication"), 1);
   EXPECT_EQ(cv().pristupovyKod, QStringLiteral("K1"));
 
   // Refused: the dialog stays open and a new click tries again.
   f1->OdpojKlienta();
+  ASSERT_TRUE(orbtest::vybavSiet());
   server.vymazZaznam();
   prihlasSa("FAILED");
   f3->Label2Click();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(pocet("Authentication"), 2);
 }
 
@@ -476,6 +504,7 @@ TEST_F(Relacia, FailedStatusPollThenLoginPollsTheSession) {
     EXPECT_EQ(server.prikazy(), std::vector<std::string>{"GetReal"});
     EXPECT_EQ(cv().zobrazeneHodnoty.zdroje[1], QStringLiteral("g1"));
     f1->OdpojKlienta();
+    ASSERT_TRUE(orbtest::vybavSiet());
     cv().zobrazeneHodnoty.vymaz();
   }
 }
@@ -495,6 +524,7 @@ TEST_F(Relacia, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
     tik(&TForm1::Timer3stavServeraTimer);
     tik(&TForm1::Timer1Timer);
     f1->phpTimerTimer();
+    ASSERT_TRUE(orbtest::vybavSiet());
     intervaly.push_back(f1->Timer3stavServera->interval());
     EXPECT_TRUE(f1->Timer3stavServera->isActive());
     EXPECT_EQ(cv().stavServera, 3);
@@ -512,6 +542,7 @@ TEST_F(Relacia, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
   server.nastav("GetReal", hodnoty("h"));
   tik(&TForm1::Timer3stavServeraTimer);
   f1->phpTimerTimer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(cv().zobrazeneHodnoty.zdroje[1], QStringLiteral("h1"));
   EXPECT_EQ(f1->Timer3stavServera->interval(), 3000);
   EXPECT_EQ(hooks().zaznam.size(), 1u);
@@ -520,7 +551,9 @@ TEST_F(Relacia, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
   server.nastavSurovu("SetWish", "", 503);
   f1->Edit1->setText(QStringLiteral("5"));
   QTest::mouseClick(f1->Label17, Qt::LeftButton);
+  ASSERT_TRUE(orbtest::vybavSiet());
   f1->phpTimerTimer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_TRUE(f1->Timer3stavServera->isActive());
   EXPECT_EQ(hooks().zaznam.size(), 2u);
 }
@@ -541,6 +574,7 @@ TEST_F(Relacia, CountdownEndsWhileLogoutFails) {
     tik(&TForm1::Timer4Timer);
     tik(&TForm1::Timer1Timer);
     f1->phpTimerTimer();
+    ASSERT_TRUE(orbtest::vybavSiet());
   }
   EXPECT_EQ(server.prikazy(), std::vector<std::string>{"Logout"});
   EXPECT_EQ(cv().stavServera, 0);
@@ -556,12 +590,15 @@ TEST_F(Relacia, CountdownEndsWhileLogoutFails) {
   // The status poll of the same outage fails too: polling stops, no second message.
   tik(&TForm1::Timer3stavServeraTimer);
   f1->phpTimerTimer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_FALSE(f1->Timer3stavServera->isActive());
   EXPECT_EQ(hooks().zaznam.size(), 1u);
   // "Reštart spojenia" asked for by the user tells once more that the laboratory is away.
   f1->Retartspojenia1->trigger();
+  ASSERT_TRUE(orbtest::vybavSiet());
   tik(&TForm1::Timer3stavServeraTimer);
   f1->phpTimerTimer();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(hooks().zaznam.size(), 2u);
 }
 
@@ -572,6 +609,7 @@ TEST_F(Relacia, RestartDuringASessionThenANewLoginRunsItsFullTime) {
   server.nastav("Logout", "OK");
   prihlasSa("SUCCESED;1;K1");
   f1->Retartspojenia1->trigger();
+  ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(cv().stavServera, 0);
   cv().zostavajuciCas = 1;
   tik(&TForm1::Timer1Timer);

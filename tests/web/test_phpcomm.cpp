@@ -47,7 +47,7 @@ TEST(Telo, PostedToTheScriptAndReplyReturned) {
   cv().adresaServera = QString::fromStdString(server.adresa());
   for (const auto& p : kTela) {
     server.vymazZaznam();
-    const QString odpoved = posliPoziadavku(p.skript, p.polia);
+    const QString odpoved = orbtest::poziadavka(p.skript, p.polia);
     const auto poz = server.poziadavky();
     ASSERT_EQ(poz.size(), 1u);
     EXPECT_EQ(poz[0].cesta, p.cesta);
@@ -177,7 +177,7 @@ TEST_F(ZlyhanieSpojenia, RefusedConnection) {
     cv().adresaServera = QString::fromStdString(server.adresa());
   }  // the port is closed again
   try {
-    posliPoziadavku(Skript::Sluzba, {{"CMD", "DevicesAll"}});
+    orbtest::poziadavka(Skript::Sluzba, {{"CMD", "DevicesAll"}});
     ADD_FAILURE() << "no failure";
   } catch (const ChybaSpojenia& e) {
     EXPECT_EQ(e.druh(), ChybaSpojenia::Druh::Nedostupny);
@@ -207,7 +207,7 @@ TEST_F(ZlyhanieSpojenia, StatusOtherThanSuccessOrTimeOut) {
     SCOPED_TRACE(p.nazov);
     server.nastavSurovu("ServerStatus", "MQ==", p.status, p.oneskorenieMs);
     try {
-      posliPoziadavku(Skript::Sluzba, {{"CMD", "ServerStatus"}});
+      orbtest::poziadavka(Skript::Sluzba, {{"CMD", "ServerStatus"}});
       ADD_FAILURE() << "no failure";
     } catch (const ChybaSpojenia& e) {
       EXPECT_EQ(e.druh(), p.druh);
@@ -220,7 +220,7 @@ TEST_F(ZlyhanieSpojenia, StatusOtherThanSuccessOrTimeOut) {
   }
   // The same server answering normally is not a failure, and it ends the outage.
   server.nastavSurovu("ServerStatus", "MQ==");
-  EXPECT_EQ(posliPoziadavku(Skript::Sluzba, {{"CMD", "ServerStatus"}}), "MQ==");
+  EXPECT_EQ(orbtest::poziadavka(Skript::Sluzba, {{"CMD", "ServerStatus"}}), "MQ==");
   EXPECT_EQ(cv().zlyhaniSpojeniaZaSebou, 0);
   EXPECT_FALSE(cv().vypadokOhlaseny);
 }

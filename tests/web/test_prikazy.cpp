@@ -20,6 +20,26 @@ std::string hodnoty(int pocet, const std::string& predpona = "v") {
   return r;
 }
 
+// Each command as the session model sends it: its request on the link, its reply handled when
+// it comes.
+QString prihlas(const QString& login, const QString& heslo, const QString& sprava) {
+  return spracujPrihlasenie(orbtest::poziadavka(prikazPrihlasenia(login, heslo, sprava)));
+}
+int zistiStavServera() { return spracujStav(orbtest::poziadavka(prikazStavu())); }
+void odhlas() { spracujOdhlasenie(orbtest::poziadavka(prikazOdhlasenia())); }
+QString nacitajRealne(bool& odmietnuty) { return spracujRealne(orbtest::poziadavka(prikazRealnych()), odmietnuty); }
+QString nacitajRealne() {
+  bool odmietnuty = false;
+  return nacitajRealne(odmietnuty);
+}
+void odosliZelanie(const QString& zelanie, bool& odmietnuty) {
+  spracujZelanie(orbtest::poziadavka(prikazZelania(zelanie)), odmietnuty);
+}
+void odosliZelanie(const QString& zelanie) {
+  bool odmietnuty = false;
+  odosliZelanie(zelanie, odmietnuty);
+}
+
 class Prikazy : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -129,36 +149,35 @@ TEST_F(Prikazy, MeasuredValuesFillOnlyOnSuccessAndLogoutEmptiesThem) {
   EXPECT_EQ(cv().realneHodnoty, MeraneHodnoty{});
 }
 
-// A refused access code ends the session inside the command and leaves the command's own
-// message, even when the reply also says "Error" and the teardown's Logout left another one.
-TEST_F(Prikazy, RefusedCodeTearsDownThenReports) {
+// A refused access code is told apart from other errors (the session model ends the session on
+// it) and leaves the readings as they were, even when the reply also says "Error".
+TEST_F(Prikazy, RefusedCodeIsToldApartAndKeepsTheReadings) {
   struct Pripad {
     const char* cmd;
-    std::function<QString()> spusti;
-    QString text;
+    std::function<QString(bool&)> spusti;
   };
   const Pripad pripady[] = {
-      {"GetReal", [] { return nacitajRealne(); }, QStringLiteral("Meranie bolo ukončené zo strany servera!")},
-      {"SetWish", [] { odosliZelanie(QStringLiteral(";;;;;;")); return QString(); },
-       QStringLiteral("Meanie bolo ukončené zo strany servera!")},
+      {"GetReal", [](bool& o) { return nacitajRealne(o); }},
+      {"SetWish", [](bool& o) { odosliZelanie(QStringLiteral(";;;;;;"), o); return QString(); }},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.cmd);
     cv().realneHodnoty.zdroje[1] = QStringLiteral("5.0");
-    int odpojenia = 0;
-    hooks().connectionClick = [&] {
-      ++odpojenia;
-      nastavChybu(QStringLiteral("Server error"), QStringLiteral("from Logout"));
-    };
     server.nastav(p.cmd, "nespravny pristupovy kod; Error");
-    EXPECT_EQ(p.spusti(), QString());
-    EXPECT_EQ(odpojenia, 1);
+    bool odmietnuty = false;
+    EXPECT_EQ(p.spusti(odmietnuty), QString());
+    EXPECT_TRUE(odmietnuty);
+    EXPECT_EQ(cv().realneHodnoty.zdroje[1], QStringLiteral("5.0"));
+    // What the session model leaves after ending the session: the command's own message, over
+    // whatever the teardown's Logout left.
+    nastavChybu(QStringLiteral("Server error"), QStringLiteral("from Logout"));
+    ohlasOdmietnutie(std::string(p.cmd) == "GetReal" ? kKoniecMerania : kKoniecZelania);
     EXPECT_FALSE(cv().webOk);
     EXPECT_TRUE(cv().webChybaCaka);
     EXPECT_EQ(cv().webChybaTitulok, QStringLiteral("Odpojený"));
-    EXPECT_EQ(cv().webChybaText, p.text);
-    EXPECT_EQ(cv().realneHodnoty.zdroje[1], QStringLiteral("5.0"));
   }
+  EXPECT_EQ(kKoniecMerania, QStringLiteral("Meranie bolo ukončené zo strany servera!"));
+  EXPECT_EQ(kKoniecZelania, QStringLiteral("Meanie bolo ukončené zo strany servera!"));
 }
 
 TEST_F(Prikazy, TransportFailureLeavesEverythingAsItWas) {
