@@ -44,7 +44,7 @@ void odhlas();
 QString nacitajRealne();
 // "SetWish" with the wish text; fills cv().realneHodnoty.
 void odosliZelanie(const QString& zelanie);
-// Parses a measured-values reply (38 values each followed by ";") into h.
+// Parses a measured-values reply (the 38 values of siete/hodnoty.h, each followed by ";") into h.
 void rozoberRealne(const QString& odpoved, MeraneHodnoty& h);
 
 }  // namespace orb
