@@ -4,7 +4,6 @@
 #include <QDir>
 
 #include <cstdint>
-#include <memory>
 
 #include "invarianty.h"
 #include "measuring/htmlulohy.h"

@@ -34,8 +34,8 @@ struct Nalez {
 };
 
 // The findings for the current schema, in list order of the placements; none for an empty one.
-// `povolene`: the catalogue ids the open task allows (measuring/uloha.h povolenePrvky); every
-// other placed element is a finding. None: every element is allowed.
+// `povolene`: the catalogue ids the open task allows, given by the caller; every other placed
+// element is a finding. None: every element is allowed.
 std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povolene);
 
 // The schema in words, for whoever cannot see the canvas: one line per placement in list order
