@@ -67,7 +67,7 @@ BENCHMARK(BM_BunkySieti)->Unit(benchmark::kMicrosecond);
 
 static void BM_KontrolaZapojenia(benchmark::State& state) {
   plnaSchemaSOdpormi();
-  for (auto _ : state) benchmark::DoNotOptimize(kontrolaZapojenia());
+  for (auto _ : state) benchmark::DoNotOptimize(kontrolaZapojenia(std::nullopt));
 }
 BENCHMARK(BM_KontrolaZapojenia)->Unit(benchmark::kMicrosecond);
 

@@ -11,7 +11,10 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "measuring/uUloha.h"
+#include "measuring/htmlulohy.h"
 #include "measuring/uloha.h"
+#include "measuring/ulozene.h"
+#include "measuring/vyhodnotenie.h"
 #include "shared/cvars.h"
 #include "suciastky.h"
 
@@ -111,7 +114,7 @@ void BM_VyhodnotenieDesiatichMerani(benchmark::State& state) {
   katalog();
   const orb::Uloha u = najvacsia();
   desatMerani();
-  for (auto _ : state) benchmark::DoNotOptimize(orb::vyhodnotUlohu(u));
+  for (auto _ : state) benchmark::DoNotOptimize(orb::vyhodnotUlohu(u, orb::ulozeneMerania()));
 }
 BENCHMARK(BM_VyhodnotenieDesiatichMerani)->Unit(benchmark::kMicrosecond);
 
@@ -121,7 +124,7 @@ void BM_StrankaPanelu(benchmark::State& state) {
   const orb::Uloha u = najvacsia();
   desatMerani();
   const orb::MeraneHodnoty zive = orb::cv().ulozeneMerania[orb::kMaxHodnot];
-  for (auto _ : state) benchmark::DoNotOptimize(orb::htmlPaneluUlohy(u, orb::vyhodnotUlohu(u), &zive));
+  for (auto _ : state) benchmark::DoNotOptimize(orb::htmlPaneluUlohy(u, orb::vyhodnotUlohu(u, orb::ulozeneMerania()), &zive));
 }
 BENCHMARK(BM_StrankaPanelu)->Unit(benchmark::kMicrosecond);
 

@@ -4,10 +4,11 @@
 #include <QDir>
 
 #include <cstdint>
-#include <memory>
 
 #include "invarianty.h"
+#include "measuring/htmlulohy.h"
 #include "measuring/uloha.h"
+#include "measuring/vyhodnotenie.h"
 #include "shared/cvars.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -29,10 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   orb::MeraneHodnoty zive;
   for (int i = 1; i <= 6; ++i) zive.zdroje[i] = QStringLiteral("1.0");
   zive.voltmetre[1] = QStringLiteral("5.0");
-  (void)orb::htmlPaneluUlohy(*c.uloha, orb::vyhodnotUlohu(*c.uloha), &zive);
-  (void)orb::htmlPaneluUlohy(*c.uloha, orb::vyhodnotUlohu(*c.uloha), nullptr);
-  orb::cv().uloha = std::make_shared<const orb::Uloha>(*c.uloha);
-  OVER(!orb::htmlUlohy().isEmpty());
-  orb::cv().uloha.reset();
+  (void)orb::htmlPaneluUlohy(*c.uloha, orb::vyhodnotUlohu(*c.uloha, {}), &zive);
+  (void)orb::htmlPaneluUlohy(*c.uloha, orb::vyhodnotUlohu(*c.uloha, {}), nullptr);
+  OVER(!orb::htmlUlohy(*c.uloha, orb::vyhodnotUlohu(*c.uloha, {})).isEmpty());
   return 0;
 }

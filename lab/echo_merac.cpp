@@ -6,7 +6,7 @@ class EchoMerac : public Merac {
  public:
   Hodnoty zmeraj(const std::vector<Umiestnenie>&, const Zelania& zelania) override {
     Hodnoty h{};
-    for (int i = 0; i < 6; ++i) h[i] = zelania[i];
+    for (int i = 0; i < siete::kZdrojov; ++i) hodnota(h, siete::Skupina::Zdroj, i + 1) = zelania[i];
     return h;
   }
 };

@@ -373,7 +373,7 @@ Vysledok Laboratorium::zmeraj(const std::string& kod, const std::optional<Zelani
   }
   std::string text;
   for (const std::string& v : h) text += v + ";";
-  return {zakoduj64(text), log + " -> 38 values"};
+  return {zakoduj64(text), log + " -> " + std::to_string(h.size()) + " values"};
 }
 
 std::string Laboratorium::stavW4(std::string& log) {

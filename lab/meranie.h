@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "siete/hodnoty.h"
+
 namespace lab {
 
 struct PolozkaKatalogu {
@@ -22,10 +24,17 @@ struct Umiestnenie {
   int orientacia = 0;
 };
 
-// The six wished values as the client sent them ("12.5", "", "050", ...): U1 U2 U3 Us1 Us2 Us3.
-using Zelania = std::array<std::string, 6>;
-// The 38 values in wire order: sources 6, voltmeters 10, ammeters 10, wattmeters 3 x 4.
-using Hodnoty = std::array<std::string, 38>;
+// The six wished values as the client sent them ("12.5", "", "050", ...): the sources by
+// slot, U1 U2 U3 Us1 Us2 Us3.
+using Zelania = std::array<std::string, siete::kZdrojov>;
+// The 38 values in wire order (siete/hodnoty.h).
+using Hodnoty = std::array<std::string, siete::kPocetHodnot>;
+
+// The place of slot `index` of a group (W1..W3: its reading `citanie`) among the values: every
+// measurer writes through this, so the reply's order is the shared table's.
+inline std::string& hodnota(Hodnoty& h, siete::Skupina skupina, int index, int citanie = 0) {
+  return h.at(static_cast<std::size_t>(siete::poziciaHodnoty(skupina, index, citanie)));
+}
 
 class Merac {
  public:

@@ -313,22 +313,26 @@ class SimMerac : public Merac, public MeracW4 {
   Citania hodnoty(const Obvod& o, const Vysledky* v) const {
     Citania c;
     Hodnoty& h = c.h;
-    for (int z = 0; z < 6; ++z)
-      if (o.zdroje[z].umiestneny) h[z] = sim::formatuj(o.zdroje[z].vypnuty ? 0.0 : o.zdroje[z].hodnota);
+    using siete::Skupina;
+    for (int z = 0; z < siete::kZdrojov; ++z)
+      if (o.zdroje[z].umiestneny)
+        hodnota(h, Skupina::Zdroj, z + 1) = sim::formatuj(o.zdroje[z].vypnuty ? 0.0 : o.zdroje[z].hodnota);
     if (!v) return c;
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < siete::kVoltmetrov; ++k) {
       const auto& m = o.voltmetre[k];
       if (m.umiestnene) {
         auto s = v->signal(m.u);
-        h[6 + k] = citanie(m.striedave ? v->efektivna(s) : v->stredna(s), m, "V");
+        hodnota(h, Skupina::Voltmeter, k + 1) = citanie(m.striedave ? v->efektivna(s) : v->stredna(s), m, "V");
       }
+    }
+    for (int k = 0; k < siete::kAmpermetrov; ++k) {
       const auto& a = o.ampermetre[k];
       if (a.umiestnene) {
         auto s = v->signal(a.i);
-        h[16 + k] = citanie(a.striedave ? v->efektivna(s) : v->stredna(s), a, "A");
+        hodnota(h, Skupina::Ampermeter, k + 1) = citanie(a.striedave ? v->efektivna(s) : v->stredna(s), a, "A");
       }
     }
-    for (int w = 0; w < 3; ++w) {
+    for (int w = 0; w < siete::kWattmetrov; ++w) {
       const auto& m = o.watmetre[w];
       if (!m.umiestnene) continue;
       auto u = v->signal(m.u), i = v->signal(m.i);
@@ -336,10 +340,10 @@ class SimMerac : public Merac, public MeracW4 {
       double s = ue * ie;
       // No apparent power, no power factor to speak of: the meter shows 0.
       double ucinnik = s > 1e-12 ? std::clamp(p / s, -1.0, 1.0) : 0.0;
-      h[26 + 4 * w] = sim::formatuj(ucinnik);
-      h[27 + 4 * w] = citanie(p, m, "W");
-      h[28 + 4 * w] = citanie(ue, m, "V");
-      h[29 + 4 * w] = citanie(ie, m, "A");
+      hodnota(h, Skupina::Wattmeter, w + 1, siete::kCitanieCos) = sim::formatuj(ucinnik);
+      hodnota(h, Skupina::Wattmeter, w + 1, siete::kCitanieVykon) = citanie(p, m, "W");
+      hodnota(h, Skupina::Wattmeter, w + 1, siete::kCitanieNapatie) = citanie(ue, m, "V");
+      hodnota(h, Skupina::Wattmeter, w + 1, siete::kCitaniePrud) = citanie(ie, m, "A");
     }
     if (const auto& m = o.analogoveWatmetre[0]; m.umiestnene) c.w4 = citanie(v->vykon(v->signal(m.u), v->signal(m.i)), m, "W");
     return c;

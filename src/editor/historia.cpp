@@ -9,6 +9,7 @@
 #include "app/orbeta.h"
 #include "editor/kontrola.h"
 #include "editor/plocha.h"
+#include "measuring/uloha.h"
 #include "schema/schema.h"
 #include "schema/zapojenie.h"
 #include "schema/zmeny.h"
@@ -41,7 +42,7 @@ void TForm1::vytvorHistoriu() {
   connect(zmenySchemy, &QUndoStack::canUndoChanged, Spat1, &QAction::setEnabled);
   connect(zmenySchemy, &QUndoStack::canRedoChanged, Znova1, &QAction::setEnabled);
   connect(zmenySchemy, &QUndoStack::indexChanged, this, bezpecne([this] {
-            if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia());
+            if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia(povolenePrvky(cv().uloha.get())));
             if (popisSchemy && popisSchemy->isVisible()) popisSchemy->obnov();
           }));
   connect(Spat1, &QAction::triggered, this, bezpecne([this] { SpatClick(); }));
@@ -110,7 +111,7 @@ void TForm1::KontrolaZapojeniaClick() {
     kontrola->move(Plocha->mapToGlobal(QPoint(kSirkaPlochy - kontrola->width() - 8,
                                                kVyskaPlochy - kontrola->height() - 8)));
   }
-  kontrola->zobraz(kontrolaZapojenia());
+  kontrola->zobraz(kontrolaZapojenia(povolenePrvky(cv().uloha.get())));
   kontrola->show();
   kontrola->raise();
 }

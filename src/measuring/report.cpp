@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-#include "measuring/uloha.h"
+#include "measuring/htmlulohy.h"
+#include "measuring/ulozene.h"
 #include "measuring/vystupy.h"
 #include "shared/cvars.h"
 #include "shared/obrazkodek.h"
@@ -222,7 +223,10 @@ QString nahradaZnacky(const QString& meno, const VstupyReportu& v) {
   // The chart of the readings: only the program's own template asks for it.
   if (meno == QLatin1String("chart")) return grafMerani();
   // The open task's steps, checked; nothing without a task.
-  if (meno == QLatin1String("task")) return htmlUlohy();
+  if (meno == QLatin1String("task")) {
+    const auto& u = cv().uloha;
+    return u ? htmlUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania())) : QString();
+  }
   return {};
 }
 

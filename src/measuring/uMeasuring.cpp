@@ -231,7 +231,7 @@ void TForm2::vytvorOvladace() {
   wpgc->setUsesScrollButtons(false);
   wpgc->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 6px; }"));
   // Per wattmeter the rows "V", "A", "W", "cos a": voltage, current, power, power factor.
-  const int citanie[4] = {3, 4, 2, 1};
+  const int citanie[4] = {siete::kCitanieNapatie, siete::kCitaniePrud, siete::kCitanieVykon, siete::kCitanieCos};
   const int topy[4] = {5, 26, 48, 70};
   const char* const popisyW[4] = {"V", "A", "W", "cos a"};
   const char* const cislaEdit[4] = {"Edit21", "Edit22", "Edit23", "Edit27"};
@@ -241,7 +241,7 @@ void TForm2::vytvorOvladace() {
     stranka->setObjectName(QStringLiteral("W%1").arg(t));
     wTab[t] = stranka;
     wpgc->addTab(stranka, QStringLiteral("W%1").arg(t));
-    if (t <= 3) {
+    if (t <= siete::kWattmetrov) {
       for (int i = 0; i < 4; ++i) {
         popis(stranka, QLatin1String(popisyW[i]), 17, topy[i] + 2, QColor(0, 0, 0));
         watmetreE[t][citanie[i]] =
@@ -385,9 +385,9 @@ void TForm2::FormActivate() {
   zbal(siete::Skupina::Voltmeter, voltmetreL, voltmetreE, z.voltmetre);
   zbal(siete::Skupina::Ampermeter, ampermetreL, ampermetreE, z.ampermetre);
 
-  for (int j = 1; j <= 3; ++j)
+  for (int j = 1; j <= siete::kWattmetrov; ++j)
     if (c.pouzitePrvky[siete::idSlotu(siete::Skupina::Wattmeter, j)] != 0)
-      for (int k = 1; k <= 4; ++k) zobrazCitanie(watmetreE[j][k], z.watmetre[j][k]);
+      for (int k = 1; k <= siete::kCitaniWattmetra; ++k) zobrazCitanie(watmetreE[j][k], z.watmetre[j][k]);
   zobrazZalozky();
   skusNacitatW4();
 }
@@ -413,21 +413,17 @@ void TForm2::zobrazZalozky() {
 
 void TForm2::updateUdajov(QObject*) {
   const MeraneHodnoty& z = cv().zobrazeneHodnoty;
-  for (int r = 1; r <= 10; ++r) {
-    zobrazCitanie(voltmetreE[r], z.voltmetre[r]);
-    zobrazCitanie(ampermetreE[r], z.ampermetre[r]);
-  }
-  for (int j = 1; j <= 3; ++j)
-    for (int k = 1; k <= 4; ++k) zobrazCitanie(watmetreE[j][k], z.watmetre[j][k]);
+  for (int r = 1; r <= siete::kVoltmetrov; ++r) zobrazCitanie(voltmetreE[r], z.voltmetre[r]);
+  for (int r = 1; r <= siete::kAmpermetrov; ++r) zobrazCitanie(ampermetreE[r], z.ampermetre[r]);
+  for (int j = 1; j <= siete::kWattmetrov; ++j)
+    for (int k = 1; k <= siete::kCitaniWattmetra; ++k) zobrazCitanie(watmetreE[j][k], z.watmetre[j][k]);
 }
 
 void TForm2::ClearFields() {
-  for (int r = 1; r <= 10; ++r) {
-    voltmetreE[r]->clear();
-    ampermetreE[r]->clear();
-  }
-  for (int j = 1; j <= 3; ++j)
-    for (int k = 1; k <= 4; ++k) watmetreE[j][k]->clear();
+  for (int r = 1; r <= siete::kVoltmetrov; ++r) voltmetreE[r]->clear();
+  for (int r = 1; r <= siete::kAmpermetrov; ++r) ampermetreE[r]->clear();
+  for (int j = 1; j <= siete::kWattmetrov; ++j)
+    for (int k = 1; k <= siete::kCitaniWattmetra; ++k) watmetreE[j][k]->clear();
 }
 
 void TForm2::SaveValueLClick() {

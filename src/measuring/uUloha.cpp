@@ -4,6 +4,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orb {
 
 TUloha::TUloha(QWidget* parent) : QWidget(parent, Qt::Tool) {
@@ -25,6 +27,14 @@ void TUloha::zobraz(const QString& html) {
   const int poloha = obsah->verticalScrollBar()->value();
   obsah->setHtml(html);
   obsah->verticalScrollBar()->setValue(poloha);
+}
+
+QRect miestoPaneluUlohy(const QRect& okno, int sirkaPanelu, const QRect& obrazovka, int vrchPlochy) {
+  QRect miesto(okno.topRight() + QPoint(1, 0), QSize(sirkaPanelu, okno.height()));
+  if (miesto.right() <= obrazovka.right()) return miesto;
+  miesto.moveRight(obrazovka.right());
+  if (miesto.left() <= okno.right()) miesto.setTop(std::min(std::max(vrchPlochy, okno.top()), okno.bottom()));
+  return miesto;
 }
 
 DialogyUlohy& dialogyUlohy() {

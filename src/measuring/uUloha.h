@@ -1,6 +1,7 @@
 #pragma once
 // The task panel: a thin tool window at the right of the main window with the task's title,
 // instructions and the steps as a checklist. It exists only while a task is open.
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -22,6 +23,12 @@ class TUloha : public QWidget {
  private:
   QString html_;
 };
+
+// Where the task panel goes (global frame rectangles): beside the main window's right edge, level
+// with its top and as tall. On a screen too narrow for both it stays on the screen, over the
+// canvas's right edge, and then starts at the canvas's top `vrchPlochy`, below the top bar, so
+// that the server's state and the remaining time stay in sight.
+QRect miestoPaneluUlohy(const QRect& okno, int sirkaPanelu, const QRect& obrazovka, int vrchPlochy);
 
 // The file dialogs of the menu "Úloha". Tests replace them to choose a path without a window;
 // an empty result means cancelled.

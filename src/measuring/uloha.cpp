@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -64,30 +63,6 @@ int idPrvku(const QString& meno) {
     if (oznaceniePrvku(id) == meno) return id;
   return 0;
 }
-
-// The unit of an instrument's reading (W1..W3: the power).
-QString jednotka(int idPrvku) {
-  const siete::Slot* s = siete::slot(idPrvku);
-  return QLatin1String(s ? s->jednotka : "V");
-}
-
-// The factor of a unit written with an optional prefix; "" is the base unit.
-std::optional<double> nasobok(const QString& u, const QString& zaklad) {
-  if (u.isEmpty() || u == zaklad) return 1.0;
-  if (u.size() != zaklad.size() + 1 || !u.endsWith(zaklad)) return std::nullopt;
-  switch (u.front().unicode()) {
-    case u'k': return 1e3;
-    case u'm': return 1e-3;
-    case u'u':
-    case u'µ':
-    case u'μ': return 1e-6;
-    default: return std::nullopt;
-  }
-}
-
-double cislo(const QString& t) { return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
-
-QString cisloText(double x) { return QString::number(x, 'g', 7); }
 
 // Line of a byte offset, 1-based.
 int riadok(QByteArrayView obsah, qsizetype offset) {
@@ -150,8 +125,8 @@ KrokUlohy citajKrok(const QJsonValue& v, int n) {
   for (auto it = z.begin(); it != z.end(); ++it) {
     const QString kde = klucKroku(n, QStringLiteral("zdroje.") + it.key());
     int i = 1;
-    while (i <= 6 && nazovZdroja(i) != it.key()) ++i;
-    if (i > 6) odmietni(kde, QStringLiteral("zdroj „%1“ neexistuje (U1, U2, U3, Us1, Us2, Us3)").arg(it.key()));
+    while (i <= siete::kZdrojov && nazovZdroja(i) != it.key()) ++i;
+    if (i > siete::kZdrojov) odmietni(kde, QStringLiteral("zdroj „%1“ neexistuje (U1, U2, U3, Us1, Us2, Us3)").arg(it.key()));
     if (!it.value().isDouble() || it.value().toDouble() < 0)
       odmietni(kde, QStringLiteral("nastavenie zdroja musí byť nezáporné číslo vo voltoch"));
     k.zdroje[i] = it.value().toDouble();
@@ -248,69 +223,11 @@ QByteArray json(const QJsonValue& v) {
   return a.mid(1, a.size() - 2);
 }
 
-QString znacka(bool ok) { return ok ? QStringLiteral("✓") : QStringLiteral("✗"); }
-
 }  // namespace
 
 QString nazovZdroja(int i) {
   const siete::Slot* s = siete::slot(siete::idSlotu(siete::Skupina::Zdroj, i));
   return s ? QString::fromStdString(siete::oznacenieSlotu(*s)) : QString();
-}
-
-std::optional<OcakavanaHodnota> rozoberOcakavanu(const QString& text, int idPrvku, QString* chyba) {
-  static const QRegularExpression vzor(QStringLiteral(
-      "^\\s*([+-]?(?:\\d+(?:[.,]\\d*)?|[.,]\\d+)(?:[eE][+-]?\\d+)?)\\s*([^\\s±+%\\d]*)\\s*"
-      "(?:(±|\\+/-|\\+-)\\s*((?:\\d+(?:[.,]\\d*)?|[.,]\\d+)(?:[eE][+-]?\\d+)?)?\\s*(%|[^\\s]*))?\\s*$"));
-  auto zle = [&](const QString& t) {
-    if (chyba) *chyba = t;
-    return std::nullopt;
-  };
-  const QString zaklad = jednotka(idPrvku);
-  const auto m = vzor.match(text);
-  if (!m.hasMatch())
-    return zle(QStringLiteral("„%1“ nie je hodnota s toleranciou, napríklad „5 %2 ± 2 %“").arg(text, zaklad));
-  const auto f = nasobok(m.captured(2), zaklad);
-  if (!f) return zle(QStringLiteral("jednotka „%1“ nepatrí k prístroju, ten meria v %2").arg(m.captured(2), zaklad));
-  OcakavanaHodnota o;
-  o.idPrvku = idPrvku;
-  o.hodnota = cislo(m.captured(1)) * *f;
-  if (m.captured(3).isEmpty() || m.captured(4).isEmpty())
-    return zle(QStringLiteral("chýba tolerancia, napríklad „± 2 %“ alebo „± 0.1 %1“").arg(zaklad));
-  if (m.captured(5) == QLatin1String("%")) {
-    o.tolerancia = {cislo(m.captured(4)), true};
-  } else {
-    // A tolerance without a unit is in the value's unit.
-    const auto ft = m.captured(5).isEmpty() ? f : nasobok(m.captured(5), zaklad);
-    if (!ft) return zle(QStringLiteral("tolerancia „%1“ nie je v %2 ani v %").arg(m.captured(5), zaklad));
-    o.tolerancia = {cislo(m.captured(4)) * *ft, false};
-  }
-  if (!std::isfinite(o.hodnota) || !std::isfinite(o.tolerancia.hodnota))
-    return zle(QStringLiteral("„%1“ nie je hodnota s toleranciou").arg(text));
-  return o;
-}
-
-QString textVeliciny(double x, int idPrvku, bool znamienko, double mierka) {
-  // The prefix follows the value; a zero takes that of the scale ("+0 mA" beside 50 mA).
-  const double a = std::abs(x != 0 ? x : mierka);
-  QString predpona;
-  double v = x;
-  if (a >= 1000) {
-    predpona = QStringLiteral("k");
-    v = x / 1e3;
-  } else if (a > 0 && a < 1e-3) {
-    predpona = QStringLiteral("µ");
-    v = x * 1e6;
-  } else if (a > 0 && a < 1) {
-    predpona = QStringLiteral("m");
-    v = x * 1e3;
-  }
-  return (znamienko && x >= 0 ? QStringLiteral("+") : QString()) + cisloText(v) + QLatin1Char(' ') + predpona + jednotka(idPrvku);
-}
-
-QString textOcakavanej(const OcakavanaHodnota& o) {
-  return textVeliciny(o.hodnota, o.idPrvku) + QStringLiteral(" ± ") +
-         (o.tolerancia.percenta ? cisloText(o.tolerancia.hodnota) + QStringLiteral(" %")
-                                : textVeliciny(o.tolerancia.hodnota, o.idPrvku));
 }
 
 CitanieUlohy rozoberUlohu(QByteArrayView obsah, const QString& adresar) {
@@ -352,7 +269,7 @@ QByteArray zostavUlohu(const Uloha& u) {
   for (size_t i = 0; i < u.kroky.size(); ++i) {
     const KrokUlohy& k = u.kroky[i];
     QJsonObject z, o;
-    for (int j = 1; j <= 6; ++j)
+    for (int j = 1; j <= siete::kZdrojov; ++j)
       if (k.zdroje[j]) z.insert(nazovZdroja(j), *k.zdroje[j]);
     for (const auto& h : k.ocakavane) o.insert(h.pristroj, textOcakavanej(h));
     t += "    {\"zdroje\": " + json(z) + ", \"ocakavane\": " + json(o) + "}" + (i + 1 < u.kroky.size() ? ",\n" : "\n");
@@ -390,7 +307,7 @@ CitanieUlohy ulohaZMerani() {
     const MeraneHodnoty& z = c.ulozeneMerania[m];
     KrokUlohy k;
     bool nastavenie = false;
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= siete::kZdrojov; ++i)
       if (zapojeny(siete::idSlotu(siete::Skupina::Zdroj, i)))
         if (const auto x = cisloHodnoty(z.zdroje[i])) {
           k.zdroje[i] = *x;
@@ -400,158 +317,13 @@ CitanieUlohy ulohaZMerani() {
       return {std::nullopt, QStringLiteral("Meranie %1 nemá skutočnú hodnotu žiadneho zdroja v schéme, krok by nemal nastavenie.").arg(m)};
     for (const siete::Slot& s : siete::sloty())
       if (jeMeracSCitanim(s.id) && zapojeny(s.id))
-        if (const auto x = cisloHodnoty(hodnotaPristroja(s.id, z)))
+        if (const auto x = cisloHodnoty(z.citanie(s.id)))
           k.ocakavane.push_back({oznaceniePrvku(s.id), s.id, *x, {kPredvolenaTolerancia, true}});
     u.kroky.push_back(std::move(k));
   }
   return {std::move(u), {}};
 }
 
-bool splnaNastavenie(const KrokUlohy& k, const std::array<QString, 7>& zdroje) {
-  bool nejake = false;
-  for (int i = 1; i <= 6; ++i) {
-    if (!k.zdroje[i]) continue;
-    nejake = true;
-    const auto a = cisloHodnoty(zdroje[i].trimmed());
-    const double s = *k.zdroje[i];
-    if (!a || std::abs(*a - s) > std::max(0.01 * std::abs(s), 0.05) + 1e-9) return false;
-  }
-  return nejake;
-}
-
-int krokPreNastavenie(const Uloha& u, const std::array<QString, 7>& zdroje) {
-  for (size_t i = 0; i < u.kroky.size(); ++i)
-    if (splnaNastavenie(u.kroky[i], zdroje)) return static_cast<int>(i);
-  return -1;
-}
-
-bool vTolerancii(double namerane, double ocakavane, const Tolerancia& t) {
-  const double hranica = t.percenta ? std::abs(ocakavane) * t.hodnota / 100.0 : t.hodnota;
-  // The last bits of a decimal value written and read back do not decide.
-  return std::abs(namerane - ocakavane) <= hranica + 1e-9 * std::max(1.0, std::abs(ocakavane));
-}
-
-QString hodnotaPristroja(int idPrvku, const MeraneHodnoty& m) {
-  return jeMeracSCitanim(idPrvku) ? m.citanie(idPrvku) : QString();
-}
-
-Porovnanie porovnaj(const OcakavanaHodnota& o, const MeraneHodnoty& m) {
-  Porovnanie p;
-  p.namerane = cisloHodnoty(hodnotaPristroja(o.idPrvku, m).trimmed());
-  if (!p.namerane) return p;
-  p.odchylka = *p.namerane - o.hodnota;
-  p.ok = vTolerancii(*p.namerane, o.hodnota, o.tolerancia);
-  return p;
-}
-
-QString textOdchylky(const OcakavanaHodnota& o, const Porovnanie& p) {
-  if (!p.namerane) return {};
-  if (o.tolerancia.percenta && o.hodnota != 0) {
-    const double pct = p.odchylka / std::abs(o.hodnota) * 100.0;
-    return (pct >= 0 ? QStringLiteral("+") : QString()) + QString::number(pct, 'f', 2) + QStringLiteral(" %");
-  }
-  return textVeliciny(p.odchylka, o.idPrvku, true, o.hodnota);
-}
-
-std::vector<StavKroku> vyhodnotUlohu(const Uloha& u) {
-  const auto& c = cv();
-  std::vector<StavKroku> st(u.kroky.size());
-  const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
-  for (int m = 1; m <= n; ++m) {
-    int prvy = -1, volny = -1;
-    for (size_t i = 0; i < u.kroky.size() && volny < 0; ++i) {
-      if (!splnaNastavenie(u.kroky[i], c.ulozeneMerania[m].zdroje)) continue;
-      if (prvy < 0) prvy = static_cast<int>(i);
-      if (st[i].meranie == 0) volny = static_cast<int>(i);
-    }
-    const int ciel = volny >= 0 ? volny : prvy;
-    if (ciel >= 0) st[ciel].meranie = m;
-  }
-  for (size_t i = 0; i < u.kroky.size(); ++i) {
-    StavKroku& s = st[i];
-    if (s.meranie == 0) continue;
-    s.splneny = true;
-    for (const auto& o : u.kroky[i].ocakavane) {
-      s.hodnoty.push_back(porovnaj(o, c.ulozeneMerania[s.meranie]));
-      s.splneny = s.splneny && s.hodnoty.back().ok;
-    }
-  }
-  return st;
-}
-
-QString htmlUlohy() {
-  const auto& u = cv().uloha;
-  if (!u) return {};
-  const auto st = vyhodnotUlohu(*u);
-  QString t = QStringLiteral("<h2>Úloha: %1</h2>").arg(escapujHtml(u->nazov));
-  t += QStringLiteral(
-      "<table border=\"1\"><tr><th>Krok</th><th>Prístroj</th><th>Očakávané</th><th>Namerané</th>"
-      "<th>Odchýlka</th><th>Splnené</th></tr>");
-  int splnene = 0;
-  for (size_t i = 0; i < u->kroky.size(); ++i) {
-    const KrokUlohy& k = u->kroky[i];
-    const StavKroku& s = st[i];
-    splnene += s.splneny ? 1 : 0;
-    const QString krok = QStringLiteral("<tr><td align=\"center\">%1</td>").arg(i + 1);
-    if (k.ocakavane.empty())
-      t += krok + QStringLiteral("<td></td><td></td><td>%1</td><td></td><td align=\"center\">%2</td></tr>")
-                      .arg(s.meranie ? QStringLiteral("meranie %1").arg(s.meranie) : QString(), znacka(s.splneny));
-    for (size_t j = 0; j < k.ocakavane.size(); ++j) {
-      const OcakavanaHodnota& o = k.ocakavane[j];
-      const Porovnanie p = s.meranie ? s.hodnoty[j] : Porovnanie{};
-      t += krok + QStringLiteral("<td align=\"center\">%1</td><td>%2</td><td>%3</td><td>%4</td><td align=\"center\">%5</td></tr>")
-                      .arg(escapujHtml(o.pristroj), escapujHtml(textOcakavanej(o)),
-                           p.namerane ? escapujHtml(textVeliciny(*p.namerane, o.idPrvku)) : QString(),
-                           escapujHtml(textOdchylky(o, p)), znacka(p.ok));
-    }
-  }
-  t += QStringLiteral("</table><p>Splnené: %1 z %2 krokov</p>").arg(splnene).arg(u->kroky.size());
-  return t;
-}
-
-QString htmlPaneluUlohy(const Uloha& u, const std::vector<StavKroku>& stavy, const MeraneHodnoty* zive) {
-  QString t = QStringLiteral("<h3>%1</h3>").arg(escapujHtml(u.nazov));
-  for (const QString& p : u.pokyny) t += QStringLiteral("<p>%1</p>").arg(escapujHtml(p));
-  const int aktivny = zive ? krokPreNastavenie(u, zive->zdroje) : -1;
-  for (size_t i = 0; i < u.kroky.size(); ++i) {
-    const KrokUlohy& k = u.kroky[i];
-    const StavKroku* s = i < stavy.size() ? &stavy[i] : nullptr;
-    const bool merany = s && s->meranie > 0;
-    const QString stav = !merany ? QStringLiteral("☐") : znacka(s->splneny);
-    QStringList nastavenie;
-    for (int j = 1; j <= 6; ++j)
-      if (k.zdroje[j]) nastavenie << QStringLiteral("%1 = %2 V").arg(nazovZdroja(j), cisloText(*k.zdroje[j]));
-    QString b = QStringLiteral("<b>%1 Krok %2</b>").arg(stav).arg(i + 1);
-    if (merany) b += QStringLiteral(" (meranie %1)").arg(s->meranie);
-    if (static_cast<int>(i) == aktivny) b += QStringLiteral(" — nastavené teraz");
-    b += QStringLiteral("<br>") + nastavenie.join(QStringLiteral(", "));
-    for (size_t j = 0; j < k.ocakavane.size(); ++j) {
-      const OcakavanaHodnota& o = k.ocakavane[j];
-      b += QStringLiteral("<br>%1 = %2").arg(escapujHtml(o.pristroj), escapujHtml(textOcakavanej(o)));
-      if (merany && j < s->hodnoty.size()) {
-        const Porovnanie& p = s->hodnoty[j];
-        b += p.namerane ? QStringLiteral(": %1 %2 (%3)").arg(escapujHtml(textVeliciny(*p.namerane, o.idPrvku)), znacka(p.ok),
-                                                              escapujHtml(textOdchylky(o, p)))
-                        : QStringLiteral(": — ✗");
-      }
-      if (static_cast<int>(i) == aktivny) {
-        const Porovnanie p = porovnaj(o, *zive);
-        b += p.namerane ? QStringLiteral("; teraz %1 %2").arg(escapujHtml(textVeliciny(*p.namerane, o.idPrvku)), znacka(p.ok))
-                        : QStringLiteral("; teraz —");
-      }
-    }
-    const QString pozadie = static_cast<int>(i) == aktivny ? QStringLiteral(" bgcolor=\"#fff3b0\"") : QString();
-    t += QStringLiteral("<table width=\"100%\" cellpadding=\"3\"><tr><td%1>%2</td></tr></table>").arg(pozadie, b);
-  }
-  return t;
-}
-
-QRect miestoPaneluUlohy(const QRect& okno, int sirkaPanelu, const QRect& obrazovka, int vrchPlochy) {
-  QRect miesto(okno.topRight() + QPoint(1, 0), QSize(sirkaPanelu, okno.height()));
-  if (miesto.right() <= obrazovka.right()) return miesto;
-  miesto.moveRight(obrazovka.right());
-  if (miesto.left() <= okno.right()) miesto.setTop(std::min(std::max(vrchPlochy, okno.top()), okno.bottom()));
-  return miesto;
-}
+std::optional<std::vector<int>> povolenePrvky(const Uloha* u) { return u ? u->povolene : std::nullopt; }
 
 }  // namespace orb

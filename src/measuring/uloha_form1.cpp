@@ -10,8 +10,10 @@
 #include "app/orbeta.h"
 #include "editor/kontrola.h"
 #include "editor/plocha.h"
+#include "measuring/htmlulohy.h"
 #include "measuring/uUloha.h"
 #include "measuring/uloha.h"
+#include "measuring/ulozene.h"
 #include "schema/schema.h"
 #include "session/relaciamodel.h"
 #include "shared/cvars.h"
@@ -64,7 +66,7 @@ void TForm1::OtvoritUlohuClick() {
   panelUlohy->move(miesto.topLeft());
   obnovPanelUlohy();
   panelUlohy->show();
-  if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia());
+  if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia(povolenePrvky(cv().uloha.get())));
 }
 
 void TForm1::VytvoritUlohuClick() {
@@ -88,14 +90,14 @@ void TForm1::ZavrietUlohuClick() {
   cv().uloha.reset();
   ZavrietUlohu1->setEnabled(false);
   if (panelUlohy) panelUlohy->hide();
-  if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia());
+  if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia(povolenePrvky(cv().uloha.get())));
 }
 
 void TForm1::obnovPanelUlohy() {
   const auto& u = cv().uloha;
   if (!u || !panelUlohy) return;
   const MeraneHodnoty* zive = Relacia::meria() ? &cv().zobrazeneHodnoty : nullptr;
-  panelUlohy->zobraz(htmlPaneluUlohy(*u, vyhodnotUlohu(*u), zive));
+  panelUlohy->zobraz(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), zive));
 }
 
 }  // namespace orb

@@ -1,5 +1,7 @@
 #include "measuring/ulozene.h"
 
+#include <algorithm>
+
 namespace orb {
 
 int ulozNamerane() {
@@ -9,6 +11,11 @@ int ulozNamerane() {
   const int n = ++c.pocetHodnot;
   c.ulozeneMerania[n] = c.zobrazeneHodnoty;
   return n;
+}
+
+std::span<const MeraneHodnoty> ulozeneMerania() {
+  const auto& c = cv();
+  return std::span<const MeraneHodnoty>(c.ulozeneMerania).subspan(1, std::clamp(c.pocetHodnot, 0, kMaxHodnot));
 }
 
 }  // namespace orb

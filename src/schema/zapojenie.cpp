@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 
-#include "measuring/uloha.h"
 #include "schema/katalog.h"
 #include "schema/rastergen.h"
 #include "shared/cvars.h"
@@ -192,7 +191,7 @@ QString popisBunky(int bunka) {
   return kde + QStringLiteral(": ") + (riadok != r.end() ? riadok->second : oznacenie(o));
 }
 
-std::vector<Nalez> kontrolaZapojenia() {
+std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povolene) {
   siete::Siete s = sieteSchemy();
   // How many terminals and connector ends touch each edge midpoint: one alone leads nowhere.
   std::vector<int> dotyky(siete::kBodyHran, 0);
@@ -275,11 +274,11 @@ std::vector<Nalez> kontrolaZapojenia() {
       }
     }
   }
-  if (const auto& u = cv().uloha; u && u->povolene) {
+  if (povolene) {
     const int n = std::clamp(cv().pocetUmiestneni, 0, kPocetBuniek);
     for (int i = 1; i <= n; ++i) {
       const umiestnenie& p = cv().schema[i];
-      if (!jeKatalogovy(p.idPrvku) || std::ranges::find(*u->povolene, p.idPrvku) != u->povolene->end()) continue;
+      if (!jeKatalogovy(p.idPrvku) || std::ranges::find(*povolene, p.idPrvku) != povolene->end()) continue;
       pridaj(i - 1, Nalez::NepovolenyPrvok, p.bunka, p.idPrvku,
              QStringLiteral("%1 (%2): úloha tento prvok nepovoľuje").arg(oznacenie(p.idPrvku), opisBunky(p.bunka)));
     }

@@ -3,6 +3,7 @@
 // circuit check a teacher would do before a measurement.
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 #include "siete/siete.h"
@@ -33,7 +34,9 @@ struct Nalez {
 };
 
 // The findings for the current schema, in list order of the placements; none for an empty one.
-std::vector<Nalez> kontrolaZapojenia();
+// `povolene`: the catalogue ids the open task allows, given by the caller; every other placed
+// element is a finding. None: every element is allowed.
+std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povolene);
 
 // The schema in words, for whoever cannot see the canvas: one line per placement in list order
 // (element, designation, row and column, orientation, and for each terminal what else meets its

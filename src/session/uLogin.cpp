@@ -17,6 +17,7 @@
 #include "app/orbeta.h"
 #include "app/ovladace.h"
 #include "measuring/uMeasuring.h"
+#include "measuring/uloha.h"
 #include "schema/zapojenie.h"
 #include "session/relaciamodel.h"
 #include "session/sprava.h"
@@ -180,7 +181,7 @@ void TForm3::FormCreate() {
 }
 
 void TForm3::ukazKontrolu() {
-  const auto pocet = kontrolaZapojenia().size();
+  const auto pocet = kontrolaZapojenia(povolenePrvky(cv().uloha.get())).size();
   LabelKontrola->setText(QStringLiteral("Kontrola zapojenia: %1 upozornení").arg(pocet));
   LabelKontrola->setVisible(pocet > 0);
   LabelKontrola->raise();

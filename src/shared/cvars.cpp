@@ -1,5 +1,8 @@
 #include "shared/cvars.h"
 
+#include <stdexcept>
+#include <utility>
+
 #ifndef ORB_ADRESA_SERVERA
 #define ORB_ADRESA_SERVERA "http://127.0.0.1:8080"
 #endif
@@ -21,24 +24,25 @@ QString skratText(const QString& s, int n) {
 
 void MeraneHodnoty::vymaz() { *this = MeraneHodnoty{}; }
 
-// The values' arrays hold the slots of sloty.h, 1-based.
-static_assert(std::tuple_size_v<decltype(MeraneHodnoty::zdroje)> == siete::kZdrojov + 1);
-static_assert(std::tuple_size_v<decltype(MeraneHodnoty::voltmetre)> == siete::kVoltmetrov + 1);
-static_assert(std::tuple_size_v<decltype(MeraneHodnoty::ampermetre)> == siete::kAmpermetrov + 1);
-static_assert(std::tuple_size_v<decltype(MeraneHodnoty::watmetre)> == siete::kWattmetrov + 1);
-static_assert(std::tuple_size_v<decltype(MeraneHodnoty::watmetre)::value_type> == siete::kCitaniePrud + 1);
+QString& MeraneHodnoty::operator[](const siete::Hodnota& h) {
+  return const_cast<QString&>(std::as_const(*this)[h]);
+}
+
+const QString& MeraneHodnoty::operator[](const siete::Hodnota& h) const {
+  // Only the reply's values are asked for (siete::poradieHodnot): the slot is in its group.
+  switch (h.skupina) {
+    case siete::Skupina::Zdroj: return zdroje.at(h.index);
+    case siete::Skupina::Voltmeter: return voltmetre.at(h.index);
+    case siete::Skupina::Ampermeter: return ampermetre.at(h.index);
+    case siete::Skupina::Wattmeter: return watmetre.at(h.index).at(h.citanie);
+    case siete::Skupina::AnalogovyWattmeter: break;
+  }
+  throw std::out_of_range("W4..W6 have no value in the reply");
+}
 
 QString MeraneHodnoty::citanie(int id, int k) const {
-  const siete::Slot* s = siete::slot(id);
-  if (!s) return {};
-  switch (s->skupina) {
-    case siete::Skupina::Zdroj: return zdroje[s->index];
-    case siete::Skupina::Voltmeter: return voltmetre[s->index];
-    case siete::Skupina::Ampermeter: return ampermetre[s->index];
-    case siete::Skupina::Wattmeter: return watmetre[s->index][k];
-    case siete::Skupina::AnalogovyWattmeter: return {};
-  }
-  return {};
+  const int p = siete::poziciaHodnoty(id, k);
+  return p < 0 ? QString() : (*this)[siete::poradieHodnot()[p]];
 }
 
 int indexTypu(const QString& typ) { return siete::indexTypu(typ.toStdString()); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "siete/hodnoty.h"
 #include "siete/mriezka.h"
 #include "siete/sloty.h"
 #include "siete/typy.h"
@@ -69,13 +70,17 @@ using PriznakyPrvkov = std::array<int32_t, kMaxPrvkov + 1>;
 using Schema = std::array<umiestnenie, kPocetBuniek + 1>;
 using Raster = std::array<int32_t, kPocetBuniek + 1>;
 
-// The 38 measured values in the order the laboratory sends them.
+// The 38 measured values by slot (their order on the wire: siete/hodnoty.h).
 struct MeraneHodnoty {
-  std::array<QString, 7> zdroje;                    // 1..6: U1 U2 U3 Us1 Us2 Us3
-  std::array<QString, 11> voltmetre;                // 1..10
-  std::array<QString, 11> ampermetre;               // 1..10
-  std::array<std::array<QString, 5>, 4> watmetre;   // [1..3][1..4]: cos, P, U, I
+  std::array<QString, siete::kZdrojov + 1> zdroje;          // 1..6: U1 U2 U3 Us1 Us2 Us3
+  std::array<QString, siete::kVoltmetrov + 1> voltmetre;    // 1..10
+  std::array<QString, siete::kAmpermetrov + 1> ampermetre;  // 1..10
+  // [1..3][siete::kCitanieCos .. kCitaniePrud]: cos, P, U, I
+  std::array<std::array<QString, siete::kCitaniWattmetra + 1>, siete::kWattmetrov + 1> watmetre;
   void vymaz();
+  // The field of one value of the reply.
+  QString& operator[](const siete::Hodnota& h);
+  const QString& operator[](const siete::Hodnota& h) const;
   // The reading of element `id` (its slot, siete/sloty.h): a source's, voltmeter's or
   // ammeter's value, or a wattmeter's reading k (siete::kCitanieCos .. kCitaniePrud); empty for
   // an id whose reading is not among these values.

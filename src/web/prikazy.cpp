@@ -121,11 +121,7 @@ void rozoberRealne(const QString& odpoved, MeraneHodnoty& h) {
     prvok = skratText(r.left(p), kSirkaHodnoty);
     r.remove(0, p + 1);
   };
-  for (int i = 1; i <= 6; ++i) dalsia(h.zdroje[i]);
-  for (int i = 1; i <= 10; ++i) dalsia(h.voltmetre[i]);
-  for (int i = 1; i <= 10; ++i) dalsia(h.ampermetre[i]);
-  for (int w = 1; w <= 3; ++w)
-    for (int k = 1; k <= 4; ++k) dalsia(h.watmetre[w][k]);
+  for (const siete::Hodnota& v : siete::poradieHodnot()) dalsia(h[v]);
 }
 
 }  // namespace orb

@@ -31,7 +31,7 @@ void ohlasOdmietnutie(const QString& sprava);
 extern const QString kKoniecMerania;
 extern const QString kKoniecZelania;
 
-// Parses a measured-values reply (38 values each followed by ";") into h.
+// Parses a measured-values reply (the 38 values of siete/hodnoty.h, each followed by ";") into h.
 void rozoberRealne(const QString& odpoved, MeraneHodnoty& h);
 
 }  // namespace orb

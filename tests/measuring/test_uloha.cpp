@@ -10,7 +10,10 @@
 
 #include "common/pomocky.h"
 #include "measuring/report.h"
+#include "measuring/htmlulohy.h"
+#include "measuring/uUloha.h"
 #include "measuring/uloha.h"
+#include "measuring/vyhodnotenie.h"
 #include "measuring/ulozene.h"
 #include "schema/schema.h"
 #include "schema/subory.h"
@@ -272,7 +275,7 @@ TEST_F(UlohaTest, EachReadingGoesToTheStepItsSettingsMeet) {
   uloz("9.95", "5.08", "");   // 3 → step 3, the first matching step without a reading; outside 1 %
   uloz("12", "6", "");        // 4 → no step
   uloz("20.0", "10.1", "");   // 5 → step 2 again: the newer reading counts
-  const auto st = vyhodnotUlohu(*u);
+  const auto st = vyhodnotUlohu(*u, ulozeneMerania());
   ASSERT_EQ(st.size(), 4u);
   EXPECT_EQ(st[0].meranie, 2);
   EXPECT_EQ(st[1].meranie, 5);
@@ -362,7 +365,7 @@ TEST_F(UlohaTest, TaskMadeFromReadingsOpensAndMarksEveryStepMet) {
   uloz("19.9", "10.20", "0.1030");
   uloz("20.1", "9.800", "0.09800");
   uloz("0.000", "0.000", "0.000");
-  for (const StavKroku& s : vyhodnotUlohu(*u)) {
+  for (const StavKroku& s : vyhodnotUlohu(*u, ulozeneMerania())) {
     EXPECT_GT(s.meranie, 0);
     EXPECT_TRUE(s.splneny);
   }
@@ -378,9 +381,9 @@ TEST_F(UlohaTest, NoTaskFromNoReadingsOrReadingsWithoutSources) {
 
 TEST_F(UlohaTest, CircuitCheckReportsElementsTheTaskDoesNotAllow) {
   delic();
-  const auto bez = kontrolaZapojenia();
+  const auto bez = kontrolaZapojenia(povolenePrvky(cv().uloha.get()));
   cv().uloha = otvor(R"({"verzia": 1, "nazov": "t", "povolene": ["U1", "A1", "V1", "R11"], "kroky": [{"zdroje": {"U1": 1}}]})");
-  auto s = kontrolaZapojenia();
+  auto s = kontrolaZapojenia(povolenePrvky(cv().uloha.get()));
   ASSERT_EQ(s.size(), bez.size() + 1);
   const auto n = std::find_if(s.begin(), s.end(), [](const Nalez& x) { return x.druh == Nalez::NepovolenyPrvok; });
   ASSERT_NE(n, s.end());
@@ -388,7 +391,7 @@ TEST_F(UlohaTest, CircuitCheckReportsElementsTheTaskDoesNotAllow) {
   EXPECT_EQ(n->text, QStringLiteral("R3 (bunka 65, riadok 3, stĺpec 5): úloha tento prvok nepovoľuje"));
   // A task without the list allows everything.
   cv().uloha = otvor(R"({"verzia": 1, "nazov": "t", "kroky": [{"zdroje": {"U1": 1}}]})");
-  EXPECT_EQ(kontrolaZapojenia().size(), bez.size());
+  EXPECT_EQ(kontrolaZapojenia(povolenePrvky(cv().uloha.get())).size(), bez.size());
 }
 
 }  // namespace
@@ -404,12 +407,12 @@ TEST_F(UlohaTest, PanelMarksTheStepTheCurrentSettingsMeetAndChecksItLive) {
   MeraneHodnoty zive;
   zive.zdroje[1] = QStringLiteral("20.1");
   zive.voltmetre[1] = QStringLiteral("10.15");
-  const QString s = htmlPaneluUlohy(*u, vyhodnotUlohu(*u), &zive);
+  const QString s = htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), &zive);
   EXPECT_TRUE(s.contains(QStringLiteral("<p>a &lt; b</p>")));
   EXPECT_TRUE(s.contains(QStringLiteral("✗ Krok 1</b> (meranie 1)<br>U1 = 10 V<br>V1 = 5 V ± 2 %: 5.3 V ✗ (+6.00 %)")));
   EXPECT_TRUE(s.contains(QStringLiteral("☐ Krok 2</b> — nastavené teraz<br>U1 = 20 V<br>V1 = 10 V ± 2 %; teraz 10.15 V ✓")));
   // Not measuring: no step is marked.
-  EXPECT_FALSE(htmlPaneluUlohy(*u, vyhodnotUlohu(*u), nullptr).contains(QStringLiteral("teraz")));
+  EXPECT_FALSE(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), nullptr).contains(QStringLiteral("teraz")));
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(ZapojenieTest, GapInTheReturnWireSplitsTheMinusNet) {
   EXPECT_NE(uzolSvorky(s, U1, 2), uzolSvorky(s, R11, 2));
   EXPECT_EQ(uzolSvorky(s, U1, 2), uzolHrany(s, 122, siete::S));  // U1 still reaches the wire above the gap
   EXPECT_EQ(uzolSvorky(s, R11, 2), uzolHrany(s, 182, siete::N));
-  const auto n = kontrolaZapojenia();
+  const auto n = kontrolaZapojenia(std::nullopt);
   ASSERT_EQ(druhy(n), (std::vector<Nalez::Druh>{Nalez::VolnyKoniec, Nalez::VolnyKoniec}));
   EXPECT_EQ(n[0].bunka, 122);
   EXPECT_EQ(n[0].text, QStringLiteral("Spoj I (bunka 122, riadok 5, stĺpec 2): koniec dole nevedie nikam"));
@@ -121,7 +121,7 @@ TEST_F(ZapojenieTest, MisturnedCornerLeavesTheAmmeterUnconnected) {
   siete::Siete s = sieteSchemy();
   EXPECT_NE(uzolSvorky(s, U1, 1), uzolSvorky(s, A1, 1));
   EXPECT_EQ(uzolSvorky(s, U1, 1), uzolHrany(s, 32, siete::W));
-  const auto n = kontrolaZapojenia();
+  const auto n = kontrolaZapojenia(std::nullopt);
   ASSERT_EQ(druhy(n), (std::vector<Nalez::Druh>{Nalez::VolnyKoniec, Nalez::NepripojenaSvorka}));
   EXPECT_EQ(n[0].text, QStringLiteral("Spoj L (bunka 32, riadok 2, stĺpec 2): koniec vľavo nevedie nikam"));
   EXPECT_EQ(n[1].text, QStringLiteral("A1 (bunka 33, riadok 2, stĺpec 3): svorka vľavo nie je nikam pripojená"));
@@ -187,7 +187,7 @@ TEST_F(ZapojenieTest, CheckFindsEachKindOnce) {
   };
   for (const auto& p : pripady) {
     nastav(p.schema);
-    const auto n = kontrolaZapojenia();
+    const auto n = kontrolaZapojenia(std::nullopt);
     ASSERT_EQ(n.size(), 1u) << p.nazov << ": " << (n.empty() ? "" : n[0].text.toStdString());
     EXPECT_EQ(n[0].druh, p.druh) << p.nazov;
     EXPECT_EQ(n[0].bunka, p.bunka) << p.nazov;
@@ -195,16 +195,16 @@ TEST_F(ZapojenieTest, CheckFindsEachKindOnce) {
   }
   // The same shapes done right give nothing: a resistor beside the source, the voltmeter across it.
   nastav(vedla(R3));
-  EXPECT_TRUE(kontrolaZapojenia().empty());
+  EXPECT_TRUE(kontrolaZapojenia(std::nullopt).empty());
   nastav(vedla(V1));
-  EXPECT_TRUE(kontrolaZapojenia().empty());
+  EXPECT_TRUE(kontrolaZapojenia(std::nullopt).empty());
 }
 
 TEST_F(ZapojenieTest, CorrectDividerAndEmptySchemaGiveNoFindings) {
   nastav(delic());
-  for (const auto& n : kontrolaZapojenia()) ADD_FAILURE() << n.text.toStdString();
+  for (const auto& n : kontrolaZapojenia(std::nullopt)) ADD_FAILURE() << n.text.toStdString();
   nastav({});
-  EXPECT_TRUE(kontrolaZapojenia().empty());
+  EXPECT_TRUE(kontrolaZapojenia(std::nullopt).empty());
 }
 
 // The schema in words: a line per placement, in list order, each terminal with what meets it.
