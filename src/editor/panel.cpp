@@ -30,6 +30,7 @@ void tlacidlo(TObrazok* obr, TPopis* popis, int x, int y, int w, int h, const QC
               const std::function<void()>& akcia) {
   umiestni(obr, x, y, w, h);
   obr->setPixmap(obrazokTlacidla(w, h, farba));
+  obr->nastavPodklad(true);  // the caption is the button
   obr->setAccessibleName(popis->text());
   umiestni(popis, x, y, w, h);
   popis->setAlignment(Qt::AlignCenter);
@@ -68,6 +69,9 @@ void TForm1::vytvorPanel() {
   TypPrvkuComboB = new QComboBox(r);
   TypPrvkuComboB->setObjectName(QStringLiteral("TypPrvkuComboB"));
   TypPrvkuComboB->setEditable(false);
+  // The list opens below the field: laid over it with the current type under the pointer, it
+  // jumped as it opened and a wrong type was easily chosen.
+  TypPrvkuComboB->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   TypPrvkuComboB->addItem(QString());  // the design content until the start-up fills it
   umiestni(TypPrvkuComboB, 12, 58, 175, 21);
   TypPrvkuComboB->setAccessibleName(QStringLiteral("Typ prvku"));
