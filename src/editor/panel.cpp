@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 #include <QFont>
 #include <QLabel>
 #include <QListWidget>
@@ -152,6 +154,9 @@ void TForm1::updateTypPrvkuComboB() {
   }
   TypPrvkuComboB->addItem(c.textPrepojovaciePrvky);
   TypPrvkuComboB->setCurrentIndex(0);
+  // The list below the field is as wide as its longest type, so no name is cut short.
+  QAbstractItemView* zoznam = TypPrvkuComboB->view();
+  zoznam->setMinimumWidth(zoznam->sizeHintForColumn(0) + zoznam->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
   TypPrvkuComboBChange();
 }
 

@@ -100,7 +100,9 @@ void TForm1::vytvorHornuListu() {
 
   Label31 = new TPopis(QStringLiteral("Pripojiť"), klientskaPlocha);
   Label31->setObjectName(QStringLiteral("Label31"));
-  Label31->setGeometry(522, 8, 90, 14);
+  // The text stands at (522, 8); the margin around it leaves room for the keyboard's focus frame.
+  Label31->setGeometry(519, 5, 96, 20);
+  Label31->setContentsMargins(3, 3, 3, 3);
   Label31->setFont(tucne);
   Label31->setCursor(Qt::PointingHandCursor);
   Label31->hide();
