@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 
 #include "app/okna.h"
@@ -113,6 +114,27 @@ TEST_F(PrvePouzitie, RestartDuringASessionKeepsItAndKoniecEndsItWithALogout) {
   EXPECT_EQ(cv().stavServera, 0);
   EXPECT_FALSE(f2->isVisible());
   EXPECT_FALSE(f3->isVisible()) << "KONIEC ended the session, it did not open the login";
+}
+
+// A poll hanging on the link does not hold the session up after "Reštart spojenia": it is
+// withdrawn and the next one is answered.
+TEST_F(PrvePouzitie, RestartDuringASessionWithdrawsAHangingPoll) {
+  ASSERT_TRUE(pridajPrvok(11, 32));
+  prihlasSa();
+  std::atomic<int> getReal{0};  // counted on the server's thread
+  server.nastavObsluhu([&getReal](const orbtest::Poziadavka& p, orbtest::Odpoved& o) {
+    if (p.cmd != "GetReal") return false;
+    o.telo = orbtest::base64(citanie({"", "7.5", "", "", "", "", ""}));
+    if (++getReal == 1) o.oneskorenieMs = 3000;  // the first one hangs
+    return true;
+  });
+  f1->Timer3stavServeraTimer();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return getReal == 1; }));
+  f1->Retartspojenia1->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([] { return cv().zobrazeneHodnoty.zdroje[1] == QStringLiteral("7.5"); }, 2000));
+  EXPECT_EQ(getReal, 2);
+  EXPECT_EQ(cv().stavServera, 3);
+  server.nastavObsluhu(nullptr);
 }
 
 // The second opening of the login dialog in a run starts in the name field, wherever the
