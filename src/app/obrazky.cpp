@@ -102,6 +102,7 @@ void oblecTlacidlo(TObrazok* obrazok, TPopis* popis, const QRect& kde, const QCo
   obrazok->setPixmap(obrazokTlacidla(kde.width(), kde.height(), farba));
   obrazok->setGeometry(kde);
   obrazok->setCursor(Qt::PointingHandCursor);
+  obrazok->nastavPodklad(true);  // the caption is the button
   QPalette pal = popis->palette();
   pal.setColor(QPalette::WindowText, Qt::white);
   popis->setPalette(pal);

@@ -161,6 +161,7 @@ void TForm1::nacitajKatalog() {
     if (!cv().webOk) return;  // the laboratory's own error is pending
     katalogNacitany = true;
     updateTypPrvkuComboB();
+    if (okna().Form2) okna().Form2->obnovPopisy();  // the meters' designations
     prekresliCanvas();
   }));
 }

@@ -15,11 +15,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 #include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "session/straz.h"
 #include "shared/cvars.h"
 
 class QAction;
@@ -186,6 +189,8 @@ class TForm1 : public QMainWindow {
   void Timer1Timer();
   void Timer4Timer();
   void Retartspojenia1Click();
+  // "Reštart spojenia" during a session: the session goes on, its polling starts afresh.
+  void RestartMerania();
   // The poll's reply: measured values while measuring, else the laboratory's state.
   void poRealnychHodnotach(const Vysledok& v);
   void poStaveServera(const Vysledok& v);
@@ -232,6 +237,11 @@ class TForm1 : public QMainWindow {
   void vytvorZdroje();
   void Label17Click();  // send
   void nastavUW();
+  // A tripped source: a mark beside its actual value (sources 1..6), and one message per trip.
+  std::array<QLabel*, 7> vypnutyL{};
+  StrazZdrojov strazZdrojov;
+  void skontrolujZdroje();  // after each reading of the session
+  void zabudniVypnutia();   // the session's end (and before new settings): no marks
 
   // ---- measuring (measuring/meranie_form1.cpp) ----
   void zobrazenieNameranychUdajov();
@@ -252,11 +262,13 @@ class TForm1 : public QMainWindow {
   QAction* OtvoritUlohu1 = nullptr;    // "Otvoriť úlohu…"
   QAction* VytvoritUlohu1 = nullptr;   // "Vytvoriť úlohu z meraní…"
   QAction* ZavrietUlohu1 = nullptr;    // "Zavrieť úlohu", enabled while a task is open
+  QAction* ZobrazitUlohu1 = nullptr;   // "Zobraziť úlohu", enabled while a task is open
   TUloha* panelUlohy = nullptr;        // made when the first task opens
   void vytvorMenuUlohy();
   void OtvoritUlohuClick();
   void VytvoritUlohuClick();
   void ZavrietUlohuClick();
+  void ZobrazitUlohuClick();  // the open task's panel, shown again in its place
   // Shows the open task's steps against the saved readings and, while measuring, the current
   // ones; nothing without a task.
   void obnovPanelUlohy();

@@ -9,8 +9,21 @@
 
 namespace orb {
 
+namespace {
+void zaregistrujPristupnost();
+}  // namespace
+
 TObrazok::TObrazok(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  zaregistrujPristupnost();
+}
+
+void TObrazok::nastavPodklad(bool podklad) {
+  podklad_ = podklad;
+  // An interface made already (a name set announces itself) is made anew, hidden or not as the
+  // picture is now.
+  if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(this))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
 }
 
 void TObrazok::mousePressEvent(QMouseEvent* e) {
@@ -56,9 +69,28 @@ class PristupnyPopis : public QAccessibleWidget {
   }
 };
 
+// A picture under a caption: no name, no role of its own, not shown to assistive technology.
+class SkrytyPodklad : public QAccessibleWidget {
+ public:
+  explicit SkrytyPodklad(TObrazok* o) : QAccessibleWidget(o, QAccessible::Client) {}
+  QString text(QAccessible::Text) const override { return {}; }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.invisible = true;
+    s.focusable = false;
+    return s;
+  }
+};
+
 QAccessibleInterface* pristupnostPopisu(const QString&, QObject* o) {
   if (auto* p = qobject_cast<TPopis*>(o)) return new PristupnyPopis(p);
+  if (auto* p = qobject_cast<TObrazok*>(o); p && p->podklad()) return new SkrytyPodklad(p);
   return nullptr;
+}
+
+void zaregistrujPristupnost() {
+  static const bool zaregistrovane = (QAccessible::installFactory(pristupnostPopisu), true);
+  (void)zaregistrovane;
 }
 
 }  // namespace
@@ -67,8 +99,7 @@ TPopis::TPopis(const QString& text, QWidget* parent) : QLabel(text, parent) {
   setAttribute(Qt::WA_TranslucentBackground);
   setAutoFillBackground(false);
   setFocusPolicy(Qt::TabFocus);
-  static const bool zaregistrovane = (QAccessible::installFactory(pristupnostPopisu), true);
-  (void)zaregistrovane;
+  zaregistrujPristupnost();
 }
 
 void TPopis::changeEvent(QEvent* e) {
@@ -123,11 +154,13 @@ void TPopis::focusOutEvent(QFocusEvent* e) {
 void TPopis::paintEvent(QPaintEvent* e) {
   QLabel::paintEvent(e);
   if (!hasFocus() || !ramcek_) return;
-  // Dashed in the caption's own colour around its text, so it shows on any picture.
+  // Black outside, white inside: one of the two lines stands out on any caption's colours and
+  // any picture (a line in the caption's own colour vanished on a light or busy one).
   QPainter p(this);
-  QPen pero(palette().color(QPalette::WindowText), 1, Qt::DashLine);
-  p.setPen(pero);
+  p.setPen(QPen(Qt::black, 1));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
+  p.setPen(QPen(Qt::white, 1));
+  p.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void TPopis::mousePressEvent(QMouseEvent* e) {

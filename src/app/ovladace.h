@@ -13,6 +13,10 @@ class TObrazok : public QLabel {
   Q_OBJECT
  public:
   explicit TObrazok(QWidget* parent = nullptr);
+  // The picture only backs a caption (the caption is the button): assistive technology does
+  // not see it, so the button is not listed twice. Set before the window is shown.
+  void nastavPodklad(bool podklad);
+  bool podklad() const { return podklad_; }
  signals:
   void clicked();        // pressed and released inside with the left button
   void doubleClicked();
@@ -23,6 +27,7 @@ class TObrazok : public QLabel {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
  private:
   bool stlaceny_ = false;
+  bool podklad_ = false;
 };
 
 // A clickable caption with a transparent background. It is the button of its picture for the

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include "app/dialogy.h"
 #include "app/orbeta.h"
 #include "schema/schema.h"
 #include "schema/subory.h"
@@ -31,7 +32,7 @@ void TForm1::Novschma1Click() {
 void TForm1::Nataschmu1Click() {
   const QString zaciatok = cv().pracovnyAdresar + QStringLiteral("/schemy");
   const auto& d = dialogySchemy();
-  const QString cesta = d.otvor ? d.otvor(this, zaciatok) : QFileDialog::getOpenFileName(this, QString(), zaciatok);
+  const QString cesta = d.otvor ? d.otvor(this, zaciatok) : vyberSubor(this, QFileDialog::AcceptOpen, QString(), zaciatok);
   if (!cesta.isEmpty()) {
     // The file is read in full first: a failure propagates to the general error report and
     // leaves the schema on screen as it was.
@@ -57,8 +58,8 @@ void TForm1::Uloischmu1Click() {
   // exists as typed, not for the name with ".orb" added: never asking is the same for both.
   const QString zvolene =
       d.uloz ? d.uloz(this)
-             : QFileDialog::getSaveFileName(this, QString(), QString(), QString(), nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+             : vyberSubor(this, QFileDialog::AcceptSave, QString(), QString(), QString(),
+                          QFileDialog::DontConfirmOverwrite);
   if (zvolene.isEmpty()) return;
   zapisSchemu(nazovSuboruSchemy(zvolene), cv().schema);
 }

@@ -44,6 +44,7 @@ void TForm1::vytvorHistoriu() {
   connect(zmenySchemy, &QUndoStack::indexChanged, this, bezpecne([this] {
             if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia(povolenePrvky(cv().uloha.get())));
             if (popisSchemy && popisSchemy->isVisible()) popisSchemy->obnov();
+            if (Relacia::meria()) povolZdroje(true);  // a source removed now takes its field along
           }));
   connect(Spat1, &QAction::triggered, this, bezpecne([this] { SpatClick(); }));
   connect(Znova1, &QAction::triggered, this, bezpecne([this] { ZnovaClick(); }));

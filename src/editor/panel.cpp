@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 #include <QFont>
 #include <QLabel>
 #include <QListWidget>
@@ -30,6 +32,7 @@ void tlacidlo(TObrazok* obr, TPopis* popis, int x, int y, int w, int h, const QC
               const std::function<void()>& akcia) {
   umiestni(obr, x, y, w, h);
   obr->setPixmap(obrazokTlacidla(w, h, farba));
+  obr->nastavPodklad(true);  // the caption is the button
   obr->setAccessibleName(popis->text());
   umiestni(popis, x, y, w, h);
   popis->setAlignment(Qt::AlignCenter);
@@ -68,6 +71,9 @@ void TForm1::vytvorPanel() {
   TypPrvkuComboB = new QComboBox(r);
   TypPrvkuComboB->setObjectName(QStringLiteral("TypPrvkuComboB"));
   TypPrvkuComboB->setEditable(false);
+  // The list opens below the field: laid over it with the current type under the pointer, it
+  // jumped as it opened and a wrong type was easily chosen.
+  TypPrvkuComboB->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   TypPrvkuComboB->addItem(QString());  // the design content until the start-up fills it
   umiestni(TypPrvkuComboB, 12, 58, 175, 21);
   TypPrvkuComboB->setAccessibleName(QStringLiteral("Typ prvku"));
@@ -148,6 +154,9 @@ void TForm1::updateTypPrvkuComboB() {
   }
   TypPrvkuComboB->addItem(c.textPrepojovaciePrvky);
   TypPrvkuComboB->setCurrentIndex(0);
+  // The list below the field is as wide as its longest type, so no name is cut short.
+  QAbstractItemView* zoznam = TypPrvkuComboB->view();
+  zoznam->setMinimumWidth(zoznam->sizeHintForColumn(0) + zoznam->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
   TypPrvkuComboBChange();
 }
 

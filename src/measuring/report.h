@@ -78,7 +78,8 @@ QString vytvorReport(const VstupyReportu& v);
 // uses the desktop's default program and a message box; tests set their own, so that no browser
 // starts and no box waits for a click.
 struct ReportHooks {
-  std::function<void(const QString& cesta)> otvor;
+  // Opens a page or a folder; false when nothing could open it.
+  std::function<bool(const QString& cesta)> otvor;
   std::function<void(const QString& sprava)> chyba;
   // The file "Exportovať CSV" writes, in place of the save dialog (empty: cancelled).
   std::function<QString(const QString& navrh)> suborCsv;

@@ -1,6 +1,7 @@
 #include "measuring/uMeasuring.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -16,6 +17,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScreen>
+#include <QSettings>
 #include <QSurfaceFormat>
 #include <QTabWidget>
 #include <QUrl>
@@ -56,7 +58,7 @@ constexpr int kVyskaOkna = 173;
 constexpr int kPrvyRiadok = 5;   // top of the first shown meter row
 constexpr int kRozostup = 21;    // pitch of the shown rows
 
-// Row captions as the laboratory's panel labels them (not the catalogue's designations).
+// Row captions until the catalogue has arrived (then its designations, obnovPopisy).
 const char* const kPopisyV[11] = {"", "V1", "V2", "V3", "V7", "V8", "V4", "V5", "V6", "V9", "V10"};
 const char* const kPopisyA[11] = {"", "A1", "A2", "A3", "A4", "A5", "A4", "A5", "A6", "A4", "A5"};
 
@@ -353,6 +355,8 @@ void TForm2::FormCreate() {
     const QRect r = s->geometry();
     move((r.width() - width()) / 2, (r.height() - height()) / 2);
   }
+  // Where the user last left it (this run or an earlier one), if that is on a screen now.
+  obnovMiesto();
   // 2.-3. Caption and headings; the meter panels carry no caption of their own.
   setWindowTitle(QStringLiteral("Meracie prístroje"));
   Label3->setText(QStringLiteral("Watmetre"));
@@ -364,8 +368,27 @@ void TForm2::FormCreate() {
   //    (nacitajWebovyPohlad).
 }
 
+void TForm2::obnovPopisy() {
+  // A reading shown under another name than the schema, the report and the CSV give it would be
+  // a wrong result: each row bears its element's designation from the catalogue.
+  const auto& c = cv();
+  auto popisy = [&](siete::Skupina skupina, std::array<QLabel*, 11>& l, std::array<QLineEdit*, 11>& polia,
+                    const char* const* pevne) {
+    for (int r = 1; r <= 10; ++r) {
+      const QString& oznacenie = c.katalogPrvkov[siete::idSlotu(skupina, r)].oznacenie;
+      const QString text = oznacenie.isEmpty() ? QLatin1String(pevne[r]) : oznacenie;
+      if (l[r]->text() == text) continue;
+      l[r]->setText(text);
+      polia[r]->setAccessibleName(text);
+    }
+  };
+  popisy(siete::Skupina::Voltmeter, voltmetreL, voltmetreE, kPopisyV);
+  popisy(siete::Skupina::Ampermeter, ampermetreL, ampermetreE, kPopisyA);
+}
+
 void TForm2::FormActivate() {
   const auto& c = cv();
+  obnovPopisy();
   const MeraneHodnoty& z = c.zobrazeneHodnoty;
   auto zbal = [&](siete::Skupina skupina, std::array<QLabel*, 11>& popisy, std::array<QLineEdit*, 11>& polia,
                   const std::array<QString, 11>& hodnoty) {
@@ -478,8 +501,28 @@ void TForm2::skusNacitatW4() {
   if (!wb4 && !cestaModuluW4_.isEmpty() && w4Videny()) nacitajWebovyPohlad();
 }
 
+void TForm2::zaostriNevinne() {
+  // A window that opens must not hold the focus on "KONIEC" (from an earlier session): one
+  // Space would end the session. The first placed reading takes it (Space there does nothing),
+  // else "Uložiť hodnoty", else nothing.
+  const auto& c = cv();
+  QWidget* ciel = nullptr;
+  for (auto [skupina, polia] : {std::pair{siete::Skupina::Voltmeter, &voltmetreE},
+                                std::pair{siete::Skupina::Ampermeter, &ampermetreE}})
+    for (int r = 1; r <= 10 && !ciel; ++r)
+      if (c.pouzitePrvky[siete::idSlotu(skupina, r)] != 0) ciel = (*polia)[r];
+  for (int j = 1; j <= 3 && !ciel; ++j)
+    if (c.pouzitePrvky[siete::idSlotu(siete::Skupina::Wattmeter, j)] != 0) ciel = watmetreE[j][siete::kCitanieNapatie];
+  if (!ciel && SaveValueL->isEnabled()) ciel = SaveValueL;
+  if (ciel)
+    ciel->setFocus(Qt::OtherFocusReason);
+  else if (QWidget* f = focusWidget())
+    f->clearFocus();
+}
+
 void TForm2::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
+  bezpecneVykonaj([this] { zaostriNevinne(); });
   // Before the window reaches the screen: a view made now gives the window the surface it
   // needs before it is mapped, so it is not made anew in front of the user.
   bezpecneVykonaj([this] {
@@ -498,6 +541,40 @@ bool TForm2::event(QEvent* e) {
   const bool r = QWidget::event(e);
   if (e->type() == QEvent::WindowActivate) bezpecneVykonaj([this] { FormActivate(); });
   return r;
+}
+
+QString TForm2::suborMiesta() { return cv().pracovnyAdresar + QStringLiteral("/orbeta-okna.ini"); }
+
+void TForm2::obnovMiesto() {
+  // A file of its own beside orbeta.ini, which keeps its seven keys.
+  if (cv().pracovnyAdresar.isEmpty()) return;
+  QSettings s(suborMiesta(), QSettings::IniFormat);
+  const QVariant x = s.value(QStringLiteral("MeraciePristroje/x"));
+  const QVariant y = s.value(QStringLiteral("MeraciePristroje/y"));
+  bool okX = false, okY = false;
+  const QPoint miesto(x.toInt(&okX), y.toInt(&okY));
+  if (!okX || !okY) return;
+  // The title bar must be reachable on some screen (a screen may be gone since).
+  const QRect okno(miesto, size());
+  for (QScreen* o : QGuiApplication::screens())
+    if (o->availableGeometry().intersected(okno).height() >= 20 && o->availableGeometry().contains(okno.topLeft() + QPoint(40, 10))) {
+      move(miesto);
+      return;
+    }
+}
+
+void TForm2::ulozMiesto() {
+  if (cv().pracovnyAdresar.isEmpty()) return;
+  QSettings s(suborMiesta(), QSettings::IniFormat);
+  s.setValue(QStringLiteral("MeraciePristroje/x"), pos().x());
+  s.setValue(QStringLiteral("MeraciePristroje/y"), pos().y());
+  s.sync();  // a folder that cannot be written only loses the place
+}
+
+void TForm2::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  // The place the user moved it to comes back at the next session and the next start.
+  if (!e->spontaneous()) bezpecneVykonaj([this] { ulozMiesto(); });
 }
 
 void TForm2::closeEvent(QCloseEvent* e) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QEvent;
 class QLabel;
@@ -67,11 +68,17 @@ class TForm2 : public QWidget {
   void generovanieReportu();
   void exportovatCsv();  // saved readings to a CSV file chosen in a save dialog
   void koniecMerania();
+  // The focus on a control that no key turns into an action (the window opens).
+  void zaostriNevinne();
+  // The rows' captions: the catalogue's designations of the meters, the fixed captions until
+  // the catalogue has arrived.
+  void obnovPopisy();
 
  protected:
   bool event(QEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -85,11 +92,22 @@ class TForm2 : public QWidget {
   void zobrazZalozky();
   void vytvorOdkaz();
 
+  // The window's place, kept in a file of its own beside orbeta.ini.
+  static QString suborMiesta();
+  void obnovMiesto();
+  void ulozMiesto();
+
   QString cestaModuluW4_;  // the module found at creation; empty: the tab shows the link
 };
 
 // A report or export that failed: its message in a message box over `rodic` (or to
 // reportHooks().chyba when a test set it). What was written before the failure stays.
 void zobrazChybuReportu(QWidget* rodic, const QString& sprava);
+// A report that no program opened: where it was written, over `rodic`, with a button that
+// opens its folder.
+void ohlasNeotvorenyReport(QWidget* rodic, const QString& stranka);
+// Opens a file in the desktop's program for it; `neotvorena` runs (later, on the GUI thread)
+// when there is none or it failed.
+void otvorStranku(const QString& cesta, QObject* vlastnik, std::function<void()> neotvorena);
 
 }  // namespace orb

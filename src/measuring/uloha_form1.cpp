@@ -1,5 +1,6 @@
 // The menu "Úloha" of the main window and its task panel.
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -7,6 +8,7 @@
 #include <QScreen>
 
 #include "app/bezpecne.h"
+#include "app/dialogy.h"
 #include "app/orbeta.h"
 #include "editor/kontrola.h"
 #include "editor/plocha.h"
@@ -29,17 +31,34 @@ void TForm1::vytvorMenuUlohy() {
   Uloha1->addSeparator();
   ZavrietUlohu1 = Uloha1->addAction(QStringLiteral("Zavrieť úlohu"));
   ZavrietUlohu1->setEnabled(false);
+  // The panel closed by its own button comes back while the task stays open.
+  ZobrazitUlohu1 = Uloha1->addAction(QStringLiteral("Zobraziť úlohu"));
+  ZobrazitUlohu1->setEnabled(false);
   connect(OtvoritUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::OtvoritUlohuClick));
   connect(VytvoritUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuClick));
   connect(ZavrietUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZavrietUlohuClick));
+  connect(ZobrazitUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZobrazitUlohuClick));
+}
+
+void TForm1::ZobrazitUlohuClick() {
+  if (!cv().uloha) return;
+  if (!panelUlohy) panelUlohy = new TUloha(this);
+  const QRect obrazovka = screen() ? screen()->availableGeometry() : QRect(frameGeometry().topLeft(), QSize(1 << 20, 1 << 20));
+  const QRect miesto = miestoPaneluUlohy(frameGeometry(), panelUlohy->frameGeometry().width(), obrazovka,
+                                         Plocha->mapToGlobal(QPoint(0, 0)).y());
+  panelUlohy->resize(panelUlohy->width(), miesto.height());
+  panelUlohy->move(miesto.topLeft());
+  obnovPanelUlohy();
+  panelUlohy->show();
+  panelUlohy->raise();
 }
 
 void TForm1::OtvoritUlohuClick() {
   const QString zaciatok = cv().pracovnyAdresar + QStringLiteral("/schemy");
   const auto& d = dialogyUlohy();
   const QString cesta = d.otvor ? d.otvor(this, zaciatok)
-                                : QFileDialog::getOpenFileName(this, QStringLiteral("Otvoriť úlohu"), zaciatok,
-                                                               QStringLiteral("Úlohy (*.orbu);;Všetky súbory (*)"));
+                                : vyberSubor(this, QFileDialog::AcceptOpen, QStringLiteral("Otvoriť úlohu"), zaciatok,
+                                             QStringLiteral("Úlohy (*.orbu);;Všetky súbory (*)"));
   if (cesta.isEmpty()) return;
   // The whole file is read and checked first: a bad one leaves the task and the schema as they are.
   CitanieUlohy c = citajUlohu(cesta);
@@ -58,14 +77,8 @@ void TForm1::OtvoritUlohuClick() {
     TypPrvkuComboBChange();
   }
   ZavrietUlohu1->setEnabled(true);
-  if (!panelUlohy) panelUlohy = new TUloha(this);
-  const QRect obrazovka = screen() ? screen()->availableGeometry() : QRect(frameGeometry().topLeft(), QSize(1 << 20, 1 << 20));
-  const QRect miesto = miestoPaneluUlohy(frameGeometry(), panelUlohy->frameGeometry().width(), obrazovka,
-                                         Plocha->mapToGlobal(QPoint(0, 0)).y());
-  panelUlohy->resize(panelUlohy->width(), miesto.height());
-  panelUlohy->move(miesto.topLeft());
-  obnovPanelUlohy();
-  panelUlohy->show();
+  ZobrazitUlohu1->setEnabled(true);
+  ZobrazitUlohuClick();
   if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia(povolenePrvky(cv().uloha.get())));
 }
 
@@ -78,17 +91,24 @@ void TForm1::VytvoritUlohuClick() {
   const QString navrh = cv().pracovnyAdresar + QStringLiteral("/schemy/uloha.orbu");
   const auto& d = dialogyUlohy();
   QString cesta = d.uloz ? d.uloz(this, navrh)
-                         : QFileDialog::getSaveFileName(this, QStringLiteral("Vytvoriť úlohu z meraní"), navrh,
-                                                        QStringLiteral("Úlohy (*.orbu)"));
+                         : vyberSubor(this, QFileDialog::AcceptSave, QStringLiteral("Vytvoriť úlohu z meraní"), navrh,
+                                      QStringLiteral("Úlohy (*.orbu)"));
   if (cesta.isEmpty()) return;
   if (!cesta.endsWith(QStringLiteral(".orbu"), Qt::CaseInsensitive)) cesta += QStringLiteral(".orbu");
   const QString chyba = zapisUlohu(cesta, *c.uloha);
-  if (!chyba.isEmpty()) zobrazChybu(QStringLiteral("Vytvoriť úlohu z meraní"), chyba);
+  if (!chyba.isEmpty()) {
+    zobrazChybu(QStringLiteral("Vytvoriť úlohu z meraní"), chyba);
+    return;
+  }
+  oznam(this, QStringLiteral("Vytvoriť úlohu z meraní"),
+        QStringLiteral("Úloha je zapísaná v súbore\n%1\n\nNázov, pokyny a tolerancie upravte v textovom editore.")
+            .arg(QDir::toNativeSeparators(QFileInfo(cesta).absoluteFilePath())));
 }
 
 void TForm1::ZavrietUlohuClick() {
   cv().uloha.reset();
   ZavrietUlohu1->setEnabled(false);
+  ZobrazitUlohu1->setEnabled(false);
   if (panelUlohy) panelUlohy->hide();
   if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia(povolenePrvky(cv().uloha.get())));
 }

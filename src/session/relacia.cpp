@@ -101,7 +101,9 @@ void TForm1::vytvorHornuListu() {
 
   Label31 = new TPopis(QStringLiteral("Pripojiť"), klientskaPlocha);
   Label31->setObjectName(QStringLiteral("Label31"));
-  Label31->setGeometry(522, 8, 90, 14);
+  // The text stands at (522, 8); the margin around it leaves room for the keyboard's focus frame.
+  Label31->setGeometry(519, 5, 96, 20);
+  Label31->setContentsMargins(3, 3, 3, 3);
   Label31->setFont(tucne);
   Label31->setCursor(Qt::PointingHandCursor);
   Label31->hide();
@@ -189,10 +191,15 @@ void TForm1::povolZdroje(bool zapnut) {
   // The wish fields of the sources 1..6 (U1 U2 U3 Us1 Us2 Us3).
   QLineEdit* const polia[siete::kZdrojov + 1] = {nullptr, Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
   for (int i = 1; i <= siete::kZdrojov; ++i) {
-    if (!zapnut)
+    if (!zapnut) {
       polia[i]->setEnabled(false);
-    else if (cv().pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i)] != 0)
+    } else if (cv().pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i)] != 0) {
       polia[i]->setEnabled(true);
+    } else {
+      // A source that has left the schema: its field is emptied, so nothing stale waits in it.
+      polia[i]->setEnabled(false);
+      polia[i]->clear();
+    }
   }
 }
 
@@ -280,6 +287,7 @@ void TForm1::OdpojKlienta() {
     e->clear();
   if (okna().Form2) okna().Form2->ClearFields();
   c.zobrazeneHodnoty.vymaz();
+  zabudniVypnutia();
   obnovPanelUlohy();  // no live check without a session
 }
 
@@ -342,6 +350,7 @@ void TForm1::poRealnychHodnotach(const Vysledok& v) {
   nastavIntervalPollingu();  // the request got through: back to the regular interval
   log(odpoved);
   c.zobrazeneHodnoty = c.realneHodnoty;
+  if (Relacia::meria()) skontrolujZdroje();
   if (okna().Form2) okna().Form2->updateUdajov();
   obnovHodnotyNaScheme();
   obnovPanelUlohy();
@@ -380,8 +389,22 @@ void TForm1::Timer4Timer() {
 void TForm1::Retartspojenia1Click() {
   // Asked for by the user: if the laboratory still cannot be reached, say so once more.
   cv().vypadokOhlaseny = false;
-  RestartSpojenia();
+  if (Relacia::meria())
+    RestartMerania();
+  else
+    RestartSpojenia();
   if (!katalogNacitany) nacitajKatalog();
+}
+
+void TForm1::RestartMerania() {
+  // A session is never left behind: without a Logout the laboratory would keep it until its
+  // own time-out while nothing here could end it. Only the polling of its readings starts
+  // afresh: a poll hanging on the link is withdrawn and the next one goes out now.
+  Timer3stavServera->stop();
+  Relacia::hlavna().zrusPoll();
+  Timer3stavServera->setInterval(kIntervalPollingu);
+  Timer3stavServera->start();
+  Timer3stavServeraTimer();
 }
 
 }  // namespace orb

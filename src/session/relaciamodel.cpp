@@ -48,6 +48,11 @@ bool Relacia::poll(std::function<void(const Vysledok&)> pokracovanie) {
   return true;
 }
 
+void Relacia::zrusPoll() {
+  prelom();
+  spojenie_.zrusZrusitelne();
+}
+
 void Relacia::prihlas(const QString& login, const QString& heslo, const QString& spravaSchemy,
                       std::function<void(const Vysledok&)> pokracovanie) {
   prihlasovanieBezi_ = true;

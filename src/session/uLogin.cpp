@@ -128,6 +128,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
   Image4 = new TObrazok(this);
   umiestni(Image4, 153, 149, 99, 47);
   Image4->setPixmap(obrazokTlacidla(99, 47, QColor(60, 140, 70)));
+  Image4->nastavPodklad(true);  // the caption is the button
   Image4->setAccessibleName(QStringLiteral("Prihlásiť"));
   Label2 = popis(new TPopis(QStringLiteral(":: Prihlásiť ::"), this));
   Label2->move(170, 163);
@@ -135,6 +136,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
   Image5 = new TObrazok(this);
   umiestni(Image5, 155, 196, 96, 40);
   Image5->setPixmap(obrazokTlacidla(96, 40, QColor(150, 60, 60)));
+  Image5->nastavPodklad(true);
   Image5->setAccessibleName(QStringLiteral("Zatvoriť"));
   Label1 = popis(new TPopis(QStringLiteral(":: Zatvoriť ::"), this));
   Label1->move(170, 208);
@@ -185,6 +187,13 @@ void TForm3::ukazKontrolu() {
   LabelKontrola->setText(QStringLiteral("Kontrola zapojenia: %1 upozornení").arg(pocet));
   LabelKontrola->setVisible(pocet > 0);
   LabelKontrola->raise();
+}
+
+void TForm3::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // Every opening starts in the name field: what the user types right away is the name, not
+  // a key for whatever held the focus when the dialog was last hidden.
+  Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm3::Label1Click() { hide(); }

@@ -40,6 +40,7 @@ class TForm3 : public QWidget {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   bool prihlasovanie_ = false;  // a login is being answered

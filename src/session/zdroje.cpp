@@ -10,6 +10,7 @@
 #include "session/relaciamodel.h"
 #include "session/sprava.h"
 #include "shared/cvars.h"
+#include "shared/hlasenia.h"
 #include "web/prikazy.h"
 
 namespace orb {
@@ -87,6 +88,7 @@ void TForm1::vytvorZdroje() {
     obrazok = new TObrazok(tab);
     umiestni(obrazok, 54, 108, sirkaObrazka, 36);
     obrazok->setPixmap(obrazokTlacidla(sirkaObrazka, 36));
+    obrazok->nastavPodklad(true);  // the caption is the button
     obrazok->setAccessibleName(QStringLiteral("odoslať vstupy"));
     tlacidlo = new TPopis(QStringLiteral("odoslať vstupy"), tab);
     tlacidlo->move(89, 120);
@@ -105,11 +107,30 @@ void TForm1::vytvorZdroje() {
   const Riadok striedave[3] = {{&Edit7, &Edit8, "Us1"}, {&Edit10, &Edit9, "Us2"}, {&Edit12, &Edit11, "Us3"}};
   vytvorTab(TabSheet1, 5, jednosmerne, Label15, Label16, Image15, Label17, 131);
   vytvorTab(TabSheet2, 4, striedave, Label22, Label23, Image17, Label21, 130);
+  // The trip marks, right of each actual value, hidden until a source trips.
+  const int riadky[4] = {0, 27, 55, 82};
+  for (int i = 1; i <= siete::kZdrojov; ++i) {
+    auto* l = new QLabel(QStringLiteral("vypnutý"), i <= 3 ? TabSheet1 : TabSheet2);
+    l->setObjectName(QStringLiteral("vypnuty%1").arg(i));
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(7);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    l->setPalette(p);
+    umiestni(l, 139, riadky[(i - 1) % 3 + 1] + 3, 46, 16);
+    l->hide();
+    vypnutyL[i] = l;
+  }
   for (QLineEdit* e : {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12}) e->setEnabled(false);
 }
 
 void TForm1::Label17Click() {
   nastavUW();
+  // Watched from these settings on (a setting within the limit switches a tripped source on).
+  zabudniVypnutia();
+  strazZdrojov.nastavenia(cv().zelaneHodnoty);
   QString zelanie;
   for (int i = 1; i <= 6; ++i) zelanie += cv().zelaneHodnoty[i] + QLatin1Char(';');
   Relacia::hlavna().posliZelanie(zelanie, kymZije(this, [this](const Vysledok& v) {
@@ -124,13 +145,61 @@ void TForm1::Label17Click() {
 
 void TForm1::nastavUW() {
   auto& z = cv().zelaneHodnoty;
-  // Every field is checked, enabled or not; the message of the last bad one stays on screen.
-  z[1] = skratText(overJednosmerny(Edit1->text()), kSirkaHodnoty);
-  z[2] = skratText(overJednosmerny(Edit6->text()), kSirkaHodnoty);
-  z[3] = skratText(overJednosmerny(Edit3->text()), kSirkaHodnoty);
-  z[4] = skratText(overStriedavy(Edit7->text()), kSirkaHodnoty);
-  z[5] = skratText(overStriedavy(Edit10->text()), kSirkaHodnoty);
-  z[6] = skratText(overStriedavy(Edit12->text()), kSirkaHodnoty);
+  // A disabled field (its source is not in the schema) sends its empty text: a text the user
+  // can no longer reach or clear must not make every send fail. The others are checked in
+  // order; the message of the last bad one stays on screen.
+  auto text = [](const QLineEdit* e) { return e->isEnabled() ? e->text() : QString(); };
+  z[1] = skratText(overJednosmerny(text(Edit1)), kSirkaHodnoty);
+  z[2] = skratText(overJednosmerny(text(Edit6)), kSirkaHodnoty);
+  z[3] = skratText(overJednosmerny(text(Edit3)), kSirkaHodnoty);
+  z[4] = skratText(overStriedavy(text(Edit7)), kSirkaHodnoty);
+  z[5] = skratText(overStriedavy(text(Edit10)), kSirkaHodnoty);
+  z[6] = skratText(overStriedavy(text(Edit12)), kSirkaHodnoty);
+}
+
+}  // namespace orb
+
+namespace orb {
+
+namespace {
+
+QString menoZdroja(int i) {
+  const siete::Slot* s = siete::slot(siete::idSlotu(siete::Skupina::Zdroj, i));
+  return s ? QString::fromStdString(siete::oznacenieSlotu(*s)) : QString();
+}
+
+}  // namespace
+
+void TForm1::skontrolujZdroje() {
+  auto& c = cv();
+  const std::vector<int> nove = strazZdrojov.citanie(c.zobrazeneHodnoty.zdroje);
+  for (int i = 1; i <= siete::kZdrojov; ++i) {
+    const bool vypnuty = strazZdrojov.vypnuty(i);
+    vypnutyL[i]->setVisible(vypnuty);
+    const QString text = vypnuty ? QStringLiteral("Zdroj %1 sa vypol: prúd prekročil obmedzenie").arg(menoZdroja(i))
+                                 : QString();
+    vypnutyL[i]->setToolTip(text);
+    vypnutyL[i]->setAccessibleName(vypnuty ? text : QStringLiteral("vypnutý"));
+  }
+  if (nove.empty()) return;
+  QStringList mena;
+  for (int i : nove) mena << menoZdroja(i);
+  if (nove.size() == 1)
+    zobrazChybu(QStringLiteral("Zdroj sa vypol"),
+                QStringLiteral("Zdroj %1 sa vypol: prúd prekročil obmedzenie. Znížte nastavenie alebo skontrolujte "
+                               "zapojenie a odošlite vstupy znova.")
+                    .arg(mena[0]));
+  else
+    zobrazChybu(QStringLiteral("Zdroje sa vypli"),
+                QStringLiteral("Zdroje %1 sa vypli: prúd prekročil obmedzenie. Znížte nastavenie alebo skontrolujte "
+                               "zapojenie a odošlite vstupy znova.")
+                    .arg(mena.join(QStringLiteral(", "))));
+}
+
+void TForm1::zabudniVypnutia() {
+  strazZdrojov.odznova();
+  for (int i = 1; i <= siete::kZdrojov; ++i)
+    if (vypnutyL[i]) vypnutyL[i]->hide();
 }
 
 }  // namespace orb

@@ -97,7 +97,7 @@ TEST_F(Pristupnost, MainControlsAreNamedAfterTheirCaptions) {
       {f.Edit12, "Us3 zadané"}, {f.Edit11, "Us3 skutočné"},
       {f.PrvkyListBox, "Prvok"}, {f.PoznMemo, "Poznámka"},
       {f.Label5, "pridať"}, {f.Label4, "odobrať"}, {f.Label11, "otočiť prvok"},
-      {f.Label17, "odoslať vstupy"}, {f.Image3, "pridať"}, {f.Image15, "odoslať vstupy"},
+      {f.Label17, "odoslať vstupy"},
       {m.voltmetreE[1], "V1"}, {m.ampermetreE[1], "A1"}, {m.watmetreE[1][2], "W1 W"}, {m.watmetreE[2][1], "W2 cos a"},
       {m.SaveValueL, "Uložiť hodnoty"}, {m.genReportL, "REPORT"}, {m.Label28, "KONIEC"},
       {l.Edit1, "Login"}, {l.Edit2, "Heslo"}, {l.Label2, "Prihlásiť"}, {l.Label1, "Zatvoriť"},
@@ -131,10 +131,66 @@ TEST_F(Pristupnost, NoUnnamedControlOrPictureInAnyWindow) {
                            qobject_cast<TObrazok*>(w) || qobject_cast<TPlocha*>(w) ||
                            (obrazok && !obrazok->pixmap().isNull());
       if (!ovladac) continue;
+      // A picture under a caption is hidden instead (PicturesUnderCaptionsAreHidden).
+      if (auto* o = qobject_cast<TObrazok*>(w); o && o->podklad()) continue;
       EXPECT_FALSE(meno(w).trimmed().isEmpty())
           << okno->objectName().toStdString() << ": " << w->metaObject()->className() << " "
           << w->objectName().toStdString();
     }
+  }
+}
+
+// A screen reader lists each button once: the picture under a caption is not shown to assistive
+// technology (no name, not visible to it), while the caption is the button.
+TEST_F(Pristupnost, PicturesUnderCaptionsAreHidden) {
+  const auto& o = okna();
+  TForm1& f = *o.Form1;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  const std::pair<TObrazok*, TPopis*> podklady[] = {
+      {f.Image2, f.Label4},  {f.Image3, f.Label5},  {f.Image4, f.Label11}, {f.Image15, f.Label17},
+      {f.Image17, f.Label21}, {o.Form3->Image4, o.Form3->Label2}, {o.Form3->Image5, o.Form3->Label1},
+      {o.Form5->Image4, o.Form5->Label3}, {o.Form6->Image5, o.Form6->Label3}};
+  for (auto [obrazok, popis] : podklady) {
+    SCOPED_TRACE(popis->text().toStdString());
+    EXPECT_TRUE(obrazok->podklad());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(obrazok);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->text(QAccessible::Name).isEmpty());
+    EXPECT_TRUE(a->state().invisible);
+    EXPECT_NE(a->role(), QAccessible::Graphic);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(popis)->role(), QAccessible::Button);
+  }
+  // Pictures that back no caption keep their names.
+  EXPECT_EQ(meno(f.Image10), QStringLiteral("Pripojenie"));
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(f.Image10)->state().invisible);
+}
+
+// The keyboard's focus frame on a caption shows on the caption's own colours: the green
+// "Pripojiť" on the dark top bar, a white caption on its button.
+TEST_F(Pristupnost, FocusFrameStandsOutOnEveryCaption) {
+  TForm1& f = *okna().Form1;
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  for (TPopis* p : {f.Label31, f.Label5}) {
+    SCOPED_TRACE(p->text().toStdString());
+    p->setEnabled(true);
+    p->show();
+    p->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(p->hasFocus());
+    const QImage obraz = f.klientskaPlocha->grab(p->geometry()).toImage();
+    // Both a black and a white line run along the frame, whatever lies under it.
+    bool cierna = false, biela = false;
+    for (int x = 0; x < obraz.width(); ++x) {
+      for (int y : {0, 1}) {
+        const QColor c = obraz.pixelColor(x, y);
+        cierna = cierna || c == Qt::black;
+        biela = biela || c == Qt::white;
+      }
+    }
+    EXPECT_TRUE(cierna);
+    EXPECT_TRUE(biela);
   }
 }
 

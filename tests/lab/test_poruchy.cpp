@@ -230,17 +230,23 @@ TEST_F(Poruchy, CountdownEndsWhileTheLabHangs) {
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba spojenia"));
 }
 
-TEST_F(Poruchy, RestartDuringASessionThenANewLoginRunsItsFullTime) {
+// "Reštart spojenia" during a session keeps it: the readings go on, its end logs out at the
+// laboratory, and the next login runs its full time.
+TEST_F(Poruchy, RestartDuringASessionKeepsItThenANewLoginRunsItsFullTime) {
   meraj();
   f1->Retartspojenia1Click();
   ASSERT_TRUE(orbtest::vybavSiet());
+  EXPECT_EQ(cv().stavServera, 3);
+  cv().zobrazeneHodnoty.vymaz();
+  poll();
+  EXPECT_TRUE(cv().webOk);
+  EXPECT_FALSE(cv().zobrazeneHodnoty.voltmetre[1].isEmpty());
   cv().zostavajuciCas = 1;
   tik(&TForm1::Timer1Timer);
-  tik(&TForm1::Timer1Timer);
   ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
-  // The laboratory restarted meanwhile: the old session is gone there and it is free.
-  zastavLab();
-  spustiLab(port);
+  tik(&TForm1::Timer4Timer);
+  ASSERT_EQ(cv().stavServera, 0);
+  // Logged out: the laboratory is free at once, not only after its own time-out.
   poll();
   ASSERT_EQ(cv().stavServera, 1);
 

@@ -262,7 +262,10 @@ TEST_F(Report, CommandInTheWindowOpensThePageOrShowsTheError) {
   orbtest::vybavSiet();
   auto& o = okna();
   std::vector<QString> otvorene, chyby;
-  reportHooks().otvor = [&](const QString& c) { otvorene.push_back(c); };
+  reportHooks().otvor = [&](const QString& c) {
+    otvorene.push_back(c);
+    return true;
+  };
   reportHooks().chyba = [&](const QString& s) { chyby.push_back(s); };
   o.Form1->Edit1->setText(QStringLiteral("<5>"));
   o.Form3->Edit1->setText(QStringLiteral("jano"));

@@ -410,8 +410,10 @@ TEST_F(Relacia, CountdownEndsTheSession) {
 TEST_F(Relacia, WishFromAllFieldsLastMessageWins) {
   polozZdroje();
   nastavStav(3);
+  for (QLineEdit* e : {f1->Edit3, f1->Edit10, f1->Edit12}) e->setEnabled(true);  // as if placed
   f1->Edit1->setText(QStringLiteral("60"));
-  f1->Edit6->setText(QStringLiteral("60.01"));  // disabled, still read
+  f1->Edit6->setText(QStringLiteral("60.01"));  // disabled: its text is neither checked nor sent
+  f1->Edit3->setText(QStringLiteral("-1"));
   f1->Edit7->setText(QStringLiteral("$FA"));
   f1->Edit10->setText(QStringLiteral("251"));
   f1->Edit12->setText(QStringLiteral("5"));
@@ -420,6 +422,7 @@ TEST_F(Relacia, WishFromAllFieldsLastMessageWins) {
   ASSERT_EQ(server.prikazy(), std::vector<std::string>{"SetWish"});
   EXPECT_EQ(server.poziadavky()[0].polia["wishString"], "60;;;250;;005;");
   ASSERT_EQ(hooks().zaznam.size(), 2u);
+  EXPECT_EQ(hooks().zaznam.front().titulok, QStringLiteral("Nesprávna vstupná hodnota pre jednosmerný zdroj"));
   EXPECT_EQ(hooks().zaznam.back().titulok, QStringLiteral("Nesprávna vstupná hodnota pre striedavý zdroj"));
   EXPECT_EQ(cv().zelaneHodnoty[4], QStringLiteral("250"));
 }
@@ -602,28 +605,25 @@ TEST_F(Relacia, CountdownEndsWhileLogoutFails) {
   EXPECT_EQ(hooks().zaznam.size(), 2u);
 }
 
-// "Reštart spojenia" during a session leaves "00:00" in the label when the countdown ends;
-// the next session still runs its full time.
-TEST_F(Relacia, RestartDuringASessionThenANewLoginRunsItsFullTime) {
+// "Reštart spojenia" during a session keeps the session: the state, the countdown and the
+// label stay, and the session's own end still logs out.
+TEST_F(Relacia, RestartDuringASessionKeepsTheSessionAndItsCountdown) {
   polozZdroje();
   server.nastav("Logout", "OK");
+  server.nastav("GetReal", hodnoty("g"));
   prihlasSa("SUCCESED;1;K1");
   f1->Retartspojenia1->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(cv().stavServera, 3);
+  EXPECT_EQ(pocet("Logout"), 0);
+  EXPECT_TRUE(pauzy.empty()) << "no restart of the state polling";
   cv().zostavajuciCas = 1;
   tik(&TForm1::Timer1Timer);
-  tik(&TForm1::Timer1Timer);
   ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
-
-  prihlasSa("SUCCESED;2;K2");
-  ASSERT_EQ(cv().stavServera, 3);
-  EXPECT_EQ(f1->Label45->text(), QStringLiteral("02:00"));
   tik(&TForm1::Timer4Timer);
-  EXPECT_EQ(cv().stavServera, 3);
-  tik(&TForm1::Timer1Timer);
-  EXPECT_EQ(f1->Label45->text(), QStringLiteral("01:59"));
-  EXPECT_EQ(pocet("Logout"), 0);
+  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(pocet("Logout"), 1);
+  EXPECT_TRUE(f1->Label45->text().isEmpty());
 }
 
 // Every reading lands in its own field: the six sources in the main window's actual-value
