@@ -227,6 +227,10 @@ void TForm1::Oprogame1Click() {
 
 void TForm1::phpTimerTimer() { zobrazCakajucuChybu(); }
 
+void TForm1::poOdhlaseniKlienta(const Vysledok& v) {
+  if (const ChybaSpojenia* chyba = v.chyba()) ohlasVypadok(*chyba);
+}
+
 void TForm1::log(const QString& riadok) { Memo1->appendPlainText(riadok); }
 
 void TForm1::FormKeyPress(QKeyEvent* e) {

@@ -9,8 +9,8 @@
 //   editor/editor.cpp       mouse, buttons and keys of the editor
 //   session/relacia.cpp     top bar, session state, polling, countdown
 //   session/zdroje.cpp      source inputs
-//   measuring/meranie_form1.cpp   shown values, saved readings, report
-//   measuring/uloha_form1.cpp     the menu "Úloha" and the task panel
+//   app/meranie_form1.cpp   shown values, saved readings, report
+//   app/uloha_form1.cpp     the menu "Úloha" and the task panel
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -243,7 +243,7 @@ class TForm1 : public QMainWindow {
   void skontrolujZdroje();  // after each reading of the session
   void zabudniVypnutia();   // the session's end (and before new settings): no marks
 
-  // ---- measuring (measuring/meranie_form1.cpp) ----
+  // ---- measuring (app/meranie_form1.cpp) ----
   void zobrazenieNameranychUdajov();
   void generujReport();
   QString pp1HTMLTag(const QString& tag);
@@ -257,7 +257,7 @@ class TForm1 : public QMainWindow {
   void obnovHodnotyNaScheme();
   QStringList zobrazeneNaScheme;  // the boxes' texts at the last redraw
 
-  // ---- the teacher's task (measuring/uloha_form1.cpp) ----
+  // ---- the teacher's task (app/uloha_form1.cpp) ----
   QMenu* Uloha1 = nullptr;             // "Úloha", after "&O programe"
   QAction* OtvoritUlohu1 = nullptr;    // "Otvoriť úlohu…"
   QAction* VytvoritUlohu1 = nullptr;   // "Vytvoriť úlohu z meraní…"
@@ -281,6 +281,9 @@ class TForm1 : public QMainWindow {
   // Runs `potom` once the teardown's Logout has been answered (or given up), so that the
   // message about why the session ended comes after whatever the Logout left.
   void poOdhlaseni(std::function<void()> potom);
+  // The reply to the Logout of OdpojKlienta: its failure is told once per outage and leaves
+  // the polling as it is.
+  void poOdhlaseniKlienta(const Vysledok& v);
   bool eventFilter(QObject* o, QEvent* e) override;
 };
 

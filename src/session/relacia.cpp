@@ -7,7 +7,6 @@
 
 #include <limits>
 
-#include "app/aplikacia.h"
 #include "app/bezpecne.h"
 #include "app/obrazky.h"
 #include "app/okna.h"
@@ -269,9 +268,7 @@ void TForm1::OdpojKlienta() {
   // ends the session at once, and a Logout that cannot be carried out is reported like any
   // other failure (once per outage) when it fails. It comes after the polling has restarted
   // and leaves it running: the next status poll finds out whether the laboratory is there.
-  Relacia::hlavna().odhlas(bezpecne([](const Vysledok& v) {
-    if (const ChybaSpojenia* chyba = v.chyba()) ohlasVypadok(*chyba);
-  }));
+  Relacia::hlavna().odhlas(kymZije(this, [this](const Vysledok& v) { poOdhlaseniKlienta(v); }));
   if (okna().Form3) okna().Form3->hide();
   if (okna().Form2) okna().Form2->hide();
   Label10->hide();
