@@ -118,6 +118,12 @@ std::string bezpecneDoLogu(std::string_view text, std::size_t max) {
   return von;
 }
 
+bool rovnakeBezVelkosti(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
 bool obsahujeBezOhladuNaVelkost(std::string_view text, std::string_view slovo) {
   auto it = std::search(text.begin(), text.end(), slovo.begin(), slovo.end(), [](char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));

@@ -23,6 +23,9 @@ std::string md5Klienta(std::string_view hesloUtf8);
 // bytes kept.
 std::string bezpecneDoLogu(std::string_view text, std::size_t max = 64);
 
+// Equal in any letter case (ASCII).
+bool rovnakeBezVelkosti(std::string_view a, std::string_view b);
+
 // Contains `slovo` in any letter case (ASCII).
 bool obsahujeBezOhladuNaVelkost(std::string_view text, std::string_view slovo);
 

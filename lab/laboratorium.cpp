@@ -291,6 +291,15 @@ Vysledok Laboratorium::vybav(Skript skript, const std::multimap<std::string, std
   return chybaPoziadavky("neznámy príkaz \"" + log + "\" pre tento skript", "");
 }
 
+Praca Laboratorium::praca(Skript, const std::multimap<std::string, std::string>& polia) {
+  const auto cmd = polia.find("CMD");
+  if (cmd == polia.end()) return Praca::Hned;
+  const auto prikaz = odkoduj64(cmd->second);
+  if (prikaz == "Authentication") return Praca::Heslo;
+  if (prikaz == "GetReal" || prikaz == "SetWish") return Praca::Meranie;
+  return Praca::Hned;
+}
+
 Vysledok Laboratorium::prihlas(const std::string& meno, const std::string& digest, const std::string& sprava,
                                const std::string& adresa) {
   std::string log = "Authentication user=" + bezpecneDoLogu(meno);

@@ -39,6 +39,10 @@ inline constexpr const char* kMimoPrevadzky = "Laboratórium je mimo prevádzky.
 // Followed by the seconds to wait and " s.".
 inline constexpr const char* kSpomalene = "Príliš veľa neúspešných prihlásení. Skúste to znova o ";
 
+// What a request waits for: most commands are answered at once; a login waits for a password
+// hash and a measurement for the simulator, each on threads of its own.
+enum class Praca { Hned, Heslo, Meranie };
+
 struct Vysledok {
   std::string telo;  // the raw reply body
   std::string log;   // what the request's log line says about it; never a digest or a code
@@ -80,6 +84,9 @@ class Laboratorium {
   // One request: the form fields as they arrived (values still Base64) and the client's address.
   Vysledok vybav(Skript skript, const std::multimap<std::string, std::string>& polia,
                  const std::string& adresaKlienta = {});
+
+  // The threads this request needs (the fields as vybav() takes them).
+  static Praca praca(Skript skript, const std::multimap<std::string, std::string>& polia);
 
   // How failed logins are slowed down (tests shorten the pauses).
   void nastavBrzdu(const Brzda::Nastavenia& n) { brzda_.nastav(n); }

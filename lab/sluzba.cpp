@@ -11,24 +11,22 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <condition_variable>
 #include <cstdio>
 #include <ctime>
-#include <deque>
 #include <map>
 #include <mutex>
-#include <thread>
-#include <unordered_set>
 #include <vector>
 
+#include "formular.h"
 #include "kodovanie.h"
+#include "pracovnici.h"
+#include "strazca.h"
 
 namespace lab {
 
 namespace {
 
-using Ustalene = std::chrono::steady_clock;
 
 constexpr const char* kCestaSluzby = "/orb/app/delphi.php";
 constexpr const char* kCestaMerania = "/orb/app/measuring.php";
@@ -54,50 +52,6 @@ std::string casUtc() {
   return buf;
 }
 
-bool rovnakeBezVelkosti(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-int hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// Form decoding: "+" is a blank, "%XX" a byte; a "%" without two hex digits stays as it is.
-std::string odkodujFormular(std::string_view s) {
-  std::string von;
-  von.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '+') {
-      von += ' ';
-    } else if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
-      von += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
-      i += 2;
-    } else {
-      von += s[i];
-    }
-  }
-  return von;
-}
-
-void rozoberFormular(std::string_view telo, std::multimap<std::string, std::string>& polia) {
-  std::size_t z = 0;
-  while (z <= telo.size()) {
-    const std::size_t k = std::min(telo.find('&', z), telo.size());
-    const std::string_view kus = telo.substr(z, k - z);
-    if (!kus.empty()) {
-      const std::size_t rovna = kus.find('=');
-      polia.emplace(odkodujFormular(kus.substr(0, rovna)),
-                    rovna == std::string_view::npos ? std::string() : odkodujFormular(kus.substr(rovna + 1)));
-    }
-    z = k + 1;
-  }
-}
-
 std::string adresaKlienta(MHD_Connection* c) {
   const MHD_ConnectionInfo* i = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
   if (!i || !i->client_addr) return "?";
@@ -108,80 +62,12 @@ std::string adresaKlienta(MHD_Connection* c) {
   return host;
 }
 
-// A few threads of their own for work that waits (password hashes, measurements), so that the
-// event loop never does. Each client address has its own queue and the threads take from the
-// queues in turn, so a burst from one address never delays the others by more than one job.
-class Pracovnici {
- public:
-  explicit Pracovnici(std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) vlakna_.emplace_back([this] { pracuj(); });
-  }
-  ~Pracovnici() { zastav(); }
-  bool prijima() {
-    std::lock_guard<std::mutex> l(m_);
-    return !koniec_;
-  }
-  // False once stopping.
-  bool pridaj(const std::string& adresa, std::function<void()> f) {
-    std::lock_guard<std::mutex> l(m_);
-    if (koniec_) return false;
-    auto& fronta = fronty_[adresa];
-    if (fronta.empty()) poradie_.push_back(adresa);
-    fronta.push_back(std::move(f));
-    cv_.notify_one();
-    return true;
-  }
-  // Finishes what is queued, then the threads end.
-  void zastav() {
-    {
-      std::lock_guard<std::mutex> l(m_);
-      koniec_ = true;
-      cv_.notify_all();
-    }
-    for (auto& v : vlakna_)
-      if (v.joinable()) v.join();
-  }
-
- private:
-  void pracuj() {
-    for (;;) {
-      std::function<void()> f;
-      {
-        std::unique_lock<std::mutex> l(m_);
-        cv_.wait(l, [&] { return koniec_ || !poradie_.empty(); });
-        if (poradie_.empty()) return;
-        const std::string adresa = std::move(poradie_.front());
-        poradie_.pop_front();
-        auto it = fronty_.find(adresa);
-        f = std::move(it->second.front());
-        it->second.pop_front();
-        if (it->second.empty()) fronty_.erase(it);
-        else poradie_.push_back(adresa);
-      }
-      f();
-    }
-  }
-  std::mutex m_;
-  std::condition_variable cv_;
-  std::map<std::string, std::deque<std::function<void()>>> fronty_;
-  std::deque<std::string> poradie_;  // addresses with queued work, in turn
-  bool koniec_ = false;
-  std::vector<std::thread> vlakna_;
-};
-
 // A browser shows the W4 page: it takes no reply for another type than the stated one, and
 // tells no other site where it came from.
 void pridajBezpecnostneHlavicky(MHD_Response* r) {
   MHD_add_response_header(r, "X-Content-Type-Options", "nosniff");
   MHD_add_response_header(r, "Referrer-Policy", "no-referrer");
 }
-
-// One connection: the deadline by which the request it waits for must have arrived.
-struct Spojenie {
-  int fd;
-  Ustalene::time_point termin;
-  bool caka = true;  // a request is awaited or arriving (not while it is handled or answered)
-};
 
 // One request, from its headers to its log line.
 struct Poziadavka {
@@ -222,13 +108,10 @@ struct Sluzba::Vnutro {
   // so a burst of guesses never holds up a measurement nor the other way round.
   std::unique_ptr<Pracovnici> prihlasenia, merania;
 
-  std::mutex spojeniaMutex;
-  std::unordered_set<Spojenie*> spojenia;
-  std::thread strazca;
-  bool strazcaKoniec = false;
-  std::condition_variable strazcaCv;
+  StrazcaTerminov strazca;
 
-  Vnutro(Laboratorium& l, Zapisovac z, NastaveniaSluzby ns) : lab(l), log(std::move(z)), n(std::move(ns)) {}
+  Vnutro(Laboratorium& l, Zapisovac z, NastaveniaSluzby ns)
+      : lab(l), log(std::move(z)), n(std::move(ns)), strazca(n.limitPoziadavky) {}
 
   ~Vnutro() {
     if (odpovedW4) MHD_destroy_response(odpovedW4);
@@ -240,15 +123,10 @@ struct Sluzba::Vnutro {
     auto* v = static_cast<Vnutro*>(cls);
     if (kod == MHD_CONNECTION_NOTIFY_STARTED) {
       const MHD_ConnectionInfo* i = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
-      auto* s = new Spojenie{i ? i->connect_fd : -1, Ustalene::now() + v->n.limitPoziadavky};
-      *kontext = s;
-      std::lock_guard<std::mutex> l(v->spojeniaMutex);
-      v->spojenia.insert(s);
-    } else if (auto* s = static_cast<Spojenie*>(*kontext)) {
-      // libmicrohttpd closes the socket only after this, so the watch never touches a reused one.
-      std::lock_guard<std::mutex> l(v->spojeniaMutex);
-      v->spojenia.erase(s);
-      delete s;
+      *kontext = v->strazca.pridaj(i ? i->connect_fd : -1);
+    } else if (auto* s = static_cast<StrazcaTerminov::Spojenie*>(*kontext)) {
+      // libmicrohttpd closes the socket only after this, so the guard never touches a reused one.
+      v->strazca.odober(s);
       *kontext = nullptr;
     }
   }
@@ -256,28 +134,7 @@ struct Sluzba::Vnutro {
   void nastavCakanie(MHD_Connection* c, bool caka) {
     const MHD_ConnectionInfo* i = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
     if (!i || !i->socket_context) return;
-    auto* s = static_cast<Spojenie*>(i->socket_context);
-    std::lock_guard<std::mutex> l(spojeniaMutex);
-    s->caka = caka;
-    if (caka) s->termin = Ustalene::now() + n.limitPoziadavky;
-  }
-
-  // Drops every connection past its deadline. Shutting the socket down wakes libmicrohttpd's
-  // loop, which then closes the connection as one the client ended.
-  void strazenie() {
-    const auto krok = std::clamp<std::chrono::milliseconds>(n.limitPoziadavky / 20, std::chrono::milliseconds(10),
-                                                            std::chrono::milliseconds(100));
-    std::unique_lock<std::mutex> l(spojeniaMutex);
-    while (!strazcaKoniec) {
-      strazcaCv.wait_for(l, krok);
-      const auto teraz = Ustalene::now();
-      for (Spojenie* s : spojenia) {
-        if (s->caka && s->termin <= teraz && s->fd >= 0) {
-          ::shutdown(s->fd, SHUT_RDWR);
-          s->caka = false;
-        }
-      }
-    }
+    strazca.cakaj(static_cast<StrazcaTerminov::Spojenie*>(i->socket_context), caka);
   }
 
   // --- requests --------------------------------------------------------------------------------
@@ -432,12 +289,8 @@ struct Sluzba::Vnutro {
 
     const Skript skript = p->trasa == T::Sluzba ? Skript::Sluzba : Skript::Meranie;
     // Commands that wait for a hash or the simulator go to their threads; the rest are quick.
-    Pracovnici* kto = nullptr;
-    if (const auto cmd = polia.find("CMD"); cmd != polia.end()) {
-      const auto prikaz = odkoduj64(cmd->second);
-      if (prikaz == "Authentication") kto = prihlasenia.get();
-      else if (prikaz == "GetReal" || prikaz == "SetWish") kto = merania.get();
-    }
+    const Praca praca = Laboratorium::praca(skript, polia);
+    Pracovnici* kto = praca == Praca::Heslo ? prihlasenia.get() : praca == Praca::Meranie ? merania.get() : nullptr;
     auto uloha = [this, c, p, skript, polia = std::move(polia)](bool inde) {
       try {
         p->vysledok = lab.vybav(skript, polia, p->adresa);
@@ -614,8 +467,7 @@ int Sluzba::naviaz(const std::string& adresa, int port) {
     v_->merania.reset();
     return -1;
   }
-  v_->strazcaKoniec = false;
-  v_->strazca = std::thread([v = v_.get()] { v->strazenie(); });
+  v_->strazca.spusti();
   v_->bezi = true;
   return skutocny;
 }
@@ -633,12 +485,7 @@ void Sluzba::zastav() {
   // Workers first: each resumes its connection, which must still belong to a running daemon.
   v_->prihlasenia->zastav();
   v_->merania->zastav();
-  {
-    std::lock_guard<std::mutex> s(v_->spojeniaMutex);
-    v_->strazcaKoniec = true;
-    v_->strazcaCv.notify_all();
-  }
-  v_->strazca.join();
+  v_->strazca.zastav();
   MHD_stop_daemon(v_->daemon);
   v_->daemon = nullptr;
   v_->bezi = false;
