@@ -24,7 +24,6 @@ using Hodiny = std::function<Cas()>;
 
 enum class Skript { Sluzba, Meranie };  // "/orb/app/delphi.php", "/orb/app/measuring.php"
 
-inline constexpr std::chrono::seconds kNecinnost{30};  // a session without a poll this long ends
 
 // Names of the files in the data folder.
 inline constexpr const char* kSuborKatalogu = "katalog.txt";
@@ -87,6 +86,8 @@ class Laboratorium {
 
   // The threads this request needs (the fields as vybav() takes them).
   static Praca praca(Skript skript, const std::multimap<std::string, std::string>& polia);
+  // Logins from an address without failures lately go ahead of those of guessers.
+  bool prednostPrihlasenia(const std::string& adresaKlienta) { return brzda_.bezNeuspechov(adresaKlienta, hodiny_()); }
 
   // How failed logins are slowed down (tests shorten the pauses).
   void nastavBrzdu(const Brzda::Nastavenia& n) { brzda_.nastav(n); }

@@ -25,7 +25,7 @@ const char* kPomoc =
     "Usage:\n"
     "  orbeta-lab --data DIR [--port N] [--bind ADDR] [--cert FILE --key FILE]\n"
     "             [--request-timeout SECONDS] [--login-delay SECONDS]\n"
-    "             [--max-connections-per-address N]\n"
+    "             [--max-connections-per-address N] [--memory MB]\n"
     "      Serves the laboratory of the data folder DIR over HTTP on ADDR:N\n"
     "      (default 127.0.0.1:8080; --port 0 takes a free port). The line\n"
     "      \"orbeta-lab: listening on http://ADDR:PORT\" on standard output says where.\n"
@@ -36,7 +36,10 @@ const char* kPomoc =
     "      long after the connection could send it is dropped, and an idle\n"
     "      connection is closed after the same time (default 5).\n"
     "      --max-connections-per-address: connections open at once from one\n"
-    "      address (default 16; a classroom behind one NAT may need more).\n"
+    "      address (default 64: a classroom of 30 behind one NAT).\n"
+    "      --memory: memory for requests in all (default 48): bodies being\n"
+    "      received take at most a third, the rest sets how many connections\n"
+    "      may be open at once (20 KiB each); past that new requests get 503.\n"
     "      --login-delay: after 3 failed logins for one name from one address, or\n"
     "      failed logins for 5 names from one address, the next attempt waits this\n"
     "      long, doubling with every further failure (default 1, at most 600).\n"
@@ -117,6 +120,13 @@ int main(int argc, char** argv) {
       const long v = std::strtol(p.c_str(), &koniec, 10);
       if (p.empty() || *koniec != '\0' || v < 1 || v > 100000) return chybaPouzitia(a + " takes 1 to 100000");
       sluzbaNastavenia.spojeniZAdresy = static_cast<std::size_t>(v);
+    } else if (a == "--memory") {
+      std::string p;
+      if (!hodnota(p)) return chybaPouzitia(a + " needs a number");
+      char* koniec = nullptr;
+      const long v = std::strtol(p.c_str(), &koniec, 10);
+      if (p.empty() || *koniec != '\0' || v < 4 || v > 65536) return chybaPouzitia(a + " takes 4 to 65536 (MB)");
+      sluzbaNastavenia.pamat = static_cast<std::size_t>(v) << 20;
     } else if (a == "--add-user") {
       if (!hodnota(novyPouzivatel)) return chybaPouzitia("--add-user needs a name");
       pridat = true;
@@ -172,7 +182,7 @@ int main(int argc, char** argv) {
     lab::Sluzba sluzba(laboratorium, data, lab::zapisNaStderr, sluzbaNastavenia);
     const int skutocny = sluzba.naviaz(bind, port);
     if (skutocny < 0) {
-      std::cerr << "orbeta-lab: cannot listen on " << bind << ":" << port << "\n";
+      std::cerr << "orbeta-lab: cannot listen on " << bind << ":" << port << ": " << sluzba.dovod() << "\n";
       return 1;
     }
     const bool ipv6 = bind.find(':') != std::string::npos;

@@ -1,8 +1,11 @@
 #include "pracovnici.h"
 
+#include <algorithm>
+
 namespace lab {
 
-Pracovnici::Pracovnici(std::size_t vlakna) {
+Pracovnici::Pracovnici(std::size_t vlakna, std::function<bool(const std::string&)> prednost)
+    : prednost_(std::move(prednost)) {
   for (std::size_t i = 0; i < vlakna; ++i) vlakna_.emplace_back([this] { pracuj(); });
 }
 
@@ -40,8 +43,13 @@ void Pracovnici::pracuj() {
       std::unique_lock<std::mutex> l(m_);
       cv_.wait(l, [&] { return koniec_ || !poradie_.empty(); });
       if (poradie_.empty()) return;
-      const std::string adresa = std::move(poradie_.front());
-      poradie_.pop_front();
+      auto kto = poradie_.begin();
+      if (prednost_) {
+        const auto prva = std::find_if(poradie_.begin(), poradie_.end(), prednost_);
+        if (prva != poradie_.end()) kto = prva;
+      }
+      const std::string adresa = std::move(*kto);
+      poradie_.erase(kto);
       auto it = fronty_.find(adresa);
       f = std::move(it->second.front());
       it->second.pop_front();

@@ -1,7 +1,8 @@
 #pragma once
 // A few threads of their own for work that waits (password hashes, measurements), so that the
 // HTTP event loop never does. Each client address has its own queue and the threads take from
-// the queues in turn, so a burst from one address never delays the others by more than one job.
+// the queues in turn, so a burst from one address never delays the others by more than one job;
+// addresses that `prednost` names go ahead of the rest (asked when a thread takes its next job).
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -16,7 +17,7 @@ namespace lab {
 
 class Pracovnici {
  public:
-  explicit Pracovnici(std::size_t vlakna);
+  explicit Pracovnici(std::size_t vlakna, std::function<bool(const std::string&)> prednost = {});
   ~Pracovnici();
   Pracovnici(const Pracovnici&) = delete;
   Pracovnici& operator=(const Pracovnici&) = delete;
@@ -30,6 +31,7 @@ class Pracovnici {
  private:
   void pracuj();
 
+  std::function<bool(const std::string&)> prednost_;
   std::mutex m_;
   std::condition_variable cv_;
   std::map<std::string, std::deque<std::function<void()>>> fronty_;

@@ -4,6 +4,8 @@
 #include <microhttpd.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
 #include <netdb.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -21,7 +23,9 @@
 #include "formular.h"
 #include "kodovanie.h"
 #include "pracovnici.h"
+#include "ramec.h"
 #include "strazca.h"
+#include "zaznam.h"
 
 namespace lab {
 
@@ -80,15 +84,36 @@ struct Poziadavka {
   std::atomic<bool> hotove{false};  // a worker has filled `vysledok`
   Vysledok vysledok;
   bool vynimka = false;
+  // The share of the bodies' memory this request holds until its body is decoded.
+  std::atomic<std::size_t>* rozpocet = nullptr;
+  std::size_t rezervovane = 0;
+
+  ~Poziadavka() { uvolni(); }
+  void uvolni() {
+    if (rozpocet && rezervovane) rozpocet->fetch_sub(rezervovane);
+    rezervovane = 0;
+  }
 };
+
+// The request's headers as received (a value may hold a NUL), for the checks of ramec.h.
+std::vector<Hlavicka> hlavicky(MHD_Connection* c) {
+  std::vector<Hlavicka> von;
+  MHD_get_connection_values_n(
+      c, MHD_HEADER_KIND,
+      [](void* cls, MHD_ValueKind, const char* k, size_t kd, const char* h, size_t hd) -> MHD_Result {
+        static_cast<std::vector<Hlavicka>*>(cls)->push_back(
+            {std::string_view(k ? k : "", k ? kd : 0), std::string_view(h ? h : "", h ? hd : 0)});
+        return MHD_YES;
+      },
+      &von);
+  return von;
+}
 
 }  // namespace
 
 void zapisNaStderr(const std::string& riadok) {
-  static std::mutex m;
-  const std::string s = riadok + "\n";
-  std::lock_guard<std::mutex> l(m);
-  [[maybe_unused]] auto n = ::write(STDERR_FILENO, s.data(), s.size());
+  static ZapisovacLogu z(STDERR_FILENO);
+  z(riadok);
 }
 
 struct Sluzba::Vnutro {
@@ -109,9 +134,30 @@ struct Sluzba::Vnutro {
   std::unique_ptr<Pracovnici> prihlasenia, merania;
 
   StrazcaTerminov strazca;
+  std::atomic<std::size_t> otvorene{0};  // connections open now
+  std::size_t spojeni = 0;               // the connection limit in force
+  std::atomic<std::size_t> tela{0};      // bytes reserved for bodies being received
+  std::string dovod;                     // why it cannot serve
 
   Vnutro(Laboratorium& l, Zapisovac z, NastaveniaSluzby ns)
       : lab(l), log(std::move(z)), n(std::move(ns)), strazca(n.limitPoziadavky) {}
+
+  void zapis(const std::string& riadok) {
+    if (log) log(riadokLogu(riadok));
+  }
+
+  static constexpr std::size_t kMaleTelo = 4 * 1024;  // a poll's body is a few dozen bytes
+
+  // A share of the bodies' memory, or false when it is spent.
+  bool vezmi(Poziadavka* p, std::size_t bajty) {
+    std::size_t teraz = tela.load();
+    do {
+      if (teraz + bajty > n.pamat / 3) return false;
+    } while (!tela.compare_exchange_weak(teraz, teraz + bajty));
+    p->rozpocet = &tela;
+    p->rezervovane = bajty;
+    return true;
+  }
 
   ~Vnutro() {
     if (odpovedW4) MHD_destroy_response(odpovedW4);
@@ -124,10 +170,12 @@ struct Sluzba::Vnutro {
     if (kod == MHD_CONNECTION_NOTIFY_STARTED) {
       const MHD_ConnectionInfo* i = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
       *kontext = v->strazca.pridaj(i ? i->connect_fd : -1);
+      ++v->otvorene;
     } else if (auto* s = static_cast<StrazcaTerminov::Spojenie*>(*kontext)) {
       // libmicrohttpd closes the socket only after this, so the guard never touches a reused one.
       v->strazca.odober(s);
       *kontext = nullptr;
+      --v->otvorene;
     }
   }
 
@@ -144,11 +192,11 @@ struct Sluzba::Vnutro {
     auto* p = static_cast<Poziadavka*>(*kontext);
     if (!p) return;
     *kontext = nullptr;
-    if (p->odpovedane && v->log) {
-      std::string riadok = casUtc() + " " + p->adresa + " " + p->metoda + " " + bezpecneDoLogu(p->cesta, 80) + " " +
-                           std::to_string(p->status);
+    if (p->odpovedane) {
+      std::string riadok = casUtc() + " " + p->adresa + " " + bezpecneDoLogu(p->metoda, 16) + " " +
+                           bezpecneDoLogu(p->cesta, 80) + " " + std::to_string(p->status);
       if (!p->poznamka.empty()) riadok += " " + p->poznamka;
-      v->log(riadok);
+      v->zapis(riadok);
     }
     delete p;
     // The connection now waits for its next request, under a fresh deadline.
@@ -176,26 +224,7 @@ struct Sluzba::Vnutro {
     return odpovedz(c, p, status, "Error: " + dovod, kTyp, zatvor);
   }
 
-  // Content-Length together with chunked, Content-Lengths that differ, or another transfer
-  // coding: a proxy in front could read another request boundary than ours.
-  static bool nejasnyRamec(MHD_Connection* c) {
-    struct Pocty {
-      std::vector<std::string> dlzky, kodovania;
-    } p;
-    MHD_get_connection_values(
-        c, MHD_HEADER_KIND,
-        [](void* cls, MHD_ValueKind, const char* k, const char* h) -> MHD_Result {
-          auto* p = static_cast<Pocty*>(cls);
-          if (rovnakeBezVelkosti(k, MHD_HTTP_HEADER_CONTENT_LENGTH)) p->dlzky.emplace_back(h ? h : "");
-          if (rovnakeBezVelkosti(k, MHD_HTTP_HEADER_TRANSFER_ENCODING)) p->kodovania.emplace_back(h ? h : "");
-          return MHD_YES;
-        },
-        &p);
-    if (!p.kodovania.empty())
-      return !p.dlzky.empty() || p.kodovania.size() > 1 || !rovnakeBezVelkosti(p.kodovania[0], "chunked");
-    return std::any_of(p.dlzky.begin(), p.dlzky.end(), [&](const std::string& d) { return d != p.dlzky[0]; });
-  }
-
+  // The headers passed the checks of ramec.h, so a Content-Length is a number.
   static std::optional<unsigned long long> dlzkaTela(MHD_Connection* c) {
     const char* h = MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
     if (!h) return std::nullopt;
@@ -218,9 +247,9 @@ struct Sluzba::Vnutro {
       return MHD_YES;
     }
     if (*dlzka > 0) {
-      if (p->telo.size() + *dlzka > kMaxTelo) {
-        // A chunked body past the limit. libmicrohttpd takes no reply in the middle of a body,
-        // so the connection closes now, before another byte is kept.
+      if (p->telo.size() + *dlzka > p->rezervovane) {
+        // More than its Content-Length said (which libmicrohttpd does not let through): the
+        // connection closes before another byte is kept.
         p->odpovedane = true;
         p->status = 413;
         p->poznamka = "Error: " + v->priliVelka();
@@ -248,8 +277,21 @@ struct Sluzba::Vnutro {
     else if (get && u == kCestaW4) p->trasa = T::W4;
     else if (get && u == kCestaW4Data) p->trasa = T::W4Data;
 
-    if (nejasnyRamec(c)) return chyba(c, p, 400, "požiadavka sa nedá spracovať (HTTP 400)", true);
-    if (const auto d = dlzkaTela(c); d && *d > kMaxTelo) return chyba(c, p, 413, priliVelka(), true);
+    // Anything a proxy in front could read otherwise: refused, and the connection closes, so no
+    // byte after it is taken for another request.
+    if (const std::string dovod = chybaHlaviciek(hlavicky(c)); !dovod.empty()) {
+      const MHD_Result r = chyba(c, p, 400, "požiadavka sa nedá spracovať (HTTP 400)", true);
+      p->poznamka += " (" + dovod + ")";
+      return r;
+    }
+    const auto d = dlzkaTela(c).value_or(0);
+    if (d > kMaxTelo) return chyba(c, p, 413, priliVelka(), true);
+    // Memory runs short: refused at once, before the body or another connection takes more. A
+    // poll's small body is within what its connection holds anyway, so polls go on meanwhile.
+    if (otvorene.load() > spojeni - spojeni / 8 || (d > kMaleTelo && !vezmi(p, d)))
+      return chyba(c, p, 503, "laboratórium je preťažené, skúste to o chvíľu znova", true);
+    if (d <= kMaleTelo) p->rezervovane = d;
+    p->telo.reserve(d);
     return MHD_YES;
   }
 
@@ -286,6 +328,7 @@ struct Sluzba::Vnutro {
     if (typ && rovnakeBezVelkosti(std::string_view(typ).substr(0, formular.size()), formular))
       rozoberFormular(p->telo, polia);
     std::string().swap(p->telo);
+    p->uvolni();
 
     const Skript skript = p->trasa == T::Sluzba ? Skript::Sluzba : Skript::Meranie;
     // Commands that wait for a hash or the simulator go to their threads; the rest are quick.
@@ -326,7 +369,9 @@ struct Sluzba::Vnutro {
   }
 
   // libmicrohttpd's own messages: kept while it starts, for the reason of a failure; later ones
-  // (refused connections under attack) would only flood the log.
+  // (its own refusals of requests it cannot read: 400, 414, 431, 505; connections over a limit)
+  // get a line each, at most kMhdZaSekundu a second so that an attack cannot flood the log.
+  static constexpr int kMhdZaSekundu = 20;
   static void zaznamMhd(void* cls, const char* format, va_list ap) {
     auto* v = static_cast<Vnutro*>(cls);
     char buf[512];
@@ -334,11 +379,25 @@ struct Sluzba::Vnutro {
     std::string s = buf;
     while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
     std::lock_guard<std::mutex> l(v->chybyMutex);
-    if (v->zachytavat && v->chybyMhd.size() < 2000) v->chybyMhd += (v->chybyMhd.empty() ? "" : "; ") + s;
+    if (v->zachytavat) {
+      if (v->chybyMhd.size() < 2000) v->chybyMhd += (v->chybyMhd.empty() ? "" : "; ") + s;
+      return;
+    }
+    const auto teraz = std::chrono::steady_clock::now();
+    if (teraz - v->oknoMhd >= std::chrono::seconds(1)) {
+      if (v->potlaceneMhd > 0)
+        v->zapis(casUtc() + " - HTTP library: " + std::to_string(v->potlaceneMhd) + " more messages not logged");
+      v->oknoMhd = teraz;
+      v->vOkneMhd = v->potlaceneMhd = 0;
+    }
+    if (v->vOkneMhd++ < kMhdZaSekundu) v->zapis(casUtc() + " - HTTP library: " + s);
+    else ++v->potlaceneMhd;
   }
   std::mutex chybyMutex;
   bool zachytavat = true;
   std::string chybyMhd;
+  std::chrono::steady_clock::time_point oknoMhd{};
+  int vOkneMhd = 0, potlaceneMhd = 0;
 };
 
 namespace {
@@ -364,24 +423,32 @@ void overTls(const std::string& certifikat, const std::string& kluc, const Nasta
 }
 
 // The listening socket: bound, with a long backlog, so a burst of clients is queued, not refused.
-int otvorSocket(const std::string& adresa, int port, int& skutocny) {
+// On failure `dovod` says what the system refused.
+int otvorSocket(const std::string& adresa, int port, int& skutocny, std::string& dovod) {
   addrinfo rada{};
   rada.ai_flags = AI_NUMERICHOST | AI_PASSIVE | AI_NUMERICSERV;
   rada.ai_socktype = SOCK_STREAM;
   addrinfo* a = nullptr;
-  if (::getaddrinfo(adresa.empty() ? nullptr : adresa.c_str(), std::to_string(port).c_str(), &rada, &a) != 0 || !a)
+  if (const int e = ::getaddrinfo(adresa.empty() ? nullptr : adresa.c_str(), std::to_string(port).c_str(), &rada, &a);
+      e != 0 || !a) {
+    dovod = std::string("not a numeric address (") + ::gai_strerror(e) + ")";
     return -1;
+  }
   const int s = ::socket(a->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
   int ano = 1;
-  bool ok = s >= 0 && ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &ano, sizeof ano) == 0 &&
-            ::bind(s, a->ai_addr, a->ai_addrlen) == 0 && ::listen(s, kFrontaSpojeni) == 0;
+  const char* krok = "socket";
+  bool ok = s >= 0 && (krok = "setsockopt", ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &ano, sizeof ano) == 0) &&
+            (krok = "bind", ::bind(s, a->ai_addr, a->ai_addrlen) == 0) &&
+            (krok = "listen", ::listen(s, kFrontaSpojeni) == 0);
+  if (!ok) dovod = std::string(krok) + ": " + std::strerror(errno);
   ::freeaddrinfo(a);
   sockaddr_storage kde{};
   socklen_t dlzka = sizeof kde;
   if (ok && ::getsockname(s, reinterpret_cast<sockaddr*>(&kde), &dlzka) == 0) {
     skutocny = ntohs(kde.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&kde)->sin6_port
                                                : reinterpret_cast<sockaddr_in*>(&kde)->sin_port);
-  } else {
+  } else if (ok) {
+    dovod = std::string("getsockname: ") + std::strerror(errno);
     ok = false;
   }
   if (!ok && s >= 0) ::close(s);
@@ -412,24 +479,32 @@ Sluzba::~Sluzba() { zastav(); }
 
 bool Sluzba::tls() const { return !v_->certifikat.empty(); }
 
+const std::string& Sluzba::dovod() const { return v_->dovod; }
+
 int Sluzba::naviaz(const std::string& adresa, int port) {
   std::lock_guard<std::mutex> l(v_->stavMutex);
   if (v_->daemon) return -1;
   int skutocny = -1;
-  const int s = otvorSocket(adresa, port, skutocny);
+  v_->dovod.clear();
+  const int s = otvorSocket(adresa, port, skutocny, v_->dovod);
   if (s < 0) return -1;
 
   const auto& n = v_->n;
   std::size_t spojeni = n.spojeni;
   if (spojeni == 0) {
+    // Sized to memory, not to the file limit: what the connections hold stays within `pamat`.
+    spojeni = std::max<std::size_t>(64, (n.pamat - n.pamat / 3) / kPametSpojenia);
     rlimit r{};
     ::getrlimit(RLIMIT_NOFILE, &r);
     // Leave room for the data files, the simulator's pipes and the epoll descriptors.
-    spojeni = r.rlim_cur > 128 ? std::min<rlim_t>(r.rlim_cur - 96, 60000) : 32;
+    spojeni = std::min<std::size_t>(spojeni, r.rlim_cur > 128 ? r.rlim_cur - 96 : 32);
   }
+  v_->spojeni = spojeni;
   const auto sekundy = static_cast<unsigned>(std::max<long long>(
       1, std::chrono::ceil<std::chrono::seconds>(n.limitPoziadavky).count()));
-  v_->prihlasenia = std::make_unique<Pracovnici>(1);  // one hash at a time: each takes 64 MiB
+  // One hash at a time (each takes 64 MiB); logins from addresses without failures go first.
+  v_->prihlasenia = std::make_unique<Pracovnici>(
+      1, [&lab = v_->lab](const std::string& adresa) { return lab.prednostPrihlasenia(adresa); });
   v_->merania = std::make_unique<Pracovnici>(2);
 
   unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
@@ -459,7 +534,7 @@ int Sluzba::naviaz(const std::string& adresa, int port) {
   {
     std::lock_guard<std::mutex> z(v_->chybyMutex);
     v_->zachytavat = false;
-    if (!v_->daemon && v_->log) v_->log("orbeta-lab: cannot serve: " + (v_->chybyMhd.empty() ? "?" : v_->chybyMhd));
+    if (!v_->daemon) v_->dovod = v_->chybyMhd.empty() ? "?" : v_->chybyMhd;
   }
   if (!v_->daemon) {
     ::close(s);

@@ -1,10 +1,15 @@
 #include "strazca.h"
 
+#include <malloc.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 
 namespace lab {
+
+namespace {
+constexpr std::size_t kVelaSpojeni = 256;  // a flood worth giving memory back after
+}  // namespace
 
 StrazcaTerminov::StrazcaTerminov(std::chrono::milliseconds limit) : limit_(limit) {}
 
@@ -62,6 +67,14 @@ void StrazcaTerminov::strazenie() {
         ::shutdown(s->fd, SHUT_RDWR);
         s->caka = false;
       }
+    }
+    // Freed buffers stay with the allocator's arenas; once a flood has passed they go back.
+    spicka_ = std::max(spicka_, spojenia_.size());
+    if (spicka_ >= kVelaSpojeni && spojenia_.size() <= spicka_ / 4) {
+      spicka_ = spojenia_.size();
+      l.unlock();
+      ::malloc_trim(0);
+      l.lock();
     }
   }
 }

@@ -2,6 +2,7 @@
 // The deadline guard: a connection that awaits a request must have it whole by its deadline,
 // however steadily its bytes trickle in. A thread of its own shuts down the socket of every
 // connection past its deadline; the HTTP library then closes it as one the client ended.
+// After a flood it also gives the freed memory back to the system.
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -41,6 +42,7 @@ class StrazcaTerminov {
   std::mutex m_;
   std::condition_variable cv_;
   std::unordered_set<Spojenie*> spojenia_;
+  std::size_t spicka_ = 0;  // connections at most since memory was last given back
   std::thread vlakno_;
   bool koniec_ = false;
 };
