@@ -9,7 +9,11 @@
 
 namespace lab {
 
-std::string riadokLogu(std::string_view text) { return bezpecneDoLogu(text, kMaxRiadokLogu); }
+std::string riadokLogu(std::string_view text) {
+  // Cut off, the line keeps room for its "...": within the limit, and the same when escaped again.
+  std::string r = bezpecneDoLogu(text, kMaxRiadokLogu);
+  return r.size() <= kMaxRiadokLogu ? r : bezpecneDoLogu(text, kMaxRiadokLogu - 3);
+}
 
 bool ZapisovacLogu::zapis(std::string_view s) {
   while (!s.empty()) {
