@@ -502,9 +502,9 @@ int Sluzba::naviaz(const std::string& adresa, int port) {
   v_->spojeni = spojeni;
   const auto sekundy = static_cast<unsigned>(std::max<long long>(
       1, std::chrono::ceil<std::chrono::seconds>(n.limitPoziadavky).count()));
-  // One hash at a time (each takes 64 MiB); logins from addresses without failures go first.
+  // As many password checks as run at once; logins from addresses without failures go first.
   v_->prihlasenia = std::make_unique<Pracovnici>(
-      1, [&lab = v_->lab](const std::string& adresa) { return lab.prednostPrihlasenia(adresa); });
+      Pouzivatelia::kNaraz, [&lab = v_->lab](const std::string& adresa) { return lab.prednostPrihlasenia(adresa); });
   v_->merania = std::make_unique<Pracovnici>(2);
 
   unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
