@@ -93,9 +93,12 @@ Brzda::Pokus Brzda::pokus(const std::string& meno, const std::string& adresa, Ca
     if (a.mena.size() < kNajviacMienAdresy) a.mena.insert(meno);
     zapocitaj(a, n_.volneMena, teraz, n_.najdlhsiaPauza);
   }
-  if (!m.domace.count(adresa) && !m.mena.count(adresa)) {
+  // Every attempt from a machine that is not the user's counts for the name, but only guesses
+  // from more than one address pause it: one guesser is the pair's and the address's business.
+  if (!m.domace.count(adresa)) {
     if (m.mena.size() < kNajviacMienAdresy) m.mena.insert(adresa);
     zapocitaj(m, n_.volneAdresy, teraz, std::min(n_.najdlhsiaPauzaMena, n_.najdlhsiaPauza));
+    if (m.mena.size() < 2) m.volnoOd = {};
   }
   return {};
 }
@@ -127,7 +130,10 @@ void Brzda::uspech(const std::string& meno, const std::string& adresa) {
   // count stays.
   if (const auto it = zaznamy_.find(klucMena(meno)); it != zaznamy_.end()) {
     Zaznam& m = it->second;
-    if (m.mena.erase(adresa)) --m.neuspechy;
+    if (!m.domace.count(adresa)) --m.neuspechy;  // this attempt was counted
+    m.mena.erase(adresa);
+    // The pause this very attempt armed goes with it.
+    if (m.mena.size() < 2 || m.neuspechy < n_.volneAdresy) m.volnoOd = {};
     if (m.domace.size() < kNajviacDomacich) m.domace.insert(adresa);
   }
   const auto it = zaznamy_.find(klucAdresy(adresa));

@@ -5,9 +5,9 @@
 // An attempt is counted before its password is checked, so parallel guesses cannot slip through
 // together. A name is never paused for everybody: a classmate guessing from another machine
 // cannot lock a student out. Refused attempts cost no hash and do not lengthen the pause.
-// A crowd guessing one name from many addresses is slowed as one: once the name has failed from
-// a few addresses, it waits from every address it has not logged in from before (for at most a
-// minute, so the user on a new machine gets in), while its user's own machines go ahead.
+// A crowd guessing one name from many addresses is slowed as one: once the name has failed a few
+// times from more than one address, it waits from every address it has not logged in from before
+// (at most a minute, so its user on a new machine gets in), while its user's own machines go ahead.
 #include <chrono>
 #include <cstddef>
 #include <map>
@@ -29,7 +29,7 @@ class Brzda {
     ms zabudnutie{15 * 60 * 1000};    // a record quiet this long after its pause is forgotten
     std::size_t najviacZaznamov = 10000;  // when full, the record quiet longest goes
     int volneMena = 5;                // names that may fail from one address before it pauses
-    int volneAdresy = 3;              // addresses a name may fail from before it pauses
+    int volneAdresy = 3;              // failures of a name from several addresses before it pauses
     ms najdlhsiaPauzaMena{60 * 1000};  // the longest pause of a name for its user on a new machine
   };
 

@@ -497,9 +497,9 @@ TEST(Log, HostileMethodGetsAnEscapedBoundedLine) {
   while (!(log = lab.log()).contains(QStringLiteral("ServerStatus")) && Hodiny::now() < koniec) {
   }
   const QStringList riadky = log.split(u'\n', Qt::SkipEmptyParts);
-  EXPECT_TRUE(log.contains(QStringLiteral("\\x1B[2J\\xFF\\xFE\\x7F"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral(" \\x1B[2J\\xFF\\xFE... /orb/app/delphi.php 404"))) << log.toStdString();
   for (const QString& r : riadky) {
-    EXPECT_LE(r.size(), 1000 + 3) << r.left(80).toStdString();
+    EXPECT_LE(r.size(), 1000) << r.left(80).toStdString();
     EXPECT_FALSE(r.contains(QChar::ReplacementCharacter)) << "not UTF-8: " << r.left(80).toStdString();
     for (const QChar c : r) EXPECT_FALSE(c.category() == QChar::Other_Control) << r.left(80).toStdString();
   }
