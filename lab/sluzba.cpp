@@ -152,7 +152,7 @@ struct Sluzba::Vnutro {
   bool vezmi(Poziadavka* p, std::size_t bajty) {
     std::size_t teraz = tela.load();
     do {
-      if (teraz + bajty > n.pamat / 3) return false;
+      if (teraz + bajty > n.pamat / 4) return false;
     } while (!tela.compare_exchange_weak(teraz, teraz + bajty));
     p->rozpocet = &tela;
     p->rezervovane = bajty;
@@ -493,7 +493,7 @@ int Sluzba::naviaz(const std::string& adresa, int port) {
   std::size_t spojeni = n.spojeni;
   if (spojeni == 0) {
     // Sized to memory, not to the file limit: what the connections hold stays within `pamat`.
-    spojeni = std::max<std::size_t>(64, (n.pamat - n.pamat / 3) / kPametSpojenia);
+    spojeni = std::max<std::size_t>(64, (n.pamat - n.pamat / 4) / kPametSpojenia);
     rlimit r{};
     ::getrlimit(RLIMIT_NOFILE, &r);
     // Leave room for the data files, the simulator's pipes and the epoll descriptors.

@@ -17,9 +17,9 @@ inline constexpr std::size_t kMaxTelo = 64 * 1024;  // the largest schema messag
 // The request line and headers together; a browser's request needs well under 2 KiB.
 inline constexpr std::size_t kMaxHlavicky = 16 * 1024;
 inline constexpr int kFrontaSpojeni = 1024;  // listen backlog (the kernel caps it at somaxconn)
-// What one open connection holds at most: libmicrohttpd's buffer for the request line and
-// headers, and its own records.
-inline constexpr std::size_t kPametSpojenia = kMaxHlavicky + 4 * 1024;
+// What one open connection holds at most: libmicrohttpd's buffer for the request line and headers
+// (an idle one touches little of it: 2000 idle connections take 26 MB).
+inline constexpr std::size_t kPametSpojenia = kMaxHlavicky;
 
 struct NastaveniaSluzby {
   // PEM files of the certificate (chain) and its private key; both empty: plain HTTP.
@@ -30,9 +30,9 @@ struct NastaveniaSluzby {
   std::chrono::milliseconds limitPoziadavky{5000};
   // Connections open at once from one address: a classroom of 30 behind one NAT polls within it.
   std::size_t spojeniZAdresy = 64;
-  // Memory for requests in all: bodies being received take at most a third of it; a request
+  // Memory for requests in all: bodies being received take at most a quarter of it; a request
   // whose body does not fit gets 503 at once.
-  std::size_t pamat = 48u << 20;
+  std::size_t pamat = 64u << 20;
   // Connections open at once in all; 0: as many as the rest of `pamat` holds at kPametSpojenia
   // each (and the process's file limit allows). Past seven eighths of it new requests get 503.
   std::size_t spojeni = 0;

@@ -454,7 +454,7 @@ TEST(Ohranicenie, EndlessBodyOrHeadersAndAmbiguousFramingAreRefused) {
 // Stalled bodies from many addresses: the bodies stay within their share of the memory, the rest
 // are refused with 503 at once, and everybody else is served meanwhile.
 TEST(Ohranicenie, StalledBodiesFromManyAddressesStayWithinTheBudget) {
-  LabProces lab({QStringLiteral("--memory"), QStringLiteral("12")});  // 4 MiB for bodies: 64 of them
+  LabProces lab({QStringLiteral("--memory"), QStringLiteral("16")});  // 4 MiB for bodies: 64 of them
   ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
   orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(lab.port());
   ASSERT_EQ(stavServera(), QStringLiteral("1"));
@@ -476,7 +476,7 @@ TEST(Ohranicenie, StalledBodiesFromManyAddressesStayWithinTheBudget) {
   for (auto& s : spojenia)
     if (s->citajDoKonca(50ms).rfind("HTTP/1.1 503", 0) == 0) ++odmietnute;
   EXPECT_GE(odmietnute, 500 - 64 - 8) << "beyond the bodies' budget";
-  EXPECT_LT(lab.spickaPamate() - predtym, 24 * 1024) << "KiB more at the peak";
+  EXPECT_LT(lab.spickaPamate() - predtym, 28 * 1024) << "KiB more at the peak";
   spojenia.clear();
   EXPECT_EQ(stavServera(), QStringLiteral("1"));
 }
