@@ -74,6 +74,17 @@ def zdroj(i, adries):
     return f"127.1.{a // 250}.{a % 250 + 1}"
 
 
+def dosli(spojenia):
+    """Sends what each socket takes, without blocking."""
+    for sp in spojenia:
+        if sp[1]:
+            try:
+                k = sp[0].send(sp[1])
+                sp[1] = sp[1][k:]
+            except OSError:
+                sp[1] = b""
+
+
 def tela(n, adries, sekundy):
     stop, casy, chyby = threading.Event(), [], []
     th = threading.Thread(target=sonda, args=(stop, casy, chyby))
@@ -93,24 +104,11 @@ def tela(n, adries, sekundy):
         except OSError:
             neotvorene += 1
             s.close()
-        # send what each socket takes, without blocking
         if i % 200 == 199 or i == n - 1:
-            for sp in spojenia:
-                if sp[1]:
-                    try:
-                        k = sp[0].send(sp[1])
-                        sp[1] = sp[1][k:]
-                    except OSError:
-                        sp[1] = b""
+            dosli(spojenia)
             spicka = max(spicka, pamat()["VmRSS"])
     while time.monotonic() - zaciatok < sekundy:
-        for sp in spojenia:
-            if sp[1]:
-                try:
-                    k = sp[0].send(sp[1])
-                    sp[1] = sp[1][k:]
-                except OSError:
-                    sp[1] = b""
+        dosli(spojenia)
         spicka = max(spicka, pamat()["VmRSS"])
         time.sleep(0.1)
     otvorene = odmietnute = zatvorene = 0

@@ -75,6 +75,14 @@ std::string citajHeslo() {
   return heslo;
 }
 
+// A whole number from `od` to `po`, or nothing.
+std::optional<long> citajCele(const std::string& text, long od, long po) {
+  char* koniec = nullptr;
+  const long v = std::strtol(text.c_str(), &koniec, 10);
+  if (text.empty() || *koniec != '\0' || v < od || v > po) return std::nullopt;
+  return v;
+}
+
 // Seconds as a decimal number (0.001 to 86400), or nothing.
 std::optional<std::chrono::milliseconds> citajSekundy(const std::string& text) {
   char* koniec = nullptr;
@@ -114,30 +122,22 @@ int main(int argc, char** argv) {
       const auto s = hodnota(t) ? citajSekundy(t) : std::nullopt;
       if (!s) return chybaPouzitia(a + " takes a number of seconds");
       (a == "--request-timeout" ? sluzbaNastavenia.limitPoziadavky : brzda.prvaPauza) = *s;
-    } else if (a == "--max-connections-per-address") {
+    } else if (a == "--max-connections-per-address" || a == "--memory") {
+      const bool pamat = a == "--memory";
       std::string p;
-      if (!hodnota(p)) return chybaPouzitia(a + " needs a number");
-      char* koniec = nullptr;
-      const long v = std::strtol(p.c_str(), &koniec, 10);
-      if (p.empty() || *koniec != '\0' || v < 1 || v > 100000) return chybaPouzitia(a + " takes 1 to 100000");
-      sluzbaNastavenia.spojeniZAdresy = static_cast<std::size_t>(v);
-    } else if (a == "--memory") {
-      std::string p;
-      if (!hodnota(p)) return chybaPouzitia(a + " needs a number");
-      char* koniec = nullptr;
-      const long v = std::strtol(p.c_str(), &koniec, 10);
-      if (p.empty() || *koniec != '\0' || v < 4 || v > 65536) return chybaPouzitia(a + " takes 4 to 65536 (MB)");
-      sluzbaNastavenia.pamat = static_cast<std::size_t>(v) << 20;
+      const auto v = hodnota(p) ? citajCele(p, pamat ? 4 : 1, pamat ? 65536 : 100000) : std::nullopt;
+      if (!v) return chybaPouzitia(a + (pamat ? " takes 4 to 65536 (MB)" : " takes 1 to 100000"));
+      (pamat ? sluzbaNastavenia.pamat : sluzbaNastavenia.spojeniZAdresy) =
+          pamat ? static_cast<std::size_t>(*v) << 20 : static_cast<std::size_t>(*v);
     } else if (a == "--add-user") {
       if (!hodnota(novyPouzivatel)) return chybaPouzitia("--add-user needs a name");
       pridat = true;
     } else if (a == "--port") {
       std::string p;
       if (!hodnota(p)) return chybaPouzitia("--port needs a number");
-      char* koniec = nullptr;
-      const long v = std::strtol(p.c_str(), &koniec, 10);
-      if (p.empty() || *koniec != '\0' || v < 0 || v > 65535) return chybaPouzitia("--port takes 0 to 65535");
-      port = static_cast<int>(v);
+      const auto v = citajCele(p, 0, 65535);
+      if (!v) return chybaPouzitia("--port takes 0 to 65535");
+      port = static_cast<int>(*v);
     } else {
       return chybaPouzitia("unknown argument \"" + a + "\"");
     }

@@ -8,7 +8,9 @@
 namespace lab {
 
 namespace {
-constexpr std::size_t kVelaSpojeni = 256;  // a flood worth giving memory back after
+// A flood worth giving memory back after (giving back walks the allocator's arenas and holds
+// up allocations meanwhile, so not after every busy moment).
+constexpr std::size_t kVelaSpojeni = 1024;
 }  // namespace
 
 StrazcaTerminov::StrazcaTerminov(std::chrono::milliseconds limit) : limit_(limit) {}
