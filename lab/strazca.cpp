@@ -8,9 +8,9 @@
 namespace lab {
 
 namespace {
-// A flood worth giving memory back after (giving back walks the allocator's arenas and holds
-// up allocations meanwhile, so not after every busy moment).
-constexpr std::size_t kVelaSpojeni = 1024;
+constexpr std::size_t kVelaSpojeni = 256;  // a flood worth giving memory back after
+// Giving back walks the allocator's arenas and holds up allocations meanwhile: not more often.
+constexpr std::chrono::seconds kNajskorZnova{5};
 }  // namespace
 
 StrazcaTerminov::StrazcaTerminov(std::chrono::milliseconds limit) : limit_(limit) {}
@@ -72,8 +72,9 @@ void StrazcaTerminov::strazenie() {
     }
     // Freed buffers stay with the allocator's arenas; once a flood has passed they go back.
     spicka_ = std::max(spicka_, spojenia_.size());
-    if (spicka_ >= kVelaSpojeni && spojenia_.size() <= spicka_ / 4) {
+    if (spicka_ >= kVelaSpojeni && spojenia_.size() <= spicka_ / 4 && teraz - vratene_ >= kNajskorZnova) {
       spicka_ = spojenia_.size();
+      vratene_ = teraz;
       l.unlock();
       ::malloc_trim(0);
       l.lock();

@@ -43,6 +43,7 @@ class StrazcaTerminov {
   std::condition_variable cv_;
   std::unordered_set<Spojenie*> spojenia_;
   std::size_t spicka_ = 0;  // connections at most since memory was last given back
+  Ustalene::time_point vratene_{};
   std::thread vlakno_;
   bool koniec_ = false;
 };
