@@ -5,6 +5,9 @@
 // An attempt is counted before its password is checked, so parallel guesses cannot slip through
 // together. A name is never paused for everybody: a classmate guessing from another machine
 // cannot lock a student out. Refused attempts cost no hash and do not lengthen the pause.
+// A crowd guessing one name from many addresses is slowed as one: once the name has failed a few
+// times from more than one address, it waits from every address it has not logged in from before
+// (at most a minute, so its user on a new machine gets in), while its user's own machines go ahead.
 #include <chrono>
 #include <cstddef>
 #include <map>
@@ -26,6 +29,8 @@ class Brzda {
     ms zabudnutie{15 * 60 * 1000};    // a record quiet this long after its pause is forgotten
     std::size_t najviacZaznamov = 10000;  // when full, the record quiet longest goes
     int volneMena = 5;                // names that may fail from one address before it pauses
+    int volneAdresy = 3;              // failures of a name from several addresses before it pauses
+    ms najdlhsiaPauzaMena{60 * 1000};  // the longest pause of a name for its user on a new machine
   };
 
   struct Pokus {
@@ -49,6 +54,8 @@ class Brzda {
 
   // How long this attempt would wait, without counting it.
   ms cakanie(const std::string& meno, const std::string& adresa, Cas teraz);
+  // No failed login from this address lately: its logins go ahead of those of guessers.
+  bool bezNeuspechov(const std::string& adresa, Cas teraz);
   std::size_t pocetZaznamov();
 
  private:
@@ -58,18 +65,22 @@ class Brzda {
     Cas poslednyPokus{};
     bool ohlasene = false;    // the burst is noted in the log
     bool odmietnutieOhlasene = false;
-    std::set<std::string> mena;  // for an address: the names that failed from it
+    std::set<std::string> mena;  // for an address: the names that failed from it; for a name: the addresses
+    std::set<std::string> domace;  // for a name: addresses it logged in from
+    int potvrdene = 0;             // for an address: failures whose password was checked
   };
   // Under mutex_.
   // The record, made when missing (the table full: the one quiet longest goes, never `chranit`).
-  Zaznam& ziskaj(const std::string& kluc, Cas teraz, const std::string& chranit);
+  Zaznam& ziskaj(const std::string& kluc, Cas teraz, const std::string& chranit, const std::string& ajTento);
   bool zabudnutelny(const Zaznam& z, Cas teraz) const;
-  void zapocitaj(Zaznam& z, int volne, Cas teraz);
+  void zapocitaj(Zaznam& z, int volne, Cas teraz, ms najdlhsia);
+  // The record that holds this attempt back longest (under mutex_), or none.
+  Zaznam* brzdi(const std::string& meno, const std::string& adresa, Cas teraz);
   std::string poznamka(Zaznam& z, const std::string& popis, Cas teraz);
 
   Nastavenia n_;
   std::mutex mutex_;
-  std::map<std::string, Zaznam> zaznamy_;  // "p:" + address + " " + name, "a:" + address
+  std::map<std::string, Zaznam> zaznamy_;  // "p:" + address + " " + name, "a:" + address, "m:" + name
 };
 
 }  // namespace lab

@@ -99,23 +99,53 @@ std::string md5Klienta(std::string_view hesloUtf8) {
   return von;
 }
 
+namespace {
+
+// A character that shows nothing or turns what follows around: C1 controls, zero-width and
+// direction marks, the byte order mark. A log line with one could read otherwise than it is.
+bool neviditelny(char32_t z) {
+  return (z >= 0x80 && z <= 0x9F) || (z >= 0x200B && z <= 0x200F) || (z >= 0x2028 && z <= 0x202E) ||
+         (z >= 0x2060 && z <= 0x2069) || z == 0xFEFF;
+}
+
+char32_t znak(std::string_view s) {
+  const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
+  if (s.size() == 2) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+  if (s.size() == 3) return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+  return 0;
+}
+
+}  // namespace
+
 std::string bezpecneDoLogu(std::string_view text, std::size_t max) {
   std::string von;
-  for (std::size_t i = 0; i < text.size() && von.size() < max;) {
+  std::size_t i = 0;
+  while (i < text.size()) {
     const std::size_t n = dlzkaUtf8(text, i);
     const auto c = static_cast<unsigned char>(text[i]);
+    char buf[12];
+    std::string_view kus;
     if (n == 0 || (n == 1 && (c < 0x20 || c == 0x7F))) {
-      char buf[8];
       std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      von += buf;
-      ++i;
+      kus = buf;
+    } else if (n > 1 && n < 4 && neviditelny(znak(text.substr(i, n)))) {
+      std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(znak(text.substr(i, n))));
+      kus = buf;
     } else {
-      von.append(text.substr(i, n));
-      i += n;
+      kus = text.substr(i, n);
     }
+    if (von.size() + kus.size() > max) break;
+    von += kus;
+    i += n == 0 ? 1 : n;
   }
-  if (von.size() >= max && text.size() > max) von += "...";
+  if (i < text.size()) von += "...";
   return von;
+}
+
+bool rovnakeBezVelkosti(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 bool obsahujeBezOhladuNaVelkost(std::string_view text, std::string_view slovo) {

@@ -19,9 +19,13 @@ bool jeUtf8(std::string_view text);
 // 7-bit bytes (every character at or above U+0080 becomes "?"), 32 uppercase hex digits.
 std::string md5Klienta(std::string_view hesloUtf8);
 
-// For log lines: control characters and bytes that are not UTF-8 written as \xNN, at most `max`
-// bytes kept.
+// For log lines: control characters and bytes that are not UTF-8 written as \xNN, invisible
+// characters (C1 controls, zero-width and direction marks) as \uNNNN; at most `max` bytes kept,
+// and "..." when something was cut off.
 std::string bezpecneDoLogu(std::string_view text, std::size_t max = 64);
+
+// Equal in any letter case (ASCII).
+bool rovnakeBezVelkosti(std::string_view a, std::string_view b);
 
 // Contains `slovo` in any letter case (ASCII).
 bool obsahujeBezOhladuNaVelkost(std::string_view text, std::string_view slovo);

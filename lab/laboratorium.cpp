@@ -211,6 +211,7 @@ void Laboratorium::obnovNastavenia() {
     // The connected devices are read once: the client reads them once at its start.
     nastavenia_.offline = n.offline;
     nastavenia_.minuty = n.minuty;
+    nastavenia_.necinnost = n.necinnost;
   } catch (const ChybaUdajov& e) {
     std::cerr << "orbeta-lab: " << e.what() << " (keeping the previous settings)\n";
   }
@@ -221,9 +222,9 @@ void Laboratorium::skontrolujRelaciu(std::string& log) {
   const Cas teraz = hodiny_();
   if (teraz >= relacia_->koniec)
     log += "; session of " + bezpecneDoLogu(relacia_->pouzivatel) + " ended: time is up";
-  else if (teraz - relacia_->poslednyKontakt >= kNecinnost)
+  else if (teraz - relacia_->poslednyKontakt >= std::chrono::seconds(nastavenia_.necinnost))
     log += "; session of " + bezpecneDoLogu(relacia_->pouzivatel) + " ended: no poll for " +
-           std::to_string(kNecinnost.count()) + " s";
+           std::to_string(nastavenia_.necinnost) + " s";
   else
     return;
   relacia_.reset();
@@ -289,6 +290,15 @@ Vysledok Laboratorium::vybav(Skript skript, const std::multimap<std::string, std
     return zmeraj(kod, z.zelania, "SetWish");
   }
   return chybaPoziadavky("neznámy príkaz \"" + log + "\" pre tento skript", "");
+}
+
+Praca Laboratorium::praca(Skript, const std::multimap<std::string, std::string>& polia) {
+  const auto cmd = polia.find("CMD");
+  if (cmd == polia.end()) return Praca::Hned;
+  const auto prikaz = odkoduj64(cmd->second);
+  if (prikaz == "Authentication") return Praca::Heslo;
+  if (prikaz == "GetReal" || prikaz == "SetWish") return Praca::Meranie;
+  return Praca::Hned;
 }
 
 Vysledok Laboratorium::prihlas(const std::string& meno, const std::string& digest, const std::string& sprava,
@@ -360,20 +370,44 @@ Vysledok Laboratorium::zmeraj(const std::string& kod, const std::optional<Zelani
     zelania = relacia_->zelania;
   }
   Hodnoty h;
+  std::string poznamky;
   try {
     std::lock_guard<std::mutex> l(meracMutex_);
-    h = merac_->zmeraj(schema, zelania);
-    if (auto* w4 = dynamic_cast<MeracW4*>(merac_.get())) {
-      std::string v = w4->vykonW4();
+    // The measurer's notes join this request's line: one line per measurement.
+    struct Poznamky {
+      Merac& m;
+      std::string& kam;
+      ~Poznamky() {
+        try {
+          if (std::string p = m.poznamky(); !p.empty()) kam = "; " + p;
+        } catch (...) {
+        }
+      }
+    } zber{*merac_, poznamky};
+    std::string w4;
+    try {
+      h = merac_->zmeraj(schema, zelania);
+      if (auto* m = dynamic_cast<MeracW4*>(merac_.get())) w4 = m->vykonW4();
+    } catch (const MeranieNedokoncene&) {
       std::lock_guard<std::mutex> w(w4Mutex_);
-      poslednyW4_ = std::move(v);
+      poslednyW4_.clear();
+      throw;
     }
+    std::lock_guard<std::mutex> w(w4Mutex_);
+    poslednyW4_ = std::move(w4);
+  } catch (const MeranieNedokoncene& e) {
+    // No readings this time: said so, rather than empty meters shown as readings.
+    Vysledok v = chybaPrikazu(e.what(), log);
+    v.log += poznamky;
+    return v;
   } catch (const std::exception& e) {
-    return chybaPrikazu("meranie zlyhalo", log + " (" + bezpecneDoLogu(e.what(), 120) + ")");
+    Vysledok v = chybaPrikazu("meranie zlyhalo", log + " (" + bezpecneDoLogu(e.what(), 120) + ")");
+    v.log += poznamky;
+    return v;
   }
   std::string text;
   for (const std::string& v : h) text += v + ";";
-  return {zakoduj64(text), log + " -> " + std::to_string(h.size()) + " values"};
+  return {zakoduj64(text), log + " -> " + std::to_string(h.size()) + " values" + poznamky};
 }
 
 std::string Laboratorium::stavW4(std::string& log) {

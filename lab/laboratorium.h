@@ -24,7 +24,6 @@ using Hodiny = std::function<Cas()>;
 
 enum class Skript { Sluzba, Meranie };  // "/orb/app/delphi.php", "/orb/app/measuring.php"
 
-inline constexpr std::chrono::seconds kNecinnost{30};  // a session without a poll this long ends
 
 // Names of the files in the data folder.
 inline constexpr const char* kSuborKatalogu = "katalog.txt";
@@ -38,6 +37,10 @@ inline constexpr const char* kObsadene = "Laboratórium je obsadené, práve v �
 inline constexpr const char* kMimoPrevadzky = "Laboratórium je mimo prevádzky. Skúste to neskôr.";
 // Followed by the seconds to wait and " s.".
 inline constexpr const char* kSpomalene = "Príliš veľa neúspešných prihlásení. Skúste to znova o ";
+
+// What a request waits for: most commands are answered at once; a login waits for a password
+// hash and a measurement for the simulator, each on threads of its own.
+enum class Praca { Hned, Heslo, Meranie };
 
 struct Vysledok {
   std::string telo;  // the raw reply body
@@ -80,6 +83,11 @@ class Laboratorium {
   // One request: the form fields as they arrived (values still Base64) and the client's address.
   Vysledok vybav(Skript skript, const std::multimap<std::string, std::string>& polia,
                  const std::string& adresaKlienta = {});
+
+  // The threads this request needs (the fields as vybav() takes them).
+  static Praca praca(Skript skript, const std::multimap<std::string, std::string>& polia);
+  // Logins from an address without failures lately go ahead of those of guessers.
+  bool prednostPrihlasenia(const std::string& adresaKlienta) { return brzda_.bezNeuspechov(adresaKlienta, hodiny_()); }
 
   // How failed logins are slowed down (tests shorten the pauses).
   void nastavBrzdu(const Brzda::Nastavenia& n) { brzda_.nastav(n); }

@@ -25,7 +25,7 @@ const char* kPomoc =
     "Usage:\n"
     "  orbeta-lab --data DIR [--port N] [--bind ADDR] [--cert FILE --key FILE]\n"
     "             [--request-timeout SECONDS] [--login-delay SECONDS]\n"
-    "             [--max-connections-per-address N]\n"
+    "             [--max-connections-per-address N] [--memory MB]\n"
     "      Serves the laboratory of the data folder DIR over HTTP on ADDR:N\n"
     "      (default 127.0.0.1:8080; --port 0 takes a free port). The line\n"
     "      \"orbeta-lab: listening on http://ADDR:PORT\" on standard output says where.\n"
@@ -36,7 +36,11 @@ const char* kPomoc =
     "      long after the connection could send it is dropped, and an idle\n"
     "      connection is closed after the same time (default 5).\n"
     "      --max-connections-per-address: connections open at once from one\n"
-    "      address (default 16; a classroom behind one NAT may need more).\n"
+    "      address (default 64: a classroom of 30 behind one NAT).\n"
+    "      --memory: memory for requests in all, in MB (default 64): bodies\n"
+    "      being received take at most a quarter, the rest sets how many\n"
+    "      connections may be open at once (16 KiB each: 3072); a request\n"
+    "      past either limit gets 503.\n"
     "      --login-delay: after 3 failed logins for one name from one address, or\n"
     "      failed logins for 5 names from one address, the next attempt waits this\n"
     "      long, doubling with every further failure (default 1, at most 600).\n"
@@ -69,6 +73,14 @@ std::string citajHeslo() {
   }
   if (!heslo.empty() && heslo.back() == '\r') heslo.pop_back();
   return heslo;
+}
+
+// A whole number from `od` to `po`, or nothing.
+std::optional<long> citajCele(const std::string& text, long od, long po) {
+  char* koniec = nullptr;
+  const long v = std::strtol(text.c_str(), &koniec, 10);
+  if (text.empty() || *koniec != '\0' || v < od || v > po) return std::nullopt;
+  return v;
 }
 
 // Seconds as a decimal number (0.001 to 86400), or nothing.
@@ -110,23 +122,22 @@ int main(int argc, char** argv) {
       const auto s = hodnota(t) ? citajSekundy(t) : std::nullopt;
       if (!s) return chybaPouzitia(a + " takes a number of seconds");
       (a == "--request-timeout" ? sluzbaNastavenia.limitPoziadavky : brzda.prvaPauza) = *s;
-    } else if (a == "--max-connections-per-address") {
+    } else if (a == "--max-connections-per-address" || a == "--memory") {
+      const bool pamat = a == "--memory";
       std::string p;
-      if (!hodnota(p)) return chybaPouzitia(a + " needs a number");
-      char* koniec = nullptr;
-      const long v = std::strtol(p.c_str(), &koniec, 10);
-      if (p.empty() || *koniec != '\0' || v < 1 || v > 100000) return chybaPouzitia(a + " takes 1 to 100000");
-      sluzbaNastavenia.spojeniZAdresy = static_cast<std::size_t>(v);
+      const auto v = hodnota(p) ? citajCele(p, pamat ? 4 : 1, pamat ? 65536 : 100000) : std::nullopt;
+      if (!v) return chybaPouzitia(a + (pamat ? " takes 4 to 65536 (MB)" : " takes 1 to 100000"));
+      (pamat ? sluzbaNastavenia.pamat : sluzbaNastavenia.spojeniZAdresy) =
+          pamat ? static_cast<std::size_t>(*v) << 20 : static_cast<std::size_t>(*v);
     } else if (a == "--add-user") {
       if (!hodnota(novyPouzivatel)) return chybaPouzitia("--add-user needs a name");
       pridat = true;
     } else if (a == "--port") {
       std::string p;
       if (!hodnota(p)) return chybaPouzitia("--port needs a number");
-      char* koniec = nullptr;
-      const long v = std::strtol(p.c_str(), &koniec, 10);
-      if (p.empty() || *koniec != '\0' || v < 0 || v > 65535) return chybaPouzitia("--port takes 0 to 65535");
-      port = static_cast<int>(v);
+      const auto v = citajCele(p, 0, 65535);
+      if (!v) return chybaPouzitia("--port takes 0 to 65535");
+      port = static_cast<int>(*v);
     } else {
       return chybaPouzitia("unknown argument \"" + a + "\"");
     }
@@ -172,7 +183,7 @@ int main(int argc, char** argv) {
     lab::Sluzba sluzba(laboratorium, data, lab::zapisNaStderr, sluzbaNastavenia);
     const int skutocny = sluzba.naviaz(bind, port);
     if (skutocny < 0) {
-      std::cerr << "orbeta-lab: cannot listen on " << bind << ":" << port << "\n";
+      std::cerr << "orbeta-lab: cannot listen on " << bind << ":" << port << ": " << sluzba.dovod() << "\n";
       return 1;
     }
     const bool ipv6 = bind.find(':') != std::string::npos;

@@ -3,6 +3,7 @@
 // the wished source values to a measurer and sends back the 38 values.
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,20 @@ inline std::string& hodnota(Hodnoty& h, siete::Skupina skupina, int index, int c
   return h.at(static_cast<std::size_t>(siete::poziciaHodnoty(skupina, index, citanie)));
 }
 
+// A measurement that gave no readings this time (the simulator overran its time limit or died);
+// nothing of it is kept, so the next one tries again. what(): the reason for the user, in Slovak.
+class MeranieNedokoncene : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class Merac {
  public:
   virtual ~Merac() = default;
-  // Measures the circuit of these placements with these wishes.
+  // Measures the circuit of these placements with these wishes (may throw MeranieNedokoncene).
   virtual Hodnoty zmeraj(const std::vector<Umiestnenie>& schema, const Zelania& zelania) = 0;
+  // What the last measurement noted (for its one log line), taken once; empty when nothing.
+  virtual std::string poznamky() { return {}; }
 };
 
 // Sources echo the wished values, meters read empty (no circuit simulation).

@@ -71,8 +71,9 @@ bool Pouzivatelia::over(const std::string& meno, const std::string& digest) {
   }
   std::string d = digest;
   std::transform(d.begin(), d.end(), d.begin(), [](unsigned char c) { return std::toupper(c); });
-  std::lock_guard<std::mutex> l(overovanie_);
+  overovanie_.acquire();
   const bool zhoda = crypto_pwhash_str_verify(hash.c_str(), d.data(), d.size()) == 0;
+  overovanie_.release();
   return znamy && zhoda;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <semaphore>
 #include <string>
 
 #include "udaje.h"
@@ -16,6 +17,8 @@ enum class Narocnost { Interaktivna, Minimalna };
 
 class Pouzivatelia {
  public:
+  static constexpr std::ptrdiff_t kNaraz = 2;  // password checks at once
+
   explicit Pouzivatelia(std::filesystem::path subor);
 
   // True when `meno` exists and `digest` (the client's 32 hex digits) matches its hash. The file
@@ -37,7 +40,8 @@ class Pouzivatelia {
   SledovanySubor subor_;
   std::map<std::string, std::string> hashe_;
   std::string atrapa_;
-  std::mutex overovanie_;  // one Argon2id verification at a time: each takes tens of MiB
+  // Argon2id verifications at once: each takes 64 MiB; two keep both cores of a small server busy.
+  std::counting_semaphore<kNaraz> overovanie_{kNaraz};
 };
 
 }  // namespace lab

@@ -4,6 +4,8 @@
 #include <microhttpd.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
 #include <netdb.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -11,24 +13,24 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <condition_variable>
 #include <cstdio>
 #include <ctime>
-#include <deque>
 #include <map>
 #include <mutex>
-#include <thread>
-#include <unordered_set>
 #include <vector>
 
+#include "formular.h"
 #include "kodovanie.h"
+#include "pracovnici.h"
+#include "ramec.h"
+#include "strazca.h"
+#include "zaznam.h"
 
 namespace lab {
 
 namespace {
 
-using Ustalene = std::chrono::steady_clock;
 
 constexpr const char* kCestaSluzby = "/orb/app/delphi.php";
 constexpr const char* kCestaMerania = "/orb/app/measuring.php";
@@ -54,50 +56,6 @@ std::string casUtc() {
   return buf;
 }
 
-bool rovnakeBezVelkosti(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-int hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// Form decoding: "+" is a blank, "%XX" a byte; a "%" without two hex digits stays as it is.
-std::string odkodujFormular(std::string_view s) {
-  std::string von;
-  von.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '+') {
-      von += ' ';
-    } else if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
-      von += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
-      i += 2;
-    } else {
-      von += s[i];
-    }
-  }
-  return von;
-}
-
-void rozoberFormular(std::string_view telo, std::multimap<std::string, std::string>& polia) {
-  std::size_t z = 0;
-  while (z <= telo.size()) {
-    const std::size_t k = std::min(telo.find('&', z), telo.size());
-    const std::string_view kus = telo.substr(z, k - z);
-    if (!kus.empty()) {
-      const std::size_t rovna = kus.find('=');
-      polia.emplace(odkodujFormular(kus.substr(0, rovna)),
-                    rovna == std::string_view::npos ? std::string() : odkodujFormular(kus.substr(rovna + 1)));
-    }
-    z = k + 1;
-  }
-}
-
 std::string adresaKlienta(MHD_Connection* c) {
   const MHD_ConnectionInfo* i = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
   if (!i || !i->client_addr) return "?";
@@ -108,80 +66,12 @@ std::string adresaKlienta(MHD_Connection* c) {
   return host;
 }
 
-// A few threads of their own for work that waits (password hashes, measurements), so that the
-// event loop never does. Each client address has its own queue and the threads take from the
-// queues in turn, so a burst from one address never delays the others by more than one job.
-class Pracovnici {
- public:
-  explicit Pracovnici(std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) vlakna_.emplace_back([this] { pracuj(); });
-  }
-  ~Pracovnici() { zastav(); }
-  bool prijima() {
-    std::lock_guard<std::mutex> l(m_);
-    return !koniec_;
-  }
-  // False once stopping.
-  bool pridaj(const std::string& adresa, std::function<void()> f) {
-    std::lock_guard<std::mutex> l(m_);
-    if (koniec_) return false;
-    auto& fronta = fronty_[adresa];
-    if (fronta.empty()) poradie_.push_back(adresa);
-    fronta.push_back(std::move(f));
-    cv_.notify_one();
-    return true;
-  }
-  // Finishes what is queued, then the threads end.
-  void zastav() {
-    {
-      std::lock_guard<std::mutex> l(m_);
-      koniec_ = true;
-      cv_.notify_all();
-    }
-    for (auto& v : vlakna_)
-      if (v.joinable()) v.join();
-  }
-
- private:
-  void pracuj() {
-    for (;;) {
-      std::function<void()> f;
-      {
-        std::unique_lock<std::mutex> l(m_);
-        cv_.wait(l, [&] { return koniec_ || !poradie_.empty(); });
-        if (poradie_.empty()) return;
-        const std::string adresa = std::move(poradie_.front());
-        poradie_.pop_front();
-        auto it = fronty_.find(adresa);
-        f = std::move(it->second.front());
-        it->second.pop_front();
-        if (it->second.empty()) fronty_.erase(it);
-        else poradie_.push_back(adresa);
-      }
-      f();
-    }
-  }
-  std::mutex m_;
-  std::condition_variable cv_;
-  std::map<std::string, std::deque<std::function<void()>>> fronty_;
-  std::deque<std::string> poradie_;  // addresses with queued work, in turn
-  bool koniec_ = false;
-  std::vector<std::thread> vlakna_;
-};
-
 // A browser shows the W4 page: it takes no reply for another type than the stated one, and
 // tells no other site where it came from.
 void pridajBezpecnostneHlavicky(MHD_Response* r) {
   MHD_add_response_header(r, "X-Content-Type-Options", "nosniff");
   MHD_add_response_header(r, "Referrer-Policy", "no-referrer");
 }
-
-// One connection: the deadline by which the request it waits for must have arrived.
-struct Spojenie {
-  int fd;
-  Ustalene::time_point termin;
-  bool caka = true;  // a request is awaited or arriving (not while it is handled or answered)
-};
 
 // One request, from its headers to its log line.
 struct Poziadavka {
@@ -194,15 +84,36 @@ struct Poziadavka {
   std::atomic<bool> hotove{false};  // a worker has filled `vysledok`
   Vysledok vysledok;
   bool vynimka = false;
+  // The share of the bodies' memory this request holds until its body is decoded.
+  std::atomic<std::size_t>* rozpocet = nullptr;
+  std::size_t rezervovane = 0;
+
+  ~Poziadavka() { uvolni(); }
+  void uvolni() {
+    if (rozpocet && rezervovane) rozpocet->fetch_sub(rezervovane);
+    rezervovane = 0;
+  }
 };
+
+// The request's headers as received (a value may hold a NUL), for the checks of ramec.h.
+std::vector<Hlavicka> hlavicky(MHD_Connection* c) {
+  std::vector<Hlavicka> von;
+  MHD_get_connection_values_n(
+      c, MHD_HEADER_KIND,
+      [](void* cls, MHD_ValueKind, const char* k, size_t kd, const char* h, size_t hd) -> MHD_Result {
+        static_cast<std::vector<Hlavicka>*>(cls)->push_back(
+            {std::string_view(k ? k : "", k ? kd : 0), std::string_view(h ? h : "", h ? hd : 0)});
+        return MHD_YES;
+      },
+      &von);
+  return von;
+}
 
 }  // namespace
 
 void zapisNaStderr(const std::string& riadok) {
-  static std::mutex m;
-  const std::string s = riadok + "\n";
-  std::lock_guard<std::mutex> l(m);
-  [[maybe_unused]] auto n = ::write(STDERR_FILENO, s.data(), s.size());
+  static ZapisovacLogu z(STDERR_FILENO);
+  z(riadok);
 }
 
 struct Sluzba::Vnutro {
@@ -222,13 +133,31 @@ struct Sluzba::Vnutro {
   // so a burst of guesses never holds up a measurement nor the other way round.
   std::unique_ptr<Pracovnici> prihlasenia, merania;
 
-  std::mutex spojeniaMutex;
-  std::unordered_set<Spojenie*> spojenia;
-  std::thread strazca;
-  bool strazcaKoniec = false;
-  std::condition_variable strazcaCv;
+  StrazcaTerminov strazca;
+  std::atomic<std::size_t> otvorene{0};  // connections open now
+  std::size_t spojeni = 0;               // the connection limit in force
+  std::atomic<std::size_t> tela{0};      // bytes reserved for bodies being received
+  std::string dovod;                     // why it cannot serve
 
-  Vnutro(Laboratorium& l, Zapisovac z, NastaveniaSluzby ns) : lab(l), log(std::move(z)), n(std::move(ns)) {}
+  Vnutro(Laboratorium& l, Zapisovac z, NastaveniaSluzby ns)
+      : lab(l), log(std::move(z)), n(std::move(ns)), strazca(n.limitPoziadavky) {}
+
+  void zapis(const std::string& riadok) {
+    if (log) log(riadokLogu(riadok));
+  }
+
+  static constexpr std::size_t kMaleTelo = 4 * 1024;  // a poll's body is a few dozen bytes
+
+  // A share of the bodies' memory, or false when it is spent.
+  bool vezmi(Poziadavka* p, std::size_t bajty) {
+    std::size_t teraz = tela.load();
+    do {
+      if (teraz + bajty > n.pamat / 4) return false;
+    } while (!tela.compare_exchange_weak(teraz, teraz + bajty));
+    p->rozpocet = &tela;
+    p->rezervovane = bajty;
+    return true;
+  }
 
   ~Vnutro() {
     if (odpovedW4) MHD_destroy_response(odpovedW4);
@@ -240,44 +169,20 @@ struct Sluzba::Vnutro {
     auto* v = static_cast<Vnutro*>(cls);
     if (kod == MHD_CONNECTION_NOTIFY_STARTED) {
       const MHD_ConnectionInfo* i = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
-      auto* s = new Spojenie{i ? i->connect_fd : -1, Ustalene::now() + v->n.limitPoziadavky};
-      *kontext = s;
-      std::lock_guard<std::mutex> l(v->spojeniaMutex);
-      v->spojenia.insert(s);
-    } else if (auto* s = static_cast<Spojenie*>(*kontext)) {
-      // libmicrohttpd closes the socket only after this, so the watch never touches a reused one.
-      std::lock_guard<std::mutex> l(v->spojeniaMutex);
-      v->spojenia.erase(s);
-      delete s;
+      *kontext = v->strazca.pridaj(i ? i->connect_fd : -1);
+      ++v->otvorene;
+    } else if (auto* s = static_cast<StrazcaTerminov::Spojenie*>(*kontext)) {
+      // libmicrohttpd closes the socket only after this, so the guard never touches a reused one.
+      v->strazca.odober(s);
       *kontext = nullptr;
+      --v->otvorene;
     }
   }
 
   void nastavCakanie(MHD_Connection* c, bool caka) {
     const MHD_ConnectionInfo* i = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
     if (!i || !i->socket_context) return;
-    auto* s = static_cast<Spojenie*>(i->socket_context);
-    std::lock_guard<std::mutex> l(spojeniaMutex);
-    s->caka = caka;
-    if (caka) s->termin = Ustalene::now() + n.limitPoziadavky;
-  }
-
-  // Drops every connection past its deadline. Shutting the socket down wakes libmicrohttpd's
-  // loop, which then closes the connection as one the client ended.
-  void strazenie() {
-    const auto krok = std::clamp<std::chrono::milliseconds>(n.limitPoziadavky / 20, std::chrono::milliseconds(10),
-                                                            std::chrono::milliseconds(100));
-    std::unique_lock<std::mutex> l(spojeniaMutex);
-    while (!strazcaKoniec) {
-      strazcaCv.wait_for(l, krok);
-      const auto teraz = Ustalene::now();
-      for (Spojenie* s : spojenia) {
-        if (s->caka && s->termin <= teraz && s->fd >= 0) {
-          ::shutdown(s->fd, SHUT_RDWR);
-          s->caka = false;
-        }
-      }
-    }
+    strazca.cakaj(static_cast<StrazcaTerminov::Spojenie*>(i->socket_context), caka);
   }
 
   // --- requests --------------------------------------------------------------------------------
@@ -287,11 +192,11 @@ struct Sluzba::Vnutro {
     auto* p = static_cast<Poziadavka*>(*kontext);
     if (!p) return;
     *kontext = nullptr;
-    if (p->odpovedane && v->log) {
-      std::string riadok = casUtc() + " " + p->adresa + " " + p->metoda + " " + bezpecneDoLogu(p->cesta, 80) + " " +
-                           std::to_string(p->status);
+    if (p->odpovedane) {
+      std::string riadok = casUtc() + " " + p->adresa + " " + bezpecneDoLogu(p->metoda, 16) + " " +
+                           bezpecneDoLogu(p->cesta, 80) + " " + std::to_string(p->status);
       if (!p->poznamka.empty()) riadok += " " + p->poznamka;
-      v->log(riadok);
+      v->zapis(riadok);
     }
     delete p;
     // The connection now waits for its next request, under a fresh deadline.
@@ -319,26 +224,7 @@ struct Sluzba::Vnutro {
     return odpovedz(c, p, status, "Error: " + dovod, kTyp, zatvor);
   }
 
-  // Content-Length together with chunked, Content-Lengths that differ, or another transfer
-  // coding: a proxy in front could read another request boundary than ours.
-  static bool nejasnyRamec(MHD_Connection* c) {
-    struct Pocty {
-      std::vector<std::string> dlzky, kodovania;
-    } p;
-    MHD_get_connection_values(
-        c, MHD_HEADER_KIND,
-        [](void* cls, MHD_ValueKind, const char* k, const char* h) -> MHD_Result {
-          auto* p = static_cast<Pocty*>(cls);
-          if (rovnakeBezVelkosti(k, MHD_HTTP_HEADER_CONTENT_LENGTH)) p->dlzky.emplace_back(h ? h : "");
-          if (rovnakeBezVelkosti(k, MHD_HTTP_HEADER_TRANSFER_ENCODING)) p->kodovania.emplace_back(h ? h : "");
-          return MHD_YES;
-        },
-        &p);
-    if (!p.kodovania.empty())
-      return !p.dlzky.empty() || p.kodovania.size() > 1 || !rovnakeBezVelkosti(p.kodovania[0], "chunked");
-    return std::any_of(p.dlzky.begin(), p.dlzky.end(), [&](const std::string& d) { return d != p.dlzky[0]; });
-  }
-
+  // The headers passed the checks of ramec.h, so a Content-Length is a number.
   static std::optional<unsigned long long> dlzkaTela(MHD_Connection* c) {
     const char* h = MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
     if (!h) return std::nullopt;
@@ -361,9 +247,9 @@ struct Sluzba::Vnutro {
       return MHD_YES;
     }
     if (*dlzka > 0) {
-      if (p->telo.size() + *dlzka > kMaxTelo) {
-        // A chunked body past the limit. libmicrohttpd takes no reply in the middle of a body,
-        // so the connection closes now, before another byte is kept.
+      if (p->telo.size() + *dlzka > p->rezervovane) {
+        // More than its Content-Length said (which libmicrohttpd does not let through): the
+        // connection closes before another byte is kept.
         p->odpovedane = true;
         p->status = 413;
         p->poznamka = "Error: " + v->priliVelka();
@@ -391,8 +277,21 @@ struct Sluzba::Vnutro {
     else if (get && u == kCestaW4) p->trasa = T::W4;
     else if (get && u == kCestaW4Data) p->trasa = T::W4Data;
 
-    if (nejasnyRamec(c)) return chyba(c, p, 400, "požiadavka sa nedá spracovať (HTTP 400)", true);
-    if (const auto d = dlzkaTela(c); d && *d > kMaxTelo) return chyba(c, p, 413, priliVelka(), true);
+    // Anything a proxy in front could read otherwise: refused, and the connection closes, so no
+    // byte after it is taken for another request.
+    if (const std::string dovod = chybaHlaviciek(hlavicky(c)); !dovod.empty()) {
+      const MHD_Result r = chyba(c, p, 400, "požiadavka sa nedá spracovať (HTTP 400)", true);
+      p->poznamka += " (" + dovod + ")";
+      return r;
+    }
+    const auto d = dlzkaTela(c).value_or(0);
+    if (d > kMaxTelo) return chyba(c, p, 413, priliVelka(), true);
+    // Memory runs short: refused at once, before the body or another connection takes more. A
+    // poll's small body is within what its connection holds anyway, so polls go on meanwhile.
+    if (otvorene.load() > spojeni - spojeni / 8 || (d > kMaleTelo && !vezmi(p, d)))
+      return chyba(c, p, 503, "laboratórium je preťažené, skúste to o chvíľu znova", true);
+    if (d <= kMaleTelo) p->rezervovane = d;
+    p->telo.reserve(d);
     return MHD_YES;
   }
 
@@ -429,15 +328,12 @@ struct Sluzba::Vnutro {
     if (typ && rovnakeBezVelkosti(std::string_view(typ).substr(0, formular.size()), formular))
       rozoberFormular(p->telo, polia);
     std::string().swap(p->telo);
+    p->uvolni();
 
     const Skript skript = p->trasa == T::Sluzba ? Skript::Sluzba : Skript::Meranie;
     // Commands that wait for a hash or the simulator go to their threads; the rest are quick.
-    Pracovnici* kto = nullptr;
-    if (const auto cmd = polia.find("CMD"); cmd != polia.end()) {
-      const auto prikaz = odkoduj64(cmd->second);
-      if (prikaz == "Authentication") kto = prihlasenia.get();
-      else if (prikaz == "GetReal" || prikaz == "SetWish") kto = merania.get();
-    }
+    const Praca praca = Laboratorium::praca(skript, polia);
+    Pracovnici* kto = praca == Praca::Heslo ? prihlasenia.get() : praca == Praca::Meranie ? merania.get() : nullptr;
     auto uloha = [this, c, p, skript, polia = std::move(polia)](bool inde) {
       try {
         p->vysledok = lab.vybav(skript, polia, p->adresa);
@@ -473,7 +369,9 @@ struct Sluzba::Vnutro {
   }
 
   // libmicrohttpd's own messages: kept while it starts, for the reason of a failure; later ones
-  // (refused connections under attack) would only flood the log.
+  // (its own refusals of requests it cannot read: 400, 414, 431, 505; connections over a limit)
+  // get a line each, at most kMhdZaSekundu a second so that an attack cannot flood the log.
+  static constexpr int kMhdZaSekundu = 20;
   static void zaznamMhd(void* cls, const char* format, va_list ap) {
     auto* v = static_cast<Vnutro*>(cls);
     char buf[512];
@@ -481,11 +379,25 @@ struct Sluzba::Vnutro {
     std::string s = buf;
     while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
     std::lock_guard<std::mutex> l(v->chybyMutex);
-    if (v->zachytavat && v->chybyMhd.size() < 2000) v->chybyMhd += (v->chybyMhd.empty() ? "" : "; ") + s;
+    if (v->zachytavat) {
+      if (v->chybyMhd.size() < 2000) v->chybyMhd += (v->chybyMhd.empty() ? "" : "; ") + s;
+      return;
+    }
+    const auto teraz = std::chrono::steady_clock::now();
+    if (teraz - v->oknoMhd >= std::chrono::seconds(1)) {
+      if (v->potlaceneMhd > 0)
+        v->zapis(casUtc() + " - HTTP library: " + std::to_string(v->potlaceneMhd) + " more messages not logged");
+      v->oknoMhd = teraz;
+      v->vOkneMhd = v->potlaceneMhd = 0;
+    }
+    if (v->vOkneMhd++ < kMhdZaSekundu) v->zapis(casUtc() + " - HTTP library: " + s);
+    else ++v->potlaceneMhd;
   }
   std::mutex chybyMutex;
   bool zachytavat = true;
   std::string chybyMhd;
+  std::chrono::steady_clock::time_point oknoMhd{};
+  int vOkneMhd = 0, potlaceneMhd = 0;
 };
 
 namespace {
@@ -511,24 +423,32 @@ void overTls(const std::string& certifikat, const std::string& kluc, const Nasta
 }
 
 // The listening socket: bound, with a long backlog, so a burst of clients is queued, not refused.
-int otvorSocket(const std::string& adresa, int port, int& skutocny) {
+// On failure `dovod` says what the system refused.
+int otvorSocket(const std::string& adresa, int port, int& skutocny, std::string& dovod) {
   addrinfo rada{};
   rada.ai_flags = AI_NUMERICHOST | AI_PASSIVE | AI_NUMERICSERV;
   rada.ai_socktype = SOCK_STREAM;
   addrinfo* a = nullptr;
-  if (::getaddrinfo(adresa.empty() ? nullptr : adresa.c_str(), std::to_string(port).c_str(), &rada, &a) != 0 || !a)
+  if (const int e = ::getaddrinfo(adresa.empty() ? nullptr : adresa.c_str(), std::to_string(port).c_str(), &rada, &a);
+      e != 0 || !a) {
+    dovod = std::string("not a numeric address (") + ::gai_strerror(e) + ")";
     return -1;
+  }
   const int s = ::socket(a->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
   int ano = 1;
-  bool ok = s >= 0 && ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &ano, sizeof ano) == 0 &&
-            ::bind(s, a->ai_addr, a->ai_addrlen) == 0 && ::listen(s, kFrontaSpojeni) == 0;
+  const char* krok = "socket";
+  bool ok = s >= 0 && (krok = "setsockopt", ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &ano, sizeof ano) == 0) &&
+            (krok = "bind", ::bind(s, a->ai_addr, a->ai_addrlen) == 0) &&
+            (krok = "listen", ::listen(s, kFrontaSpojeni) == 0);
+  if (!ok) dovod = std::string(krok) + ": " + std::strerror(errno);
   ::freeaddrinfo(a);
   sockaddr_storage kde{};
   socklen_t dlzka = sizeof kde;
   if (ok && ::getsockname(s, reinterpret_cast<sockaddr*>(&kde), &dlzka) == 0) {
     skutocny = ntohs(kde.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&kde)->sin6_port
                                                : reinterpret_cast<sockaddr_in*>(&kde)->sin_port);
-  } else {
+  } else if (ok) {
+    dovod = std::string("getsockname: ") + std::strerror(errno);
     ok = false;
   }
   if (!ok && s >= 0) ::close(s);
@@ -559,24 +479,32 @@ Sluzba::~Sluzba() { zastav(); }
 
 bool Sluzba::tls() const { return !v_->certifikat.empty(); }
 
+const std::string& Sluzba::dovod() const { return v_->dovod; }
+
 int Sluzba::naviaz(const std::string& adresa, int port) {
   std::lock_guard<std::mutex> l(v_->stavMutex);
   if (v_->daemon) return -1;
   int skutocny = -1;
-  const int s = otvorSocket(adresa, port, skutocny);
+  v_->dovod.clear();
+  const int s = otvorSocket(adresa, port, skutocny, v_->dovod);
   if (s < 0) return -1;
 
   const auto& n = v_->n;
   std::size_t spojeni = n.spojeni;
   if (spojeni == 0) {
+    // Sized to memory, not to the file limit: what the connections hold stays within `pamat`.
+    spojeni = std::max<std::size_t>(64, (n.pamat - n.pamat / 4) / kPametSpojenia);
     rlimit r{};
     ::getrlimit(RLIMIT_NOFILE, &r);
     // Leave room for the data files, the simulator's pipes and the epoll descriptors.
-    spojeni = r.rlim_cur > 128 ? std::min<rlim_t>(r.rlim_cur - 96, 60000) : 32;
+    spojeni = std::min<std::size_t>(spojeni, r.rlim_cur > 128 ? r.rlim_cur - 96 : 32);
   }
+  v_->spojeni = spojeni;
   const auto sekundy = static_cast<unsigned>(std::max<long long>(
       1, std::chrono::ceil<std::chrono::seconds>(n.limitPoziadavky).count()));
-  v_->prihlasenia = std::make_unique<Pracovnici>(1);  // one hash at a time: each takes 64 MiB
+  // As many password checks as run at once; logins from addresses without failures go first.
+  v_->prihlasenia = std::make_unique<Pracovnici>(
+      Pouzivatelia::kNaraz, [&lab = v_->lab](const std::string& adresa) { return lab.prednostPrihlasenia(adresa); });
   v_->merania = std::make_unique<Pracovnici>(2);
 
   unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
@@ -606,7 +534,7 @@ int Sluzba::naviaz(const std::string& adresa, int port) {
   {
     std::lock_guard<std::mutex> z(v_->chybyMutex);
     v_->zachytavat = false;
-    if (!v_->daemon && v_->log) v_->log("orbeta-lab: cannot serve: " + (v_->chybyMhd.empty() ? "?" : v_->chybyMhd));
+    if (!v_->daemon) v_->dovod = v_->chybyMhd.empty() ? "?" : v_->chybyMhd;
   }
   if (!v_->daemon) {
     ::close(s);
@@ -614,8 +542,7 @@ int Sluzba::naviaz(const std::string& adresa, int port) {
     v_->merania.reset();
     return -1;
   }
-  v_->strazcaKoniec = false;
-  v_->strazca = std::thread([v = v_.get()] { v->strazenie(); });
+  v_->strazca.spusti();
   v_->bezi = true;
   return skutocny;
 }
@@ -633,12 +560,7 @@ void Sluzba::zastav() {
   // Workers first: each resumes its connection, which must still belong to a running daemon.
   v_->prihlasenia->zastav();
   v_->merania->zastav();
-  {
-    std::lock_guard<std::mutex> s(v_->spojeniaMutex);
-    v_->strazcaKoniec = true;
-    v_->strazcaCv.notify_all();
-  }
-  v_->strazca.join();
+  v_->strazca.zastav();
   MHD_stop_daemon(v_->daemon);
   v_->daemon = nullptr;
   v_->bezi = false;

@@ -17,6 +17,9 @@ inline constexpr std::size_t kMaxTelo = 64 * 1024;  // the largest schema messag
 // The request line and headers together; a browser's request needs well under 2 KiB.
 inline constexpr std::size_t kMaxHlavicky = 16 * 1024;
 inline constexpr int kFrontaSpojeni = 1024;  // listen backlog (the kernel caps it at somaxconn)
+// What one open connection holds at most: libmicrohttpd's buffer for the request line and headers
+// (an idle one touches little of it: 2000 idle connections take 26 MB).
+inline constexpr std::size_t kPametSpojenia = kMaxHlavicky;
 
 struct NastaveniaSluzby {
   // PEM files of the certificate (chain) and its private key; both empty: plain HTTP.
@@ -25,15 +28,19 @@ struct NastaveniaSluzby {
   // could send it (accepted, or the previous reply sent) is dropped, however steadily its bytes
   // trickle in; an idle connection is closed after the same time.
   std::chrono::milliseconds limitPoziadavky{5000};
-  // Connections open at once from one address (a classroom behind one NAT may need more).
-  std::size_t spojeniZAdresy = 16;
-  // Connections open at once in all; 0: as many as the process's file limit allows.
+  // Connections open at once from one address: a classroom of 30 behind one NAT polls within it.
+  std::size_t spojeniZAdresy = 64;
+  // Memory for requests in all: bodies being received take at most a quarter of it; a request
+  // whose body does not fit gets 503 at once.
+  std::size_t pamat = 64u << 20;
+  // Connections open at once in all; 0: as many as the rest of `pamat` holds at kPametSpojenia
+  // each (and the process's file limit allows). Past seven eighths of it new requests get 503.
   std::size_t spojeni = 0;
 };
 
-// Receives each finished log line (without the line break).
+// Receives each finished log line (without the line break), escaped and bounded (zaznam.h).
 using Zapisovac = std::function<void(const std::string&)>;
-void zapisNaStderr(const std::string& riadok);
+void zapisNaStderr(const std::string& riadok);  // whole lines; a full disk is said once it passes
 
 class Sluzba {
  public:
@@ -44,8 +51,10 @@ class Sluzba {
   Sluzba(const Sluzba&) = delete;
   Sluzba& operator=(const Sluzba&) = delete;
 
-  // Binds to the address and starts serving; port 0 takes a free one. Returns the port, or -1.
+  // Binds to the address and starts serving; port 0 takes a free one. Returns the port, or -1
+  // (dovod() says why).
   int naviaz(const std::string& adresa, int port);
+  const std::string& dovod() const;
   // Waits until zastav(); false at once when it is not serving.
   bool obsluhuj();
   void zastav();

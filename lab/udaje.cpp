@@ -1,6 +1,8 @@
 #include "udaje.h"
 
 #include <charconv>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -22,8 +24,10 @@ bool Katalog::obsahuje(int id) const {
 }
 
 std::string citajSubor(const fs::path& subor) {
+  std::error_code e;
+  if (fs::is_directory(subor, e)) throw ChybaUdajov(subor.string() + ": is a folder, not a file");
   std::ifstream f(subor, std::ios::binary);
-  if (!f) throw ChybaUdajov(subor.string() + ": cannot be read");
+  if (!f) throw ChybaUdajov(subor.string() + ": cannot be read (" + std::strerror(errno) + ")");
   std::ostringstream s;
   s << f.rdbuf();
   return s.str();
@@ -223,6 +227,10 @@ Nastavenia rozoberNastavenia(const std::string& obsah, const std::string& meno) 
       const auto v = celeCislo(hodnota);
       if (!v || *v < 1 || *v > 24 * 60) throw ChybaUdajov(kde + "minuty is a whole number from 1 to 1440");
       n.minuty = static_cast<int>(*v);
+    } else if (kluc == "necinnost") {
+      const auto v = celeCislo(hodnota);
+      if (!v || *v < 10 || *v > 3600) throw ChybaUdajov(kde + "necinnost is a whole number of seconds from 10 to 3600");
+      n.necinnost = static_cast<int>(*v);
     } else if (kluc == "pripojene") {
       n.pripojene.clear();
       std::string polozka;

@@ -35,10 +35,11 @@ Katalog rozoberKatalog(const std::string& obsah, const std::string& menoSuboru);
 struct Nastavenia {
   bool offline = false;
   int minuty = 45;                 // length of a granted session
+  int necinnost = 120;             // seconds a session survives without a poll of its client
   std::vector<int> pripojene;      // connected devices, at most kMaxPripojenych
 };
 
-// "key = value" lines, "#" comments; keys offline, minuty, pripojene. Throws ChybaUdajov.
+// "key = value" lines, "#" comments; keys offline, minuty, necinnost, pripojene. Throws ChybaUdajov.
 Nastavenia rozoberNastavenia(const std::string& obsah, const std::string& menoSuboru);
 Nastavenia citajNastavenia(const std::filesystem::path& subor);
 

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "laboratorium.h"
 #include "obvod.h"
@@ -166,15 +167,29 @@ class SimMerac : public Merac, public MeracW4 {
       w4_ = it->second.w4;
       return it->second.h;
     }
-    bool ulozit = true;
-    Citania c = simuluj(schema, zelania, ulozit);
-    if (ulozit) {
-      // Readings are kept per schema and wishes; a session uses a handful of them.
-      if (pamat_.size() >= 256) pamat_.clear();
-      pamat_[kluc] = c;
+    poznamky_.clear();
+    meria_ = true;
+    struct Koniec {
+      bool& b;
+      ~Koniec() { b = false; }
+    } koniec{meria_};
+    Citania c;
+    try {
+      c = simuluj(schema, zelania);
+    } catch (const MeranieNedokoncene&) {
+      w4_.clear();
+      throw;
     }
+    // Readings are kept per schema and wishes; a session uses a handful of them.
+    if (pamat_.size() >= 256) pamat_.clear();
+    pamat_[kluc] = c;
     w4_ = c.w4;
     return c.h;
+  }
+
+  std::string poznamky() override {
+    std::lock_guard<std::mutex> zamok(mutex_);
+    return std::exchange(poznamky_, {});
   }
 
   // Active power on the analog wattmeter W4 at the last measurement; empty when not placed.
@@ -184,7 +199,13 @@ class SimMerac : public Merac, public MeracW4 {
   }
 
  private:
+  // During a measurement its notes gather for the measurement's one log line (a bounded share
+  // of it); otherwise each goes to the log on its own.
   void zapis(const std::string& riadok) {
+    if (meria_) {
+      if (poznamky_.size() < 2000) poznamky_ += (poznamky_.empty() ? "" : " | ") + riadok;
+      return;
+    }
     if (zapis_)
       zapis_(riadok);
     else
@@ -196,7 +217,7 @@ class SimMerac : public Merac, public MeracW4 {
     std::string w4;
   };
 
-  Citania simuluj(const std::vector<Umiestnenie>& schema, const Zelania& zelania, bool& ulozit) {
+  Citania simuluj(const std::vector<Umiestnenie>& schema, const Zelania& zelania) {
     std::array<double, 6> napatia;
     for (int i = 0; i < 6; ++i) {
       auto u = sim::zelanaHodnota(zelania[i]);
@@ -215,7 +236,7 @@ class SimMerac : public Merac, public MeracW4 {
       if (o.prazdny) return hodnoty(o, nullptr);
       std::vector<std::string> mena;
       sim::Odpoved odpoved;
-      std::optional<Vysledky> v = spusti(o, mena, odpoved, ulozit);
+      std::optional<Vysledky> v = spusti(o, mena, odpoved);
       if (!v) return hodnoty(o, nullptr);
       bool nove = false;
       for (int z = 0; z < 6; ++z) {
@@ -238,7 +259,7 @@ class SimMerac : public Merac, public MeracW4 {
   }
 
   // Runs the analyses the circuit needs; nullopt (logged) when it cannot be solved.
-  std::optional<Vysledky> spusti(const Obvod& o, std::vector<std::string>& mena, sim::Odpoved& odpoved, bool& ulozit) {
+  std::optional<Vysledky> spusti(const Obvod& o, std::vector<std::string>& mena, sim::Odpoved& odpoved) {
     std::set<std::string> potrebne;
     auto pridaj = [&](const Velicina& q) {
       if (q.nula) return;
@@ -284,10 +305,10 @@ class SimMerac : public Merac, public MeracW4 {
     std::istringstream vystup(odpoved.vystup);
     for (std::string riadok; std::getline(vystup, riadok);) zapis("ngspice: " + riadok);
     if (r != sim::Pracovnik::Vysledok::ok) {
-      zapis("simulácia: " + chyba + "; meradlá bez hodnôt");
-      // A crashed worker costs this reply only; the next poll tries again.
-      if (r == sim::Pracovnik::Vysledok::pad) ulozit = false;
-      return std::nullopt;
+      zapis("simulácia: " + chyba);
+      // An overrun or a crash costs this reply only: nothing is kept, the next poll tries again.
+      throw MeranieNedokoncene(r == sim::Pracovnik::Vysledok::cas ? "simulácia nestihla skončiť v časovom limite"
+                                                                   : "simulácia zlyhala");
     }
     bool uplne = odpoved.vysledky.size() == p.analyzy.size();
     for (size_t a = 0; uplne && a < p.analyzy.size(); ++a) {
@@ -357,6 +378,8 @@ class SimMerac : public Merac, public MeracW4 {
   std::mutex mutex_;
   std::map<std::string, Citania> pamat_;
   std::string w4_;
+  std::string poznamky_;
+  bool meria_ = false;
 };
 
 }  // namespace

@@ -40,6 +40,27 @@ TEST_F(BrzdaTest, PairAndGuessingAddressWaitNoNameIsLockedForOthers) {
   EXPECT_EQ(b.cakanie("fero", "10.0.0.2", t), ms(0));     // one name only from there
 }
 
+// A crowd guessing one name, each address below its own limit: the name waits from every new
+// address, while its user's own machine, other names and clean addresses go ahead.
+TEST_F(BrzdaTest, CrowdOnOneNameWaitsItsUserDoesNot) {
+  b.pokus("jano", "10.0.0.99", t);
+  b.uspech("jano", "10.0.0.99");  // the student's own machine
+  for (int i = 1; i <= 3; ++i) {
+    const std::string adresa = "10.0.2." + std::to_string(i);
+    EXPECT_EQ(b.cakanie("jano", adresa, t), ms(0)) << i;
+    zlyhaj("jano", adresa);
+  }
+  EXPECT_FALSE(b.bezNeuspechov("10.0.2.1", t));
+  EXPECT_EQ(b.cakanie("jano", "10.0.2.4", t), ms(1000)) << "a new address for the name";
+  EXPECT_EQ(b.cakanie("jano", "10.0.0.99", t), ms(0)) << "its user's own machine";
+  EXPECT_EQ(b.cakanie("fero", "10.0.2.4", t), ms(0)) << "another name";
+  EXPECT_TRUE(b.bezNeuspechov("10.0.2.4", t));
+  // Each further address doubles the name's pause, up to the longest.
+  for (int i = 4; i <= 12; ++i) zlyhaj("jano", "10.0.2." + std::to_string(i));
+  EXPECT_EQ(b.cakanie("jano", "10.0.3.1", t), ms(8000));
+  EXPECT_EQ(b.cakanie("jano", "10.0.0.99", t), ms(0));
+}
+
 TEST_F(BrzdaTest, ParallelGuessesAreCountedBeforeTheirCheck) {
   std::atomic<int> pustene{0};
   std::vector<std::thread> vlakna;
@@ -93,7 +114,7 @@ TEST(BrzdaPlna, FullTableDropsTheOldestAndStillCountsEveryAttempt) {
   // Live bursts fill the table.
   for (int i = 0; i < 10; ++i) {
     const std::string adresa = "10.0.1." + std::to_string(i);
-    for (int k = 0; k < 3; ++k) b.pokus("x", adresa, t);
+    for (int k = 0; k < 3; ++k) b.pokus("x" + std::to_string(i), adresa, t);
     t += ms(1);
   }
   EXPECT_LE(b.pocetZaznamov(), 8u);
@@ -102,8 +123,8 @@ TEST(BrzdaPlna, FullTableDropsTheOldestAndStillCountsEveryAttempt) {
   for (int k = 0; k < 10; ++k) pustene += b.pokus("jano", "10.0.0.1", t).cakanie == ms(0);
   EXPECT_EQ(pustene, 3);
   EXPECT_LE(b.pocetZaznamov(), 8u);
-  EXPECT_EQ(b.cakanie("x", "10.0.1.0", t), ms(0)) << "the oldest record went";
-  EXPECT_GT(b.cakanie("x", "10.0.1.9", t), ms(0)) << "the newest stayed";
+  EXPECT_EQ(b.cakanie("x0", "10.0.1.0", t), ms(0)) << "the oldest record went";
+  EXPECT_GT(b.cakanie("x9", "10.0.1.9", t), ms(0)) << "the newest stayed";
 }
 
 }  // namespace

@@ -213,18 +213,28 @@ TEST(Relacia, KonciUplynutimCasu) {
   EXPECT_EQ(kodZ(lab.prihlas(kFero)).size(), 32u);
 }
 
+// A laptop's lid or a Wi-Fi drop: the session outlives a silence of its client up to the setting
+// (2 minutes by default), not longer.
 TEST(Relacia, KlientBezOzvyUvolniLaboratorium) {
-  TestLab lab;
-  const std::string kod = kodZ(lab.prihlas(kJano));
-  lab.posun(29s);
-  EXPECT_NE(lab.meranie("GetReal", kod), lab::kKodOdmietnuty);
-  lab.posun(29s);  // 58 s since login, 29 s since the last poll
-  EXPECT_NE(lab.prikaz(Skript::Meranie, {{"CMD", "SetWish"}, {"code", kod}, {"wishString", ";;;;;;"}}),
-            lab::kKodOdmietnuty);
-  lab.posun(30s);
-  EXPECT_EQ(lab.sluzba("ServerStatus"), "1") << "released without a request of its client";
-  EXPECT_EQ(lab.meranie("GetReal", kod), lab::kKodOdmietnuty);
-  EXPECT_EQ(kodZ(lab.prihlas(kFero)).size(), 32u);
+  struct {
+    const char* nastavenia;
+    std::chrono::seconds ticho;
+  } pripady[] = {{"", 120s}, {"necinnost = 30\n", 30s}};
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.nastavenia);
+    TestLab lab;
+    if (*p.nastavenia) lab.zapisNastavenia(p.nastavenia);
+    const std::string kod = kodZ(lab.prihlas(kJano));
+    lab.posun(p.ticho - 1s);
+    EXPECT_NE(lab.meranie("GetReal", kod), lab::kKodOdmietnuty);
+    lab.posun(p.ticho - 1s);  // twice the silence since login, each within the limit
+    EXPECT_NE(lab.prikaz(Skript::Meranie, {{"CMD", "SetWish"}, {"code", kod}, {"wishString", ";;;;;;"}}),
+              lab::kKodOdmietnuty);
+    lab.posun(p.ticho);
+    EXPECT_EQ(lab.sluzba("ServerStatus"), "1") << "released without a request of its client";
+    EXPECT_EQ(lab.meranie("GetReal", kod), lab::kKodOdmietnuty);
+    EXPECT_EQ(kodZ(lab.prihlas(kFero)).size(), 32u);
+  }
 }
 
 TEST(Relacia, VypinacMimoPrevadzky) {

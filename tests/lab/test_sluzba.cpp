@@ -247,10 +247,12 @@ TEST_F(Https, CertificateWithoutItsKeyIsRefusedAtStart) {
   struct Pripad {
     QStringList volby;
     int kod;
+    const char* dovod = "";
   };
   for (const Pripad& p : {Pripad{{QStringLiteral("--cert"), cert}, 2},
                           Pripad{{QStringLiteral("--cert"), cert, QStringLiteral("--key"), inyKluc}, 1},
-                          Pripad{{QStringLiteral("--cert"), kluc, QStringLiteral("--key"), kluc}, 1}}) {
+                          Pripad{{QStringLiteral("--cert"), kluc, QStringLiteral("--key"), kluc}, 1},
+                          Pripad{{QStringLiteral("--cert"), tls.path(), QStringLiteral("--key"), kluc}, 1, "is a folder"}}) {
     QTemporaryDir data;
     for (const QString& f : QDir(QStringLiteral(ORB_LAB_DATA)).entryList(QDir::Files))
       QFile::copy(QStringLiteral(ORB_LAB_DATA "/") + f, data.filePath(f));
@@ -260,6 +262,7 @@ TEST_F(Https, CertificateWithoutItsKeyIsRefusedAtStart) {
     ASSERT_TRUE(lab.waitForFinished(20000)) << p.volby.join(u' ').toStdString();
     EXPECT_EQ(lab.exitCode(), p.kod) << p.volby.join(u' ').toStdString();
     EXPECT_FALSE(lab.readAllStandardOutput().contains("listening"));
+    EXPECT_TRUE(lab.readAllStandardError().contains(p.dovod)) << p.dovod;
   }
 }
 
@@ -277,6 +280,7 @@ TEST(Spustenie, TakenPortEndsWithNonZeroStatus) {
   EXPECT_EQ(druhy.exitStatus(), QProcess::NormalExit);
   EXPECT_NE(druhy.exitCode(), 0);
   EXPECT_FALSE(druhy.readAllStandardOutput().contains("listening"));
+  EXPECT_TRUE(druhy.readAllStandardError().contains("Address already in use")) << "the system's reason";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -414,18 +418,29 @@ TEST(Ohranicenie, EndlessBodyOrHeadersAndAmbiguousFramingAreRefused) {
     EXPECT_EQ(odpoved.rfind(z.odpoved, 0), 0u) << odpoved.substr(0, 80);
   }
 
+  // Headers that a proxy in front could read otherwise than we do; behind each a second request,
+  // which must never be served.
+  const std::string skryta = "GET /orb/soft/watta/uploaded/w4.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const std::string dlzka = std::to_string(skryta.size());
   struct Ramec {
     const char* nazov;
-    std::string hlavicky;
+    std::string hlavicky, telo;
   } ramce[] = {
-      {"Content-Length with chunked", "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n"},
-      {"two Content-Lengths", "Content-Length: 4\r\nContent-Length: 5\r\n"},
-      {"another coding", "Transfer-Encoding: gzip, chunked\r\n"},
+      {"Content-Length with chunked", "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n", "0\r\n\r\n"},
+      {"two Content-Lengths", "Content-Length: 4\r\nContent-Length: 5\r\n", "0\r\n\r\n"},
+      {"another coding", "Transfer-Encoding: gzip, chunked\r\n", "0\r\n\r\n"},
+      {"blank before the colon", "Content-Length : " + dlzka + "\r\n", ""},
+      {"tab before the colon", "Content-Length\t: " + dlzka + "\r\n", ""},
+      {"folded Content-Length", "Content-Length:\r\n " + dlzka + "\r\n", ""},
+      {"blank before the colon of Transfer-Encoding", "Transfer-Encoding : chunked\r\n", "0\r\n\r\n"},
+      {"two Hosts", "Host: 127.0.0.2\r\n", ""},
+      {"bare CR in a value", "X-Meno: a\rb\r\n", ""},
+      {"bare LF in chunk lines", "Transfer-Encoding: chunked\r\n", "0\n\n"},
   };
   for (const Ramec& r : ramce) {
     SCOPED_TRACE(r.nazov);
     Spojenie s(lab.port());
-    ASSERT_TRUE(s.posli(hlava + r.hlavicky + "\r\n0\r\n\r\nGET /orb/soft/watta/uploaded/w4.json HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(s.posli(hlava + r.hlavicky + "\r\n" + r.telo + skryta));
     bool zatvorene = false;
     const std::string odpoved = s.citajDoKonca(5s, &zatvorene);
     EXPECT_EQ(odpoved.rfind("HTTP/1.1 400", 0), 0u) << odpoved;
@@ -435,6 +450,60 @@ TEST(Ohranicenie, EndlessBodyOrHeadersAndAmbiguousFramingAreRefused) {
 
   EXPECT_EQ(stavServera(), QStringLiteral("1"));
   EXPECT_LT(lab.spickaPamate() - predtym, 16 * 1024) << "KiB more at the peak";
+}
+
+// Stalled bodies from many addresses: the bodies stay within their share of the memory, the rest
+// are refused with 503 at once, and everybody else is served meanwhile.
+TEST(Ohranicenie, StalledBodiesFromManyAddressesStayWithinTheBudget) {
+  LabProces lab({QStringLiteral("--memory"), QStringLiteral("16")});  // 4 MiB for bodies: 64 of them
+  ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
+  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(lab.port());
+  ASSERT_EQ(stavServera(), QStringLiteral("1"));
+  const long predtym = lab.spickaPamate();
+  const std::string hlava = "POST /orb/app/delphi.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 65536\r\n\r\n";
+  const std::string telo(65535, 'A');  // one byte short: each waits for it
+  std::vector<std::unique_ptr<Spojenie>> spojenia;
+  for (int i = 0; i < 500; ++i) {
+    const std::string zdroj = "127.0.5." + std::to_string(i % 50 + 1);
+    auto s = std::make_unique<Spojenie>(lab.port(), zdroj.c_str());
+    ASSERT_TRUE(s->ok()) << i;
+    s->posli(hlava);
+    s->zaplavuj(telo, telo.size(), 2s);
+    spojenia.push_back(std::move(s));
+  }
+  EXPECT_EQ(stavServera(), QStringLiteral("1")) << "another address is served during the flood";
+  int odmietnute = 0;
+  for (auto& s : spojenia)
+    if (s->citajDoKonca(50ms).rfind("HTTP/1.1 503", 0) == 0) ++odmietnute;
+  EXPECT_GE(odmietnute, 500 - 64 - 8) << "beyond the bodies' budget";
+  EXPECT_LT(lab.spickaPamate() - predtym, 28 * 1024) << "KiB more at the peak";
+  spojenia.clear();
+  EXPECT_EQ(stavServera(), QStringLiteral("1"));
+}
+
+// Every line the log gets is printable UTF-8 and bounded, whatever a request's method holds.
+TEST(Log, HostileMethodGetsAnEscapedBoundedLine) {
+  LabProces lab;
+  ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
+  for (const std::string& metoda : {std::string("\x1b[2J\xff\xfe\x7f"), std::string(15000, 'G')}) {
+    Spojenie s(lab.port());
+    ASSERT_TRUE(s.posli(metoda + " /orb/app/delphi.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+    s.citajDoKonca(5s);
+  }
+  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(lab.port());
+  ASSERT_EQ(stavServera(), QStringLiteral("1"));
+  QString log;
+  const auto koniec = Hodiny::now() + 10s;
+  while (!(log = lab.log()).contains(QStringLiteral("ServerStatus")) && Hodiny::now() < koniec) {
+  }
+  const QStringList riadky = log.split(u'\n', Qt::SkipEmptyParts);
+  EXPECT_TRUE(log.contains(QStringLiteral(" \\x1B[2J\\xFF\\xFE... /orb/app/delphi.php 404"))) << log.toStdString();
+  for (const QString& r : riadky) {
+    EXPECT_LE(r.size(), 1000) << r.left(80).toStdString();
+    EXPECT_FALSE(r.contains(QChar::ReplacementCharacter)) << "not UTF-8: " << r.left(80).toStdString();
+    for (const QChar c : r) EXPECT_FALSE(c.category() == QChar::Other_Control) << r.left(80).toStdString();
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -493,6 +562,30 @@ TEST(Hadanie, GuessingAddressWaitsOtherAddressesGetInAtOnce) {
   // …while the same name from another address gets in at once.
   EXPECT_TRUE(prihlas(port, "127.0.0.3", QStringLiteral("fero"), QStringLiteral("tajne")).startsWith(QStringLiteral("SUCCESED;")));
   EXPECT_EQ(lab.log().count(QStringLiteral("logins from address 127.0.0.2 slowed down")), 1);
+}
+
+// A crowd guessing one name from 20 addresses, each within its own limit: the name gets three
+// checks in all, and a login from a clean address goes ahead of the guessers' queue.
+TEST(Hadanie, CrowdFromManyAddressesGetsThreeChecksCleanLoginGoesFirst) {
+  LabProces lab({QStringLiteral("--login-delay"), QStringLiteral("60")});
+  ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
+  const int port = lab.port();
+  std::vector<std::thread> hadaci;
+  std::atomic<int> spomalene{0};
+  for (int a = 1; a <= 20; ++a)
+    for (int i = 0; i < 3; ++i)
+      hadaci.emplace_back([&, a] {
+        const std::string zdroj = "127.0.6." + std::to_string(a);
+        if (prihlas(port, zdroj.c_str(), QStringLiteral("student"), QStringLiteral("zle")).startsWith(kSpomalene))
+          ++spomalene;
+      });
+  const QString fero = prihlas(port, "127.0.0.3", QStringLiteral("fero"), QStringLiteral("tajne"));
+  for (auto& h : hadaci) h.join();
+  EXPECT_TRUE(fero.startsWith(QStringLiteral("SUCCESED;"))) << fero.toStdString();
+  const QString log = lab.log();
+  EXPECT_EQ(log.count(QStringLiteral("user=student -> FAILED")), 3) << log.toStdString();
+  EXPECT_EQ(spomalene, 57);
+  EXPECT_EQ(log.count(QStringLiteral("logins for user=student from new addresses slowed down")), 1);
 }
 
 // Guesses sent together are counted before any of them is checked: three checks, the rest wait.

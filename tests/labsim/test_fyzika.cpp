@@ -312,11 +312,10 @@ TEST(Fyzika, DesatUlohZLaboratoriaSediSVypoctomNaPercento) {
     auto n = lab::nacitajNastaveniaSimulacie(ORB_LAB_DATA, [](const std::string&) {});
     n.limityPrudu.fill(5);
     n.odporVinutia = p.vinutie;
-    std::vector<std::string> log;
-    auto merac = lab::vytvorSimMerac(labtest::katalog(), n, [&](const std::string& s) { log.push_back(s); },
-                                     {ORB_LABSIM_WORKER});
+    auto merac = lab::vytvorSimMerac(labtest::katalog(), n, [](const std::string&) {}, {ORB_LABSIM_WORKER});
     auto h = merac->zmeraj(p.kresba.u, p.zelania);
-    for (const auto& r : log) EXPECT_EQ(r.find("simulácia"), std::string::npos) << r;
+    const std::string poznamky = merac->poznamky();
+    EXPECT_EQ(poznamky.find("simulácia"), std::string::npos) << poznamky;
     for (const auto& o : p.ocakavania) {
       double x = cislo(h[o.index]);
       double tolerancia = std::max(o.absolutna, 0.01 * std::fabs(o.hodnota));
@@ -435,9 +434,15 @@ TEST(Fyzika, UkazkovaSchemaHviezdy) {
   // Each phase trips by itself: Us3 over its own limit switches off, L1 and L2 keep their phases.
   auto n = nastavenia();
   n.limityPrudu[5] = 0.5;
-  std::vector<std::string> log;
-  merac = lab::vytvorSimMerac(katalog, n, [&](const std::string& s) { log.push_back(s); }, {ORB_LABSIM_WORKER});
+  merac = lab::vytvorSimMerac(katalog, n, [](const std::string&) {}, {ORB_LABSIM_WORKER});
   h = merac->zmeraj(schema, {"", "", "", "60", "60", "60"});
+  // The measurement's notes, for its one log line, " | " between them.
+  std::vector<std::string> log;
+  const std::string poznamky = merac->poznamky();
+  for (std::size_t z = 0, k; z <= poznamky.size(); z = k + 3) {
+    k = std::min(poznamky.find(" | ", z), poznamky.size());
+    log.push_back(poznamky.substr(z, k - z));
+  }
   EXPECT_EQ(h[Us3], "0.000");
   EXPECT_EQ(h[Us1], "60.00");
   EXPECT_EQ(h[A6], "0.6000");

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "kresba.h"
@@ -36,7 +38,16 @@ struct Laboratorium {
     merac = lab::vytvorSimMerac(labtest::katalog(), n, [this](const std::string& s) { log.push_back(s); },
                                 std::move(pracovnik));
   }
-  lab::Hodnoty zmeraj(const Kresba& k, lab::Zelania z) { return merac->zmeraj(k.u, z); }
+  // A measurement's notes go to its one log line; here each is kept as a line of its own.
+  lab::Hodnoty zmeraj(const Kresba& k, lab::Zelania z) {
+    struct Poznamky {
+      Laboratorium& l;
+      ~Poznamky() {
+        if (auto p = l.merac->poznamky(); !p.empty()) l.log.push_back(std::move(p));
+      }
+    } poznamky{*this};
+    return merac->zmeraj(k.u, z);
+  }
   bool logObsahuje(const std::string& text) const {
     for (const auto& r : log)
       if (r.find(text) != std::string::npos) return true;
@@ -215,20 +226,38 @@ TEST(Meranie, ZlyhanieSimulatoraStojiLenOdpoved) {
     const char* nazov;
     std::vector<std::string> pracovnik;
     const char* log;
+    const char* dovod;
     int limitMs;  // short only where the limit itself is the fault; a loaded machine must not hit it otherwise
   } pripady[] = {
-      {"neodpovedá", {"/bin/sh", "-c", "exec sleep 30"}, "časový limit", 300},
-      {"skončí", {"/bin/sh", "-c", "exit 3"}, "skončil", 20000},
-      {"chýba", {"/nonexistent/orbeta-labsim"}, "nedá spustiť", 20000},
+      {"neodpovedá", {"/bin/sh", "-c", "exec sleep 30"}, "časový limit", "nestihla skončiť", 300},
+      {"skončí", {"/bin/sh", "-c", "exit 3"}, "skončil", "zlyhala", 20000},
+      {"chýba", {"/nonexistent/orbeta-labsim"}, "nedá spustiť", "zlyhala", 20000},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazov);
     Laboratorium lab(5, p.pracovnik, p.limitMs);
-    auto h = lab.zmeraj(labtest::delic(), {"10", "", "", "", "", ""});
-    EXPECT_EQ(h[U1], "10.00");
-    EXPECT_EQ(h[V1], "");
+    try {
+      lab.zmeraj(labtest::delic(), {"10", "", "", "", "", ""});
+      ADD_FAILURE() << "no readings must not pass for readings";
+    } catch (const lab::MeranieNedokoncene& e) {
+      EXPECT_NE(std::string(e.what()).find(p.dovod), std::string::npos) << e.what();
+    }
     EXPECT_TRUE(lab.logObsahuje(p.log));
   }
+}
+
+// A worker that stalls once: the overrun is not kept, and the next measurement of the same
+// setting gets readings.
+TEST(Meranie, PoZaseknutiDalsieMeranieMaHodnoty) {
+  const std::string znacka = ::testing::TempDir() + "orblab-zasekol-" + std::to_string(::getpid());
+  std::remove(znacka.c_str());
+  Laboratorium lab(5, {"/bin/sh", "-c", "if [ ! -e \"$0\" ]; then : > \"$0\"; exec sleep 30; fi; exec " ORB_LABSIM_WORKER, znacka},
+                   2000);
+  EXPECT_THROW(lab.zmeraj(labtest::delic(), {"10", "", "", "", "", ""}), lab::MeranieNedokoncene);
+  auto h = lab.zmeraj(labtest::delic(), {"10", "", "", "", "", ""});
+  EXPECT_EQ(h[V1], "5.000");
+  EXPECT_EQ(h[A1], "0.05000");
+  std::remove(znacka.c_str());
 }
 
 TEST(Meranie, PracovnikPoPadeNahradiNovy) {
