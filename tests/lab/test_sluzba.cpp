@@ -39,6 +39,12 @@ namespace {
 
 using Hodiny = std::chrono::steady_clock;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizer = true;
+#else
+constexpr bool kSanitizer = false;
+#endif
+
 // The laboratory program on a free port of 127.0.0.1 over a copy of the shipped data, with a
 // second user "fero" (password "tajne").
 class LabProces {
@@ -160,7 +166,7 @@ void odhlas(int port, const QString& odpovedPrihlasenia) {
   const QString kod = odpovedPrihlasenia.section(u';', 2);
   orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(port);
   orbtest::poziadavka(orb::Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("Logout")},
-                                              {QStringLiteral("code"), kod}});
+                                             {QStringLiteral("code"), kod}});
 }
 
 QString stavServera() {
@@ -477,7 +483,9 @@ TEST(Ohranicenie, StalledBodiesFromManyAddressesStayWithinTheBudget) {
   for (auto& s : spojenia)
     if (s->citajDoKonca(50ms).rfind("HTTP/1.1 503", 0) == 0) ++odmietnute;
   EXPECT_GE(odmietnute, 500 - 64 - 8) << "beyond the bodies' budget";
-  EXPECT_LT(lab.spickaPamate() - predtym, 28 * 1024) << "KiB more at the peak";
+  // Under AddressSanitizer the laboratory's peak holds the sanitizer's shadow and quarantine,
+  // which say nothing of the budget.
+  if (!kSanitizer) EXPECT_LT(lab.spickaPamate() - predtym, 28 * 1024) << "KiB more at the peak";
   spojenia.clear();
   EXPECT_EQ(stavServera(), QStringLiteral("1"));
 }
