@@ -38,6 +38,50 @@ VstupyReportu vstupyReportu(TForm1* f) {
   return v;
 }
 
+// Opens a file in the desktop's program for it; `neotvorena` runs (later, on the GUI thread)
+// when there is none or it failed.
+void otvorStranku(const QString& cesta, QObject* vlastnik, std::function<void()> neotvorena) {
+  // xdg-open starts the desktop's program for the page and tells by its exit code whether there
+  // was one; the desktop services only say whether xdg-open could be started.
+  const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (xdg.isEmpty()) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(cesta)) && neotvorena) neotvorena();
+    return;
+  }
+  auto* p = new QProcess(vlastnik);
+  p->setProgram(xdg);
+  p->setArguments({cesta});
+  p->setStandardInputFile(QProcess::nullDevice());
+  p->setStandardOutputFile(QProcess::nullDevice());
+  QObject::connect(p, &QProcess::errorOccurred, vlastnik, bezpecne([p, neotvorena](QProcess::ProcessError e) {
+                     if (e != QProcess::FailedToStart) return;
+                     p->deleteLater();
+                     if (neotvorena) neotvorena();
+                   }));
+  QObject::connect(p, &QProcess::finished, vlastnik, bezpecne([p, neotvorena](int kod, QProcess::ExitStatus s) {
+                     p->deleteLater();
+                     if ((s != QProcess::NormalExit || kod != 0) && neotvorena) neotvorena();
+                   }));
+  p->start();
+}
+
+// A report that no program opened: where it was written, over `rodic`, with a button that
+// opens its folder.
+void ohlasNeotvorenyReport(QWidget* rodic, const QString& stranka) {
+  const QString adresar = QDir::toNativeSeparators(QFileInfo(stranka).absolutePath());
+  oznam(rodic, QStringLiteral("REPORT"),
+        QStringLiteral("Report je zapísaný v priečinku\n%1\n\nŽiadny program ho neotvoril. Otvorte v prehliadači "
+                       "súbor „%2“ z tohto priečinka.")
+            .arg(adresar, QFileInfo(stranka).fileName()),
+        QStringLiteral("Otvoriť priečinok"), [adresar] {
+          // The path stays in the message whatever comes of this.
+          if (reportHooks().otvor)
+            reportHooks().otvor(adresar);
+          else
+            otvorStranku(adresar, qApp, {});
+        });
+}
+
 }  // namespace
 
 void TForm1::zobrazenieNameranychUdajov() {
@@ -66,46 +110,6 @@ void TForm1::generujReport() {
     return;
   }
   otvorStranku(stranka, this, neotvorena);
-}
-
-void ohlasNeotvorenyReport(QWidget* rodic, const QString& stranka) {
-  const QString adresar = QDir::toNativeSeparators(QFileInfo(stranka).absolutePath());
-  oznam(rodic, QStringLiteral("REPORT"),
-        QStringLiteral("Report je zapísaný v priečinku\n%1\n\nŽiadny program ho neotvoril. Otvorte v prehliadači "
-                       "súbor „%2“ z tohto priečinka.")
-            .arg(adresar, QFileInfo(stranka).fileName()),
-        QStringLiteral("Otvoriť priečinok"), [adresar] {
-          // The path stays in the message whatever comes of this.
-          if (reportHooks().otvor)
-            reportHooks().otvor(adresar);
-          else
-            otvorStranku(adresar, qApp, {});
-        });
-}
-
-void otvorStranku(const QString& cesta, QObject* vlastnik, std::function<void()> neotvorena) {
-  // xdg-open starts the desktop's program for the page and tells by its exit code whether there
-  // was one; the desktop services only say whether xdg-open could be started.
-  const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-  if (xdg.isEmpty()) {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(cesta)) && neotvorena) neotvorena();
-    return;
-  }
-  auto* p = new QProcess(vlastnik);
-  p->setProgram(xdg);
-  p->setArguments({cesta});
-  p->setStandardInputFile(QProcess::nullDevice());
-  p->setStandardOutputFile(QProcess::nullDevice());
-  QObject::connect(p, &QProcess::errorOccurred, vlastnik, bezpecne([p, neotvorena](QProcess::ProcessError e) {
-                     if (e != QProcess::FailedToStart) return;
-                     p->deleteLater();
-                     if (neotvorena) neotvorena();
-                   }));
-  QObject::connect(p, &QProcess::finished, vlastnik, bezpecne([p, neotvorena](int kod, QProcess::ExitStatus s) {
-                     p->deleteLater();
-                     if ((s != QProcess::NormalExit || kod != 0) && neotvorena) neotvorena();
-                   }));
-  p->start();
 }
 
 QString TForm1::pp1HTMLTag(const QString& tag) { return nahradaZnacky(tag, vstupyReportu(this)); }

@@ -511,7 +511,7 @@ void TForm2::zaostriNevinne() {
                                 std::pair{siete::Skupina::Ampermeter, &ampermetreE}})
     for (int r = 1; r <= 10 && !ciel; ++r)
       if (c.pouzitePrvky[siete::idSlotu(skupina, r)] != 0) ciel = (*polia)[r];
-  for (int j = 1; j <= 3 && !ciel; ++j)
+  for (int j = 1; j <= siete::kWattmetrov && !ciel; ++j)
     if (c.pouzitePrvky[siete::idSlotu(siete::Skupina::Wattmeter, j)] != 0) ciel = watmetreE[j][siete::kCitanieNapatie];
   if (!ciel && SaveValueL->isEnabled()) ciel = SaveValueL;
   if (ciel)

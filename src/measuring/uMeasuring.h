@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class QEvent;
 class QLabel;
@@ -103,11 +102,5 @@ class TForm2 : public QWidget {
 // A report or export that failed: its message in a message box over `rodic` (or to
 // reportHooks().chyba when a test set it). What was written before the failure stays.
 void zobrazChybuReportu(QWidget* rodic, const QString& sprava);
-// A report that no program opened: where it was written, over `rodic`, with a button that
-// opens its folder.
-void ohlasNeotvorenyReport(QWidget* rodic, const QString& stranka);
-// Opens a file in the desktop's program for it; `neotvorena` runs (later, on the GUI thread)
-// when there is none or it failed.
-void otvorStranku(const QString& cesta, QObject* vlastnik, std::function<void()> neotvorena);
 
 }  // namespace orb

@@ -37,11 +37,11 @@ class Relacia : public QObject {
   // where it was when the poll went out; a reply that a login, logout or restart has overtaken
   // is dropped.
   bool poll(std::function<void(const Vysledok&)> pokracovanie);
-  // The user's requests withdraw a poll that is queued or under way (its reply would come too
-  // late to matter), so that they go out at once.
   // Withdraws a poll that is queued or under way (its continuation does not run), so that the
   // next poll goes out at once.
   void zrusPoll();
+  // The user's requests withdraw a poll that is queued or under way (its reply would come too
+  // late to matter), so that they go out at once.
   // "Authentication"; the continuation gets the reply.
   void prihlas(const QString& login, const QString& heslo, const QString& spravaSchemy,
                std::function<void(const Vysledok&)> pokracovanie);

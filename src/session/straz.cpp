@@ -4,17 +4,15 @@
 #include <cmath>
 #include <optional>
 
+#include "measuring/vystupy.h"
+
 namespace orb {
 
 namespace {
 
-std::optional<double> cislo(QString t) {
-  t = t.trimmed();
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  if (!ok || !std::isfinite(v)) return std::nullopt;
-  return v;
+// A setting or a reading; a decimal comma is read as the point.
+std::optional<double> cislo(const QString& t) {
+  return cisloHodnoty(t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
 }  // namespace

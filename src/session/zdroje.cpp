@@ -157,10 +157,6 @@ void TForm1::nastavUW() {
   z[6] = skratText(overStriedavy(text(Edit12)), kSirkaHodnoty);
 }
 
-}  // namespace orb
-
-namespace orb {
-
 namespace {
 
 QString menoZdroja(int i) {

@@ -90,8 +90,7 @@ QString poziadavka(orb::Skript skript, const orb::Polia& polia) {
   std::optional<orb::Vysledok> vysledok;
   spojenie.posli(skript, polia, [&](const orb::Vysledok& v) { vysledok = v; });
   // The link's own time limits end every request, so this wait ends too.
-  QTest::qWaitFor([&] { return vysledok.has_value(); }, 60000);
-  if (!vysledok) throw std::runtime_error("the link never answered");
+  if (!QTest::qWaitFor([&] { return vysledok.has_value(); }, 60000)) throw std::runtime_error("the link never answered");
   return vysledok->surova();
 }
 
