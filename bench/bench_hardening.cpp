@@ -20,6 +20,8 @@
 #include <string>
 #include <thread>
 
+#include "common/pomocky.h"
+#include "session/relaciamodel.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "session/sprava.h"
@@ -131,7 +133,8 @@ void BM_PamatRelacie(benchmark::State& state) {
   for (auto _ : state) {
     spusti();
     auto* f1 = orb::okna().Form1;
-    for (QTimer* t : {f1->Timer3stavServera, f1->Timer1, f1->Timer4, f1->phpTimer}) t->stop();
+    orb::Relacia::hlavna().zastav();  // the session's timers are ticked by hand below
+    for (QTimer* t : {f1->Timer4, f1->phpTimer}) t->stop();
     QCoreApplication::processEvents();
     const double poStarte = rezidentnaMB();
 
@@ -140,15 +143,18 @@ void BM_PamatRelacie(benchmark::State& state) {
     c.schema[2] = {40, 31, 1};
     c.pocetUmiestneni = 2;
     c.pouzitePrvky[11] = c.pouzitePrvky[31] = 1;
-    c.stavServera = 1;
+    orbtest::nastavStav(1);
     f1->updateGUI();
     f1->connectionClick();
     auto* f3 = orb::okna().Form3;
     f3->Edit1->setText(QStringLiteral("student"));
     f3->Edit2->setText(QStringLiteral("heslo"));
     f3->Label2Click();
-    if (c.stavServera != 3) std::abort();
-    for (QTimer* t : {f1->Timer1, f1->Timer4}) t->stop();
+    for (int i = 0; i < 2000 && orb::Relacia::stav() != 3; ++i)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (orb::Relacia::stav() != 3) std::abort();
+    orb::Relacia::hlavna().zastav();
+    f1->Timer4->stop();
 
     const int citaniePred = laboratorium().citania;
     for (int s = 1; s <= 30 * 60; ++s) {
@@ -159,7 +165,7 @@ void BM_PamatRelacie(benchmark::State& state) {
       if (s % 60 == 0) QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
-    if (c.stavServera != 3) std::abort();
+    if (orb::Relacia::stav() != 3) std::abort();
     state.counters["GetReal"] = laboratorium().citania - citaniePred;
     state.counters["rss_po_starte_MB"] = poStarte;
     state.counters["rss_po_relacii_MB"] = rezidentnaMB();

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+#include "common/pomocky.h"
+#include "session/relaciamodel.h"
 #include "measuring/uMeasuring.h"
 #include "shared/cvars.h"
 
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
   orb::cv().adresaURL = QString::fromLocal8Bit(argv[1]);
   orb::cv().pouzitePrvky[120] = 1;
   orb::cv().pouzitePrvky[123] = 1;
-  orb::cv().stavServera = 3;  // the page is asked for only while a session runs
+  orbtest::nastavStav(3);  // the page is asked for only while a session runs
   orb::TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
   orb::TForm2 okno;
   okno.show();

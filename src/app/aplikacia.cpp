@@ -96,12 +96,7 @@ void ohlasVypadok(const std::exception& e) {
 
 void ohlasChybuSpojenia(const std::exception& e) {
   ohlasVypadok(e);
-  TForm1* f = okna().Form1;
-  if (!f || !f->Timer3stavServera) return;
-  if (Relacia::meria())
-    f->nastavIntervalPollingu();  // a session is always polled; the readings keep their values
-  else
-    f->Timer3stavServera->stop();  // until "Reštart spojenia" or a session
+  Relacia::hlavna().poZlyhaniSpojenia();
 }
 
 ZobrazovacZlyhania& zobrazovacZlyhania() {

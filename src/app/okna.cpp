@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/aplikacia.h"
 #include "app/bezpecne.h"
 #include "app/orbeta.h"
 #include "app/uAbout.h"
 #include "app/uError.h"
 #include "app/uSettings.h"
 #include "measuring/uMeasuring.h"
+#include "session/relaciamodel.h"
 #include "session/uLogin.h"
 #include "shared/hlasenia.h"
 
@@ -22,7 +24,12 @@ Okna& okna() {
 void vytvorHlavneOkno() {
   auto& o = okna();
   hooks().zachyteneZlyhanie = [] { ohlasZachyteneZlyhanie(); };
+  // The session's own timers and replies run at the program's error boundary, and its
+  // outages are told as every other failed request.
+  Relacia::hlavna().hranica = [](const std::function<void()>& f) { bezpecneVykonaj(f); };
   o.Form1 = new TForm1;
+  QObject::connect(&Relacia::hlavna(), &Relacia::vypadok, o.Form1,
+                   bezpecne([](const ChybaSpojenia& e) { ohlasVypadok(e); }));
   hooks().connectionClick = [] {
     if (okna().Form1) okna().Form1->connectionClick();
   };

@@ -102,10 +102,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     if (zapnuty) t->start();
     return t;
   };
-  Timer3stavServera = casovac(3000, false, &TForm1::Timer3stavServeraTimer);
   phpTimer = casovac(1000, true, &TForm1::phpTimerTimer);
-  Timer1 = casovac(1000, false, &TForm1::Timer1Timer);
-  Timer1->setTimerType(Qt::PreciseTimer);  // the countdown's seconds, one per tick
   Timer4 = casovac(1000, true, &TForm1::Timer4Timer);
   PrekresliTimer = casovac(20, false, &TForm1::PrekresliTimerTimer);
   PrekresliTimer->setSingleShot(true);
@@ -141,7 +138,7 @@ void TForm1::FormCreate() {
   prekresliCanvas();          // 6.
   Memo1->hide();              // 7.
   Memo2->hide();
-  Timer3stavServera->start(); // 8.
+  Relacia::hlavna().spustiPolling();  // 8.
   updateButtons();            // 9.
   updateGUI();                // 10.
   PageControl1->setCurrentIndex(0);  // 11.
@@ -180,9 +177,10 @@ void TForm1::FormClose() {
   // A laboratory that cannot be reached does not keep the program open: the session ends on
   // the client all the same.
   const auto zastavCasovace = [this] {
-    for (QTimer* t : {Timer3stavServera, phpTimer, Timer1, Timer4, PrekresliTimer, RestartTimer}) t->stop();
+    for (QTimer* t : {phpTimer, Timer4, PrekresliTimer}) t->stop();
+    Relacia::hlavna().zastav();
   };
-  zatvara = true;
+  Relacia::hlavna().zatvaraSa();
   zastavCasovace();
   if (Relacia::meria()) {
     OdpojKlienta();
@@ -211,7 +209,7 @@ void TForm1::ohlasPrerusenyStart(const std::exception& e) {
     c.webChybaCaka = true;
   }
   // No polling until the server link is restarted.
-  Timer3stavServera->stop();
+  Relacia::hlavna().casovacPollu().stop();
   if (TypPrvkuComboB && TypPrvkuComboB->count() == 0) TypPrvkuComboB->addItem(QString());
 }
 
@@ -226,10 +224,6 @@ void TForm1::Oprogame1Click() {
 }
 
 void TForm1::phpTimerTimer() { zobrazCakajucuChybu(); }
-
-void TForm1::poOdhlaseniKlienta(const Vysledok& v) {
-  if (const ChybaSpojenia* chyba = v.chyba()) ohlasVypadok(*chyba);
-}
 
 void TForm1::log(const QString& riadok) { Memo1->appendPlainText(riadok); }
 

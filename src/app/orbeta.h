@@ -7,7 +7,7 @@
 //   editor/panel.cpp        element panel
 //   editor/canvas.cpp       canvas rendering
 //   editor/editor.cpp       mouse, buttons and keys of the editor
-//   session/relacia.cpp     top bar, session state, polling, countdown
+//   session/relacia.cpp     top bar: the session model's state, countdown and readings shown
 //   session/zdroje.cpp      source inputs
 //   app/meranie_form1.cpp   shown values, saved readings, report
 //   app/uloha_form1.cpp     the menu "Úloha" and the task panel
@@ -70,9 +70,7 @@ class TForm1 : public QMainWindow {
   QFrame* oddelovac = nullptr;          // vertical line at x 198
   QPlainTextEdit* Memo1 = nullptr;      // session log
   QPlainTextEdit* Memo2 = nullptr;
-  QTimer* Timer3stavServera = nullptr;
   QTimer* phpTimer = nullptr;
-  QTimer* Timer1 = nullptr;
   QTimer* Timer4 = nullptr;
   QTimer* PrekresliTimer = nullptr;
 
@@ -179,35 +177,27 @@ class TForm1 : public QMainWindow {
   void updateGUI();
   void povolZdroje(bool zapnut);
   void connectionClick();
-  // A granted login ("SUCCESED;minutes;code"): the measuring state, or, for a reply without
-  // them, the state left again and the reply shown.
-  void zacniMeranie(const QString& odpoved);
   void OdpojKlienta();
   void RestartSpojenia();
   void vymazZobrazene();
+  // The timers' handlers hand the tick to the session.
   void Timer3stavServeraTimer();
   void Timer1Timer();
   void Timer4Timer();
   void Retartspojenia1Click();
   // "Reštart spojenia" during a session: the session goes on, its polling starts afresh.
   void RestartMerania();
-  // The poll's reply: measured values while measuring, else the laboratory's state.
-  void poRealnychHodnotach(const Vysledok& v);
-  void poStaveServera(const Vysledok& v);
-  // Sets Timer3stavServera's interval from the transport failures in a row (intervalPollingu).
-  void nastavIntervalPollingu();
-  // The one-second pause of RestartSpojenia: runs the continuation after that many
-  // milliseconds (RestartTimer); replaceable so tests need not wait.
-  std::function<void(int, std::function<void()>)> pauza;
-  QTimer* RestartTimer = nullptr;
+  // The session's events, as the windows show them.
+  void poZaciatkuRelacie();
+  void poKonciRelacie();
+  void poRealnychHodnotach(const MeraneHodnoty& h);
+  void poZostatku(int sekundy);
   // The remaining time shows on the screen (from a granted login to the session's end).
   bool odpocetZobrazeny = false;
   // The catalogue and the connected devices have arrived; until then the panel offers the
   // connectors only, and "Reštart spojenia" asks for them again.
   bool katalogNacitany = false;
   void nacitajKatalog();
-  // The main window is closing: a login granted now is logged out at once.
-  bool zatvara = false;
 
   // ---- source inputs (session/zdroje.cpp) ----
   QLabel* Label6 = nullptr;  // "Nastavenie U zdrojov"
@@ -277,13 +267,6 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  std::function<void()> poRestarte_;
-  // Runs `potom` once the teardown's Logout has been answered (or given up), so that the
-  // message about why the session ended comes after whatever the Logout left.
-  void poOdhlaseni(std::function<void()> potom);
-  // The reply to the Logout of OdpojKlienta: its failure is told once per outage and leaves
-  // the polling as it is.
-  void poOdhlaseniKlienta(const Vysledok& v);
   bool eventFilter(QObject* o, QEvent* e) override;
 };
 

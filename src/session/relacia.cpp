@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <limits>
-
 #include "app/bezpecne.h"
 #include "app/obrazky.h"
 #include "app/okna.h"
@@ -50,18 +48,6 @@ QPixmap obrazokPripojenia(int sirka, int vyska) {
   g.setPen(QPen(kov, 2));
   g.drawLine(QPointF(sx - 9, sy), QPointF(sx - 16, sy));            // cable
   return p;
-}
-
-// The minutes of a success reply: a decimal integer that fits the countdown.
-bool minutyRelacie(const QString& t, int& minuty) {
-  if (t.isEmpty()) return false;
-  for (QChar z : t)
-    if (z < u'0' || z > u'9') return false;
-  bool ok = false;
-  const qlonglong v = t.toLongLong(&ok, 10);
-  if (!ok || v > std::numeric_limits<int32_t>::max() / 60) return false;
-  minuty = static_cast<int>(v);
-  return true;
 }
 
 }  // namespace
@@ -122,15 +108,14 @@ void TForm1::vytvorHornuListu() {
   connect(Image10, &TObrazok::clicked, this, bezpecne(this, &TForm1::connectionClick));
   connect(Label31, &TPopis::clicked, this, bezpecne(this, &TForm1::connectionClick));
 
-  RestartTimer = new QTimer(this);
-  RestartTimer->setSingleShot(true);
-  connect(RestartTimer, &QTimer::timeout, this, bezpecne([this] {
-            if (auto k = std::exchange(poRestarte_, nullptr)) k();
-          }));
-  pauza = [this](int ms, std::function<void()> potom) {
-    poRestarte_ = std::move(potom);
-    RestartTimer->start(ms);
-  };
+  // The session's events; the connections end with the window.
+  Relacia& r = Relacia::hlavna();
+  connect(&r, &Relacia::stavZmeneny, this, bezpecne([this] { updateGUI(); }));
+  connect(&r, &Relacia::relaciaZacala, this, bezpecne(this, &TForm1::poZaciatkuRelacie));
+  connect(&r, &Relacia::relaciaSkoncila, this, bezpecne([this] { poKonciRelacie(); }));
+  connect(&r, &Relacia::hodnotyPrisli, this, bezpecne(this, &TForm1::poRealnychHodnotach));
+  connect(&r, &Relacia::zostavaZmenena, this, bezpecne(this, &TForm1::poZostatku));
+  connect(&r, &Relacia::zaznam, this, bezpecne(this, &TForm1::log));
 }
 
 void TForm1::updateGUI() {
@@ -214,61 +199,28 @@ void TForm1::connectionClick() {
   }
 }
 
-void TForm1::zacniMeranie(const QString& odpoved) {
-  // The granted login: the measuring state, its windows and the countdown.
-  auto& c = cv();
-  // The measuring state first: the instruments window, shown next, then knows that a session
-  // runs (its W4 page is made before the window reaches the screen).
-  Relacia::hlavna().nastavStav(3);
+void TForm1::poZaciatkuRelacie() {
+  // The granted login: the session's windows and the countdown.
   if (okna().Form2) okna().Form2->show();
   Label10->show();
   Label45->show();
   Label4->setEnabled(false);
   Label5->setEnabled(false);
   Label11->setEnabled(false);
-  QStringList polozky;
-  rozdelText(QLatin1Char(';'), odpoved, polozky);
-  int minuty = 0;
-  const bool platna = polozky.size() > 2 && !polozky[2].isEmpty() && minutyRelacie(polozky[1], minuty);
-  const QString kod = polozky.size() > 2 ? polozky[2] : QString();
-  if (!platna) {
-    // No session can run without its length and code: leave the measuring state at once
-    // (pristupovyKod keeps its value), then report the reply (never the code). An error the
-    // teardown left is shown first, so that it cannot replace the reply's message.
-    QString zobrazena = odpoved;
-    if (!kod.isEmpty()) zobrazena.replace(kod, QStringLiteral("***"));
-    OdpojKlienta();
-    poOdhlaseni([zobrazena] {
-      zobrazCakajucuChybu();
-      zobrazChybu(QStringLiteral("Neznáma odpoveď"), zobrazena);
-    });
-    return;
-  }
-  log(QStringLiteral("Nacitany cas: ") + polozky[1]);
-  c.zostavajuciCas = minuty * 60;
-  c.pristupovyKod = kod;
-  Relacia::hlavna().spustiOdpocet(c.zostavajuciCas);
   // The label shows the granted time at once: a "00:00" left from an earlier session must not
   // end this one.
-  Label45->setText(formatCasu(c.zostavajuciCas));
+  Label45->setText(formatCasu(Relacia::hlavna().zostava()));
   odpocetZobrazeny = true;
-  Timer1->start();
-  // A session is always polled, even after a failed status poll switched the polling off.
-  if (!Timer3stavServera->isActive()) {
-    nastavIntervalPollingu();
-    Timer3stavServera->start();
-  }
   updateGUI();
 }
 
 void TForm1::OdpojKlienta() {
-  auto& c = cv();
   if (!Relacia::meria()) return;
-  // Ending a session never depends on reaching the laboratory: the Logout goes out, the client
-  // ends the session at once, and a Logout that cannot be carried out is reported like any
-  // other failure (once per outage) when it fails. It comes after the polling has restarted
-  // and leaves it running: the next status poll finds out whether the laboratory is there.
-  Relacia::hlavna().odhlas(kymZije(this, [this](const Vysledok& v) { poOdhlaseniKlienta(v); }));
+  Relacia::hlavna().ukonci();
+}
+
+void TForm1::poKonciRelacie() {
+  auto& c = cv();
   if (okna().Form3) okna().Form3->hide();
   if (okna().Form2) okna().Form2->hide();
   Label10->hide();
@@ -277,8 +229,6 @@ void TForm1::OdpojKlienta() {
   odpocetZobrazeny = false;
   Label31->setText(c.textPripojit);
   nastavFarbu(Label31, kLimetkova);
-  Timer1->stop();
-  RestartSpojenia();
   vymazZobrazene();
   for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
     e->clear();
@@ -286,35 +236,12 @@ void TForm1::OdpojKlienta() {
   c.zobrazeneHodnoty.vymaz();
   zabudniVypnutia();
   obnovPanelUlohy();  // no live check without a session
-}
-
-void TForm1::poOdhlaseni(std::function<void()> potom) {
-  // The teardown's Logout is answered later; what it leaves (an error, a failure) must come
-  // before the message that says why the session ended, not replace it. The wait ends at the
-  // latest when the link gives the Logout up.
-  Relacia::hlavna().pockajNaOdhlasenie(static_cast<int>(casoveLimity().celkomMs) + 1000,
-                                       bezpecne(std::move(potom)));
+  obnovHodnotyNaScheme();
 }
 
 void TForm1::RestartSpojenia() {
-  Timer3stavServera->stop();
-  RestartTimer->stop();
-  Relacia::hlavna().nastavStav(0);
+  Relacia::hlavna().restart();
   updateGUI();
-  // The one-second pause before polling again runs on a timer: the window stays live meanwhile.
-  auto zapniPolling = [this] {
-    Timer3stavServera->setInterval(kIntervalPollingu);
-    Timer3stavServera->start();
-  };
-  if (pauza)
-    pauza(1000, zapniPolling);
-  else
-    zapniPolling();
-}
-
-void TForm1::nastavIntervalPollingu() {
-  const int ms = intervalPollingu(cv().zlyhaniSpojeniaZaSebou);
-  if (Timer3stavServera->interval() != ms) Timer3stavServera->setInterval(ms);
 }
 
 void TForm1::vymazZobrazene() {
@@ -324,63 +251,26 @@ void TForm1::vymazZobrazene() {
   for (auto& v : z.zdroje) v.clear();
 }
 
-void TForm1::Timer3stavServeraTimer() {
-  // One poll at a time: a tick that comes while the last one is still on its way sends nothing.
-  const bool meria = Relacia::meria();
-  Relacia::hlavna().poll(kymZije(this, [this, meria](const Vysledok& v) {
-    if (meria)
-      poRealnychHodnotach(v);
-    else
-      poStaveServera(v);
-  }));
-}
+void TForm1::Timer3stavServeraTimer() { Relacia::hlavna().tikPollu(); }
 
-void TForm1::poRealnychHodnotach(const Vysledok& v) {
-  auto& c = cv();
-  bool odmietnuty = false;
-  const QString odpoved = spracujRealne(v.surova(), odmietnuty);
-  if (odmietnuty) {
-    // The laboratory no longer knows the session: end it here, then say why.
-    connectionClick();
-    poOdhlaseni([] { ohlasOdmietnutie(kKoniecMerania); });
-  }
-  nastavIntervalPollingu();  // the request got through: back to the regular interval
-  log(odpoved);
-  c.zobrazeneHodnoty = c.realneHodnoty;
-  if (Relacia::meria()) skontrolujZdroje();
+void TForm1::poRealnychHodnotach(const MeraneHodnoty& h) {
+  cv().zobrazeneHodnoty = h;
+  skontrolujZdroje();
   if (okna().Form2) okna().Form2->updateUdajov();
   obnovHodnotyNaScheme();
   obnovPanelUlohy();
 }
 
-void TForm1::poStaveServera(const Vysledok& v) {
-  auto& c = cv();
-  const int stary = c.stavServera;
-  const int s = spracujStav(v.surova());
-  if (c.webOk) {
-    Relacia::hlavna().nastavStav(s);
-    log(QStringLiteral("Nacitany stav servera: ") + QString::number(s));
-    if (s != stary) updateGUI();
-  } else {
-    Timer3stavServera->stop();
-  }
-}
+void TForm1::Timer1Timer() { Relacia::hlavna().tikOdpoctu(); }
 
-void TForm1::Timer1Timer() {
-  auto& c = cv();
-  if (c.zostavajuciCas == 0) {
-    Timer1->stop();
-    OdpojKlienta();
-    return;
-  }
-  c.zostavajuciCas = Relacia::hlavna().tikOdpoctu(c.zostavajuciCas);
-  Label45->setText(formatCasu(c.zostavajuciCas));
+void TForm1::poZostatku(int sekundy) {
+  Label45->setText(formatCasu(sekundy));
   zobrazenieNameranychUdajov();
 }
 
 void TForm1::Timer4Timer() {
   // The countdown on the screen has reached "00:00".
-  if (odpocetZobrazeny && cv().zostavajuciCas == 0) OdpojKlienta();
+  if (odpocetZobrazeny && Relacia::hlavna().zostava() == 0) OdpojKlienta();
 }
 
 void TForm1::Retartspojenia1Click() {
@@ -393,15 +283,6 @@ void TForm1::Retartspojenia1Click() {
   if (!katalogNacitany) nacitajKatalog();
 }
 
-void TForm1::RestartMerania() {
-  // A session is never left behind: without a Logout the laboratory would keep it until its
-  // own time-out while nothing here could end it. Only the polling of its readings starts
-  // afresh: a poll hanging on the link is withdrawn and the next one goes out now.
-  Timer3stavServera->stop();
-  Relacia::hlavna().zrusPoll();
-  Timer3stavServera->setInterval(kIntervalPollingu);
-  Timer3stavServera->start();
-  Timer3stavServeraTimer();
-}
+void TForm1::RestartMerania() { Relacia::hlavna().restartMerania(); }
 
 }  // namespace orb

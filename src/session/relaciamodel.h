@@ -1,18 +1,50 @@
 #pragma once
-// The measuring session without its windows: the state, what is under way on the link, the
-// countdown by the clock. The windows call its operations and react in the continuations;
-// nothing here waits for the network or reads a widget.
+// The measuring session without its windows. It owns everything the session is: the state, the
+// access code, the remaining time and its countdown, the polling and its back-off, the restart
+// pause, and the replies parsed into values. The windows call its operations and react to its
+// signals; nothing here waits for the network or reads a widget.
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 
+#include "shared/cvars.h"
 #include "web/spojenie.h"
 
 class QTimer;
 
 namespace orb {
+
+// What a login came to, parsed once.
+struct Prihlasenie {
+  enum class Druh {
+    Udelene,     // "SUCCESED;minutes;code": the session runs
+    Neuplne,     // a success without a usable length or code: no session can run
+    Zamietnute,  // "FAILED": wrong name or password
+    Chyba,       // the laboratory's error or a failed request: the reason is pending
+    Nezname,     // any other reply
+    Vratene,     // granted while the program closes: given back at once
+    Vypadok,     // the request could not be carried out (told as an outage)
+  };
+  Druh druh = Druh::Nezname;
+  QString odpoved;   // the decoded reply
+  int32_t minuty = 0;
+  QString minutyText;  // as the reply gives them
+  QString kod;
+  // The reply as it may be shown: the access code, when there is one, masked.
+  QString naZobrazenie() const;
+};
+Prihlasenie rozoberPrihlasenie(const QString& odpoved);
+
+// Why a session ended.
+enum class KoniecRelacie {
+  Pouzivatel,       // "KONIEC", "Odpojiť" or the program closing
+  CasVyprsal,       // the countdown reached zero
+  OdmietnutyKod,    // the laboratory no longer knows the code (GetReal)
+  OdmietnuteZelanie,// the same, told by SetWish
+  NeuplnePrihlasenie,
+};
 
 class Relacia : public QObject {
   Q_OBJECT
@@ -20,44 +52,78 @@ class Relacia : public QObject {
   // The laboratory's state codes; the laboratory may send others, which are kept as they are.
   enum class Stav : int32_t { Zistujem = 0, Volny = 1, Obsadeny = 2, Meriam = 3, Offline = 4 };
   using Hodiny = std::function<int64_t()>;  // monotonic milliseconds
+  // Runs a handler of the session's own timers and replies at the program's error boundary.
+  using Hranica = std::function<void(const std::function<void()>&)>;
 
   explicit Relacia(Spojenie& spojenie, QObject* rodic = nullptr);
 
   // The program's session, on the program's link.
   static Relacia& hlavna();
 
-  // The state. Its store is cv().stavServera, the name the program's code reads; only the
-  // session's operations write it.
-  static int32_t stav();
+  // ---- what the session is (read-only) ----
+  // The state code of the program's session, under the name the program's code reads.
+  static int32_t stavServera() { return hlavna().stav_; }
+  static int32_t stav() { return stavServera(); }
   static bool meria() { return stav() == static_cast<int32_t>(Stav::Meriam); }
-  void nastavStav(int32_t s);
+  int32_t stavRelacie() const { return stav_; }
+  const QString& kod() const { return kod_; }
+  // Seconds left of a granted session.
+  int32_t zostava() const { return zostava_; }
+  // The last readings the laboratory sent in this session (emptied when it ends).
+  const MeraneHodnoty& hodnoty() const { return hodnoty_; }
 
-  // One poll: "GetReal" while measuring, else "ServerStatus". Sends nothing (returns false)
-  // while a poll or a login is under way. The continuation runs only when the session is still
-  // where it was when the poll went out; a reply that a login, logout or restart has overtaken
-  // is dropped.
-  bool poll(std::function<void(const Vysledok&)> pokracovanie);
-  // Withdraws a poll that is queued or under way (its continuation does not run), so that the
-  // next poll goes out at once.
+  // ---- polling ----
+  // The poll timer (its interval follows the failures in a row; stopped while polling is off).
+  QTimer& casovacPollu() { return *poll_; }
+  // The countdown's one-second timer (runs while a session does).
+  QTimer& casovacOdpoctu() { return *odpocet_; }
+  // Polling on at the regular interval (the start, a session granted).
+  void spustiPolling();
+  // One tick: "GetReal" while measuring, else "ServerStatus". Sends nothing (false) while a
+  // poll or a login is under way. A reply that a login, logout or restart has overtaken is
+  // dropped.
+  bool tikPollu();
+  // Withdraws a poll that is queued or under way, so that the next one goes out at once.
   void zrusPoll();
-  // The user's requests withdraw a poll that is queued or under way (its reply would come too
-  // late to matter), so that they go out at once.
-  // "Authentication"; the continuation gets the reply.
-  void prihlas(const QString& login, const QString& heslo, const QString& spravaSchemy,
-               std::function<void(const Vysledok&)> pokracovanie);
-  // "SetWish".
-  void posliZelanie(const QString& zelanie, std::function<void(const Vysledok&)> pokracovanie);
-  // "Logout" with the access code; its reply is handled here (it empties the measured values),
-  // the continuation may add to it.
-  void odhlas(std::function<void(const Vysledok&)> pokracovanie = {});
+  // "Reštart spojenia" outside a session: state 0, then after a one-second pause polling again.
+  void restart();
+  // "Reštart spojenia" in a session: the session goes on, its polling starts afresh now.
+  void restartMerania();
+  // A request that could not be carried out: told (vypadok), and the polling rule applied.
+  void spojenieZlyhalo(const ChybaSpojenia& chyba);
+  // The polling rule after a failed request: a session is polled on, more slowly while the
+  // failures last; outside one polling stops until a restart or a session.
+  void poZlyhaniSpojenia();
+  // Every timer of the session stopped (the program closes).
+  void zastav();
+  // The restart's pause: runs the continuation after that many milliseconds; replaceable so
+  // tests need not wait.
+  std::function<void(int, std::function<void()>)> pauza;
 
-  // The countdown follows the clock from the granted seconds; a tick that comes late (a busy
-  // machine, a suspended one) shows what is really left.
-  void spustiOdpocet(int32_t sekundy);
+  // ---- the user's requests ----
+  // "Authentication". A granted session starts here (state, code, time, countdown, polling)
+  // before the continuation gets what the login came to.
+  void prihlas(const QString& login, const QString& heslo, const QString& spravaSchemy,
+               std::function<void(const Prihlasenie&)> pokracovanie);
+  // "SetWish". A refused code ends the session (with why); the values go to hodnoty().
+  void posliZelanie(const QString& zelanie);
+  // Ends a running session: the Logout goes out and the session ends here at once, whether
+  // the laboratory is reached or not; polling restarts after the pause. Nothing when none runs.
+  void ukonci(KoniecRelacie dovod = KoniecRelacie::Pouzivatel);
+  // The program is closing: a login granted from now on is given back at once.
+  void zatvaraSa() { zatvara_ = true; }
+  bool zatvara() const { return zatvara_; }
+
+  // ---- the countdown ----
+  // One second of the countdown (the timer Timer1): the time left follows the clock, and at
+  // zero the session ends.
+  void tikOdpoctu();
   // The seconds left at this tick: one less than at the last tick at least, and no more than
   // the clock leaves.
-  int32_t tikOdpoctu(int32_t doteraz) const;
+  int32_t zostavaPodlaHodin(int32_t doteraz) const;
   Hodiny hodiny;
+
+  Hranica hranica;
 
   // Back to the start (tests): nothing under way, every reply still on its way dropped.
   void obnov();
@@ -66,16 +132,47 @@ class Relacia : public QObject {
   void pockajNaOdhlasenie(int ms, std::function<void()> potom);
 
  signals:
+  void stavZmeneny(int32_t novy, int32_t stary);
+  // A granted login: the session runs.
+  void relaciaZacala();
+  // The session has ended (why); the Logout is on its way.
+  void relaciaSkoncila(orb::KoniecRelacie dovod);
+  // A poll's readings, as the laboratory sent them.
+  void hodnotyPrisli(const orb::MeraneHodnoty& hodnoty);
+  // The countdown moved.
+  void zostavaZmenena(int32_t sekundy);
+  // A line for the session log.
+  void zaznam(const QString& riadok);
+  // A request that could not be carried out (told once per outage by whoever listens).
+  void vypadok(const orb::ChybaSpojenia& chyba);
   // The last Logout under way has been answered (or has failed).
   void odhlasenieVybavene();
 
  private:
+  friend struct RelaciaSkusky;  // tests put the session into a state without a laboratory
+  void nastavStav(int32_t s);
   // A change that every reply still on its way must not undo (a session ended or restarted).
   void prelom() { ++epocha_; }
+  void vykonaj(const std::function<void()>& f);
+  void zacni(const Prihlasenie& p);
+  void ohlasPoOdhlaseni(const QString& sprava);
+  void poStave(const QString& surova);
+  void poRealnych(const QString& surova);
+  void odhlas();
+  void nastavIntervalPollingu();
 
   Spojenie& spojenie_;
+  int32_t stav_ = 0;
+  QString kod_;
+  int32_t zostava_ = 0;
+  MeraneHodnoty hodnoty_;
+  QTimer* poll_ = nullptr;
+  QTimer* odpocet_ = nullptr;
+  QTimer* pauzaCasovac_ = nullptr;
+  std::function<void()> poPauze_;
   bool pollBezi_ = false;
   bool prihlasovanieBezi_ = false;
+  bool zatvara_ = false;
   int odhlasovani_ = 0;
   uint64_t epocha_ = 0;
   int64_t zaciatokOdpoctu_ = 0;

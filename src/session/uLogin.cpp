@@ -230,9 +230,9 @@ void TForm3::Label2Click() {
     return;
   }
   ukazCakanie(true);
-  Relacia::hlavna().prihlas(login, heslo, sprava, kymZije(this, [this](const Vysledok& v) {
+  Relacia::hlavna().prihlas(login, heslo, sprava, kymZije(this, [this](const Prihlasenie& p) {
     ukazCakanie(false);
-    poPrihlaseni(spracujPrihlasenie(v.surova()));
+    poPrihlaseni(p);
   }));
 }
 
@@ -246,30 +246,39 @@ void TForm3::ukazCakanie(bool caka) {
     unsetCursor();
 }
 
-void TForm3::poPrihlaseni(const QString& odpoved) {
-  TForm1* hlavne = okna().Form1;
-  auto& c = cv();
-  if (odpoved.contains(QLatin1String("SUCCESED"), Qt::CaseInsensitive) && (!hlavne || hlavne->zatvara)) {
-    // Granted while the program closes: nobody will measure, so the session goes back at once.
-    QStringList polozky;
-    rozdelText(QLatin1Char(';'), odpoved, polozky);
-    if (polozky.size() > 2 && !polozky[2].isEmpty()) {
-      c.pristupovyKod = polozky[2];
-      Relacia::hlavna().odhlas();
+void TForm3::poPrihlaseni(const Prihlasenie& p) {
+  using D = Prihlasenie::Druh;
+  switch (p.druh) {
+    case D::Udelene:
+      prihlaseny_ = true;
+      hide();
+      break;
+    case D::Neuplne: {
+      // The session has been left again; the reply (never the code) is told after the
+      // teardown's Logout, so that an error it leaves cannot replace this message.
+      prihlaseny_ = true;
+      hide();
+      const QString zobrazena = p.naZobrazenie();
+      Relacia::hlavna().pockajNaOdhlasenie(static_cast<int>(casoveLimity().celkomMs) + 1000,
+                                           bezpecne([zobrazena] {
+                                             zobrazCakajucuChybu();
+                                             zobrazChybu(QStringLiteral("Neznáma odpoveď"), zobrazena);
+                                           }));
+      break;
     }
-    return;
-  }
-  if (odpoved.contains(QLatin1String("SUCCESED"), Qt::CaseInsensitive)) {
-    prihlaseny_ = true;
-    hide();
-    if (hlavne) hlavne->zacniMeranie(odpoved);
-  } else if (odpoved.contains(QLatin1String("FAILED"), Qt::CaseInsensitive)) {
-    zobrazChybu(QStringLiteral("Chyba prihlásenia"), QStringLiteral("Nesprávne meno alebo heslo!"));
-  } else if (!c.webOk && c.webChybaCaka) {
-    // The command failed and its reason is pending: shown now, as the one message.
-    zobrazCakajucuChybu();
-  } else {
-    zobrazChybu(QStringLiteral("Neznáma odpoveď"), odpoved);
+    case D::Zamietnute:
+      zobrazChybu(QStringLiteral("Chyba prihlásenia"), QStringLiteral("Nesprávne meno alebo heslo!"));
+      break;
+    case D::Chyba:
+      // The command failed and its reason is pending: shown now, as the one message.
+      zobrazCakajucuChybu();
+      break;
+    case D::Nezname:
+      zobrazChybu(QStringLiteral("Neznáma odpoveď"), p.odpoved);
+      break;
+    case D::Vratene:
+    case D::Vypadok:
+      break;
   }
 }
 

@@ -10,6 +10,7 @@ namespace orb {
 
 class TObrazok;
 class TPopis;
+struct Prihlasenie;
 
 class TForm3 : public QWidget {
   Q_OBJECT
@@ -33,7 +34,7 @@ class TForm3 : public QWidget {
   void FormKeyPress(QKeyEvent* e);  // Enter logs in
   void ukazKontrolu();  // the circuit check's count (a warning only)
   // The login's reply: the session starts, or the dialog says why not.
-  void poPrihlaseni(const QString& odpoved);
+  void poPrihlaseni(const Prihlasenie& p);
   // While a login is being answered the dialog shows that it waits: its login button is off
   // and the cursor busy.
   bool caka() const { return prihlasovanie_; }

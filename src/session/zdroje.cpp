@@ -133,14 +133,7 @@ void TForm1::Label17Click() {
   strazZdrojov.nastavenia(cv().zelaneHodnoty);
   QString zelanie;
   for (int i = 1; i <= 6; ++i) zelanie += cv().zelaneHodnoty[i] + QLatin1Char(';');
-  Relacia::hlavna().posliZelanie(zelanie, kymZije(this, [this](const Vysledok& v) {
-    bool odmietnuty = false;
-    spracujZelanie(v.surova(), odmietnuty);
-    if (!odmietnuty) return;
-    // A session the user has ended meanwhile is not ended again (that would open the login).
-    if (Relacia::meria()) connectionClick();
-    poOdhlaseni([] { ohlasOdmietnutie(kKoniecZelania); });
-  }));
+  Relacia::hlavna().posliZelanie(zelanie);
 }
 
 void TForm1::nastavUW() {

@@ -163,16 +163,12 @@ struct Cvars {
   QString webChybaTitulok;
   QString webChybaText;
   bool webOk = false;
-  QString pristupovyKod;
   // The link's record: transport failures in a row, and whether the outage they make has been
   // reported (once per outage; the next request that gets through ends it).
   int32_t zlyhaniSpojeniaZaSebou = 0;
   bool vypadokOhlaseny = false;
 
-  // Session.
-  int32_t stavServera = 0;
-  int32_t zostavajuciCas = 0;
-  MeraneHodnoty realneHodnoty;
+  // The readings on the screen (the session model owns the session and its live readings).
   MeraneHodnoty zobrazeneHodnoty;
   std::array<QString, 7> zelaneHodnoty;  // 1..6
 

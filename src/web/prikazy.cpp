@@ -36,16 +36,16 @@ Prikaz prikazPrihlasenia(const QString& login, const QString& heslo, const QStri
            {QStringLiteral("s"), spravaSchemy}}};
 }
 Prikaz prikazStavu() { return {Skript::Sluzba, {{QStringLiteral("CMD"), QStringLiteral("ServerStatus")}}}; }
-Prikaz prikazOdhlasenia() {
-  return {Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("Logout")}, {QStringLiteral("code"), cv().pristupovyKod}}};
+Prikaz prikazOdhlasenia(const QString& kod) {
+  return {Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("Logout")}, {QStringLiteral("code"), kod}}};
 }
-Prikaz prikazRealnych() {
-  return {Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("GetReal")}, {QStringLiteral("code"), cv().pristupovyKod}}};
+Prikaz prikazRealnych(const QString& kod) {
+  return {Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("GetReal")}, {QStringLiteral("code"), kod}}};
 }
-Prikaz prikazZelania(const QString& zelanie) {
+Prikaz prikazZelania(const QString& kod, const QString& zelanie) {
   return {Skript::Meranie,
           {{QStringLiteral("CMD"), QStringLiteral("SetWish")},
-           {QStringLiteral("code"), cv().pristupovyKod},
+           {QStringLiteral("code"), kod},
            {QStringLiteral("wishString"), zelanie}}};
 }
 
@@ -81,31 +81,28 @@ void spracujOdhlasenie(const QString& surova) {
     nastavChybu(kServerError, text);
     return;
   }
-  auto& c = cv();
-  c.webOk = true;
-  c.realneHodnoty.vymaz();
+  cv().webOk = true;
 }
 
-QString spracujRealne(const QString& surova, bool& odmietnuty) {
-  odmietnuty = false;
-  if (suroveZlyhanie(surova)) return {};
+OdpovedRealnych spracujRealne(const QString& surova) {
+  OdpovedRealnych r;
+  if (suroveZlyhanie(surova)) return r;
   const QString text = odkodujOdpoved(surova);
   // The refusal comes before the error test: it is never reported as a server error.
   if (odmietnutyKod(text)) {
-    odmietnuty = true;
-    return {};
+    r.odmietnuty = true;
+    return r;
   }
   if (obsahujeError(text)) {
     nastavChybu(kServerError, text);
-    return {};
+    return r;
   }
-  auto& c = cv();
-  c.webOk = true;
-  rozoberRealne(text, c.realneHodnoty);
-  return text;
+  cv().webOk = true;
+  r.text = text;
+  r.hodnoty.emplace();
+  rozoberRealne(text, *r.hodnoty);
+  return r;
 }
-
-void spracujZelanie(const QString& surova, bool& odmietnuty) { spracujRealne(surova, odmietnuty); }
 
 void ohlasOdmietnutie(const QString& sprava) { nastavChybu(QStringLiteral("Odpojený"), sprava); }
 

@@ -2,6 +2,8 @@
 // The measuring session's commands at the laboratory's web service.
 #include <QString>
 
+#include <optional>
+
 #include "shared/cvars.h"
 #include "web/phpcomm.h"
 
@@ -14,18 +16,24 @@ struct Prikaz {
 };
 Prikaz prikazPrihlasenia(const QString& login, const QString& heslo, const QString& spravaSchemy);
 Prikaz prikazStavu();
-Prikaz prikazOdhlasenia();   // with cv().pristupovyKod
-Prikaz prikazRealnych();     // with cv().pristupovyKod
-Prikaz prikazZelania(const QString& zelanie);
+Prikaz prikazOdhlasenia(const QString& kod);
+Prikaz prikazRealnych(const QString& kod);
+Prikaz prikazZelania(const QString& kod, const QString& zelanie);
 
-// Each command's handling of its raw reply (webOk, the pending error, the values), whoever sent
-// it. GetReal and SetWish set `odmietnuty` when the laboratory refused the access code: the
-// caller ends the session, then leaves the command's message with ohlasOdmietnutie.
+// A measured-values reply (GetReal, and SetWish, which answers the same way).
+struct OdpovedRealnych {
+  // The laboratory refused the access code: the caller ends the session, then leaves the
+  // command's message with ohlasOdmietnutie.
+  bool odmietnuty = false;
+  QString text;                           // the decoded reply, for the session log
+  std::optional<MeraneHodnoty> hodnoty;   // the values, when the reply carried them
+};
+
+// Each command's handling of its raw reply (webOk, the pending error), whoever sent it.
 QString spracujPrihlasenie(const QString& surova);
 int spracujStav(const QString& surova);
 void spracujOdhlasenie(const QString& surova);
-QString spracujRealne(const QString& surova, bool& odmietnuty);
-void spracujZelanie(const QString& surova, bool& odmietnuty);
+OdpovedRealnych spracujRealne(const QString& surova);
 // "Odpojený" with the command's text (kKoniecMerania for GetReal, kKoniecZelania for SetWish).
 void ohlasOdmietnutie(const QString& sprava);
 extern const QString kKoniecMerania;

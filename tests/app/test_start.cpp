@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "session/relaciamodel.h"
 #include "app/aplikacia.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
@@ -132,7 +133,7 @@ TEST_F(Start, SequenceAgainstTheLaboratory) {
     EXPECT_EQ(server.prikazy(), p.prikazy);
     EXPECT_EQ(cv().katalogPrvkov[5].oznacenie, p.katalog ? "R1" : "");
     EXPECT_EQ(cv().pripojenePrvky[11], p.katalog ? 1 : 0);
-    EXPECT_EQ(f.Timer3stavServera->isActive(), p.dokoncena);
+    EXPECT_EQ(orbtest::casovacPollu()->isActive(), p.dokoncena);
     // The window is complete whatever the load came to: it does not wait for the laboratory.
     EXPECT_TRUE(f.Memo1->isHidden());
     EXPECT_TRUE(f.Memo2->isHidden());
@@ -219,13 +220,13 @@ TEST_F(Start, FailuresEscapingAHandler) {
     cv().vypadokOhlaseny = false;
     cv().webOk = true;
     zlyhania.clear();
-    f.Timer3stavServera->start();
+    orbtest::casovacPollu()->start();
     Hadzac h;
     h.akcia = p.akcia;
     QEvent udalost(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&h, &udalost));
     EXPECT_EQ(cv().webChybaCaka, !p.pending.isEmpty());
-    EXPECT_EQ(f.Timer3stavServera->isActive(), p.pending.isEmpty());
+    EXPECT_EQ(orbtest::casovacPollu()->isActive(), p.pending.isEmpty());
     EXPECT_TRUE(cv().webOk);  // only the pending error is touched
     if (!p.pending.isEmpty()) {
       EXPECT_EQ(cv().webChybaTitulok, "Chyba spojenia");
@@ -240,10 +241,10 @@ TEST_F(Start, FailuresEscapingAHandler) {
   zlyhania.clear();
   cv().webChybaCaka = false;
   cv().vypadokOhlaseny = false;
-  f.Timer3stavServera->start();
+  orbtest::casovacPollu()->start();
   QTimer::singleShot(0, &f, [] { throw ChybaSpojenia("Operation timed out"); });
   QTRY_VERIFY(cv().webChybaCaka);
-  EXPECT_FALSE(f.Timer3stavServera->isActive());
+  EXPECT_FALSE(orbtest::casovacPollu()->isActive());
   bool dalej = false;
   QTimer::singleShot(0, &f, [&] { dalej = true; });
   QTRY_VERIFY(dalej);
@@ -319,11 +320,11 @@ TEST_F(Start, CloseLogsOutWritesSettingsAndClosesTheWindowsInOrder) {
     vytvorOkna();
     orbtest::vybavSiet();
     TForm1& f = *okna().Form1;
-    f.pauza = [](int, std::function<void()> k) { k(); };
+    orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
     zobrazHlavneOkno();
     for (QWidget* w : ostatneOkna()) w->show();
-    cv().stavServera = p.stavServera;
-    cv().pristupovyKod = "kod";
+    orbtest::nastavStav(p.stavServera);
+    orb::RelaciaSkusky::nastavKod("kod");
     if (!p.serverOdpoveda) {
       orbtest::TestServer zatvoreny;
       cv().adresaServera = QString::fromStdString(zatvoreny.adresa());
@@ -351,7 +352,7 @@ TEST_F(Start, CloseLogsOutWritesSettingsAndClosesTheWindowsInOrder) {
     EXPECT_TRUE(QFile::exists(adresar.cesta() + "/orbeta.ini"));
     EXPECT_TRUE(zlyhania.empty());
     // Nothing fires after the close: no poll, countdown, end watch or pending error.
-    for (QTimer* t : {f.Timer3stavServera, f.phpTimer, f.Timer1, f.Timer4, f.PrekresliTimer})
+    for (QTimer* t : {orbtest::casovacPollu(), f.phpTimer, orbtest::casovacOdpoctu(), f.Timer4, f.PrekresliTimer})
       EXPECT_FALSE(t->isActive()) << t->interval();
     zrusOkna();
   }

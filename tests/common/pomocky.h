@@ -1,12 +1,29 @@
 #pragma once
 // Small test helpers.
 #include <QString>
+#include <QTimer>
 #include <QTemporaryDir>
 
+#include "session/relaciamodel.h"
 #include "web/phpcomm.h"
 #include "web/prikazy.h"
 
+namespace orb {
+// Puts the program's session where a test starts from, as the laboratory's replies would have.
+struct RelaciaSkusky {
+  static void nastavStav(int stav) { Relacia::hlavna().nastavStav(stav); }
+  static void nastavKod(const QString& kod) { Relacia::hlavna().kod_ = kod; }
+  static void nastavZostatok(int sekundy) { Relacia::hlavna().zostava_ = sekundy; }
+};
+}  // namespace orb
+
 namespace orbtest {
+
+// The program's session in state `stav` (1 free, 3 measuring, ...), without a laboratory.
+inline void nastavStav(int stav) { orb::RelaciaSkusky::nastavStav(stav); }
+// The session's timers (the status and readings poll; the countdown).
+inline QTimer* casovacPollu() { return &orb::Relacia::hlavna().casovacPollu(); }
+inline QTimer* casovacOdpoctu() { return &orb::Relacia::hlavna().casovacOdpoctu(); }
 
 // Makes a fresh temporary directory the current one for the test's life, and restores the old one.
 class DocasnyAdresar {

@@ -55,7 +55,7 @@ void OknoEditora::SetUp() {
   vytvorOkna();
   orbtest::vybavSiet();
   f = okna().Form1;
-  for (QTimer* t : {f->Timer3stavServera, f->phpTimer, f->Timer1, f->Timer4}) t->stop();
+  for (QTimer* t : {orbtest::casovacPollu(), f->phpTimer, orbtest::casovacOdpoctu(), f->Timer4}) t->stop();
   resetHooks();  // forget what the start-up reported
   cv().webChybaCaka = false;
   cv().pracovnyAdresar = adresar->cesta();

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "session/relaciamodel.h"
 #include "app/ovladace.h"
 #include "editor/plocha.h"
 #include "okno.h"
@@ -187,7 +188,7 @@ TEST_F(Editor, RotateAndDeleteFromTheKeyboardAndTheButtons) {
 
 TEST_F(Editor, WhileMeasuringNothingIsAddedOrDragged) {
   ASSERT_TRUE(pridajPrvok(5, 29));
-  cv().stavServera = 3;
+  orbtest::nastavStav(3);
   klikniVZozname(QStringLiteral("R2"));
   f->pridatClick();
   vstupSoFokusom();

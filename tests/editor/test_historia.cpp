@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "session/relaciamodel.h"
 #include "app/okna.h"
 #include "app/ovladace.h"
 #include "app/schemaprikazy.h"
@@ -173,11 +174,11 @@ TEST_F(Historia, RefusedActionsLeaveNoStepAndUndoIsRefusedWhileMeasuring) {
   EXPECT_EQ(f->zmenySchemy->count(), 4);
 
   const Stav prazdna = stav();
-  cv().stavServera = 3;
+  orbtest::nastavStav(3);
   spat();
   QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(stav(), prazdna);
-  cv().stavServera = 1;
+  orbtest::nastavStav(1);
   spat();
   EXPECT_EQ(cv().pocetUmiestneni, 2);
 }

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "session/relaciamodel.h"
 #include "app/ovladace.h"
 #include "editor/kontrola.h"
 #include "editor/plocha.h"
@@ -37,7 +38,7 @@ class Klavesnica : public OknoEditora {
     cv().pouzitePrvky = {};
     cv().vybranyPrvok = 0;
     cv().vybraneUmiestnenie = 0;
-    cv().stavServera = 1;
+    orbtest::nastavStav(1);
     prestavRaster();
     for (const umiestnenie& u : pred) ASSERT_TRUE(pridajPrvok(u.idPrvku, u.bunka));
     f->TypPrvkuComboBChange();
@@ -45,7 +46,7 @@ class Klavesnica : public OknoEditora {
     f->Plocha->nastavPresun(0);
     f->Plocha->nastavKurzor(1);
     hooks().zaznam.clear();
-    cv().stavServera = meria ? 3 : 1;
+    orbtest::nastavStav(meria ? 3 : 1);
     f->Plocha->setFocus();
   }
   // Walks the cursor to a cell with the arrows, the canvas having the focus.

@@ -13,6 +13,7 @@
 
 #include <signal.h>
 
+#include "session/relaciamodel.h"
 #include "app/aplikacia.h"
 #include "app/bezpecne.h"
 #include "app/okna.h"
@@ -41,8 +42,8 @@ class Poruchy : public ::testing::Test {
     vytvorOkna();
     orbtest::vybavSiet();
     f1 = okna().Form1;
-    for (QTimer* t : {f1->Timer3stavServera, f1->Timer1, f1->Timer4, f1->phpTimer}) t->stop();
-    f1->pauza = [](int, std::function<void()> k) { k(); };
+    for (QTimer* t : {orbtest::casovacPollu(), orbtest::casovacOdpoctu(), f1->Timer4, f1->phpTimer}) t->stop();
+    orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
     ASSERT_EQ(cv().katalogPrvkov[11].oznacenie, QStringLiteral("U1"));
   }
   void TearDown() override {
@@ -80,7 +81,7 @@ class Poruchy : public ::testing::Test {
     c.schema[2] = {34, 31, 1};
     c.pocetUmiestneni = 2;
     c.pouzitePrvky[11] = c.pouzitePrvky[31] = 1;
-    c.stavServera = 1;
+    orbtest::nastavStav(1);
     f1->updateGUI();
     f1->connectionClick();
     ASSERT_TRUE(orbtest::vybavSiet());
@@ -88,7 +89,7 @@ class Poruchy : public ::testing::Test {
     okna().Form3->Edit2->setText(QStringLiteral("orbeta"));
     okna().Form3->Label2Click();
     ASSERT_TRUE(orbtest::vybavSiet());
-    ASSERT_EQ(c.stavServera, 3) << c.webChybaText.toStdString();
+    ASSERT_EQ(orb::Relacia::stav(), 3) << c.webChybaText.toStdString();
     f1->Timer3stavServeraTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
     ASSERT_TRUE(c.webOk);
@@ -122,8 +123,8 @@ class Poruchy : public ::testing::Test {
     ASSERT_EQ(hooks().zaznam.size(), 1u);
     EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba spojenia"));
     EXPECT_TRUE(hooks().zaznam[0].text.contains(vTexte)) << hooks().zaznam[0].text.toStdString();
-    EXPECT_EQ(cv().stavServera, 3);
-    EXPECT_TRUE(f1->Timer3stavServera->isActive());
+    EXPECT_EQ(orb::Relacia::stav(), 3);
+    EXPECT_TRUE(orbtest::casovacPollu()->isActive());
     EXPECT_TRUE(f1->isEnabled());
     EXPECT_EQ(cv().schema[1], (umiestnenie{32, 11, 1}));
     EXPECT_EQ(cv().schema[2], (umiestnenie{34, 31, 1}));
@@ -135,7 +136,7 @@ class Poruchy : public ::testing::Test {
     std::vector<int> intervaly;
     for (int i = 0; i < 3; ++i) {
       poll();
-      intervaly.push_back(f1->Timer3stavServera->interval());
+      intervaly.push_back(orbtest::casovacPollu()->interval());
     }
     return intervaly;
   }
@@ -163,12 +164,12 @@ TEST_F(Poruchy, KilledLabGivesOneMessageAndTheSessionWaitsUntilTheRestartedLabRe
   // laboratory free.
   spustiLab(port);
   poll();
-  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(orb::Relacia::stav(), 0);
   ASSERT_EQ(hooks().zaznam.size(), 2u);
   EXPECT_EQ(hooks().zaznam[1].titulok, QStringLiteral("Odpojený"));
-  EXPECT_EQ(f1->Timer3stavServera->interval(), 3000);
+  EXPECT_EQ(orbtest::casovacPollu()->interval(), 3000);
   poll();
-  EXPECT_EQ(cv().stavServera, 1);
+  EXPECT_EQ(orb::Relacia::stav(), 1);
 }
 
 TEST_F(Poruchy, SlowLabGivesOneMessageThenTheReadingsReturn) {
@@ -185,22 +186,22 @@ TEST_F(Poruchy, SlowLabGivesOneMessageThenTheReadingsReturn) {
   EXPECT_TRUE(cv().webOk);
   EXPECT_FALSE(cv().zobrazeneHodnoty.zdroje[1].isEmpty());
   EXPECT_FALSE(f1->Memo1->toPlainText().trimmed().isEmpty());
-  EXPECT_EQ(f1->Timer3stavServera->interval(), 3000);
+  EXPECT_EQ(orbtest::casovacPollu()->interval(), 3000);
   EXPECT_EQ(hooks().zaznam.size(), 1u);
 }
 
 TEST_F(Poruchy, FailedStatusPollThenLoginPollsTheSession) {
   casoveLimity().celkomMs = 500;
-  f1->Timer3stavServera->start();
+  orbtest::casovacPollu()->start();
   ::kill(static_cast<pid_t>(lab->processId()), SIGSTOP);
   poll();
   ::kill(static_cast<pid_t>(lab->processId()), SIGCONT);
-  EXPECT_FALSE(f1->Timer3stavServera->isActive());
+  EXPECT_FALSE(orbtest::casovacPollu()->isActive());
   ASSERT_EQ(hooks().zaznam.size(), 1u);
   casoveLimity() = CasoveLimity{};
 
   meraj();  // logs in and polls once
-  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  EXPECT_TRUE(orbtest::casovacPollu()->isActive());
   cv().zobrazeneHodnoty.vymaz();
   poll();
   EXPECT_TRUE(cv().webOk);
@@ -210,7 +211,7 @@ TEST_F(Poruchy, FailedStatusPollThenLoginPollsTheSession) {
 
 TEST_F(Poruchy, CountdownEndsWhileTheLabHangs) {
   meraj();
-  cv().zostavajuciCas = 1;
+  orb::RelaciaSkusky::nastavZostatok(1);
   tik(&TForm1::Timer1Timer);
   ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
   casoveLimity().celkomMs = 500;
@@ -221,11 +222,11 @@ TEST_F(Poruchy, CountdownEndsWhileTheLabHangs) {
   }
   ::kill(static_cast<pid_t>(lab->processId()), SIGCONT);
   EXPECT_EQ(cv().zlyhaniSpojeniaZaSebou, 1);  // one Logout attempt, nothing retried
-  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(orb::Relacia::stav(), 0);
   EXPECT_FALSE(okna().Form2->isVisible());
   EXPECT_TRUE(f1->Label45->text().isEmpty());
-  EXPECT_FALSE(f1->Timer1->isActive());
-  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  EXPECT_FALSE(orbtest::casovacOdpoctu()->isActive());
+  EXPECT_TRUE(orbtest::casovacPollu()->isActive());
   ASSERT_EQ(hooks().zaznam.size(), 1u);
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba spojenia"));
 }
@@ -236,26 +237,26 @@ TEST_F(Poruchy, RestartDuringASessionKeepsItThenANewLoginRunsItsFullTime) {
   meraj();
   f1->Retartspojenia1Click();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(cv().stavServera, 3);
+  EXPECT_EQ(orb::Relacia::stav(), 3);
   cv().zobrazeneHodnoty.vymaz();
   poll();
   EXPECT_TRUE(cv().webOk);
   EXPECT_FALSE(cv().zobrazeneHodnoty.voltmetre[1].isEmpty());
-  cv().zostavajuciCas = 1;
+  orb::RelaciaSkusky::nastavZostatok(1);
   tik(&TForm1::Timer1Timer);
   ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
   tik(&TForm1::Timer4Timer);
-  ASSERT_EQ(cv().stavServera, 0);
+  ASSERT_EQ(orb::Relacia::stav(), 0);
   // Logged out: the laboratory is free at once, not only after its own time-out.
   poll();
-  ASSERT_EQ(cv().stavServera, 1);
+  ASSERT_EQ(orb::Relacia::stav(), 1);
 
   prihlas();
-  ASSERT_EQ(cv().stavServera, 3);
-  EXPECT_GT(cv().zostavajuciCas, 60);
-  EXPECT_EQ(f1->Label45->text(), formatCasu(cv().zostavajuciCas));
+  ASSERT_EQ(orb::Relacia::stav(), 3);
+  EXPECT_GT(orb::Relacia::hlavna().zostava(), 60);
+  EXPECT_EQ(f1->Label45->text(), formatCasu(orb::Relacia::hlavna().zostava()));
   tik(&TForm1::Timer4Timer);
-  EXPECT_EQ(cv().stavServera, 3);
+  EXPECT_EQ(orb::Relacia::stav(), 3);
   poll();
   EXPECT_TRUE(cv().webOk);
   EXPECT_TRUE(hooks().zaznam.empty());
@@ -266,7 +267,7 @@ TEST_F(Poruchy, RestartedLabRefusesTheOldCodeAndTheSessionEnds) {
   zastavLab();
   spustiLab(port);
   poll();
-  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(orb::Relacia::stav(), 0);
   ASSERT_EQ(hooks().zaznam.size(), 1u);
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Odpojený"));
   EXPECT_EQ(hooks().zaznam[0].text, QStringLiteral("Meranie bolo ukončené zo strany servera!"));

@@ -12,6 +12,7 @@
 #include <climits>
 #include <vector>
 
+#include "session/relaciamodel.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "common/pomocky.h"
@@ -190,10 +191,10 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   vytvorOkna();
   orbtest::vybavSiet();
   TForm1* f1 = okna().Form1;
-  f1->Timer3stavServera->stop();
+  orbtest::casovacPollu()->stop();
   f1->Timer4->stop();
   f1->phpTimer->stop();
-  f1->pauza = [](int, std::function<void()> k) { k(); };
+  orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
   auto& c = cv();
   c.schema[1] = {65, kV1, 1};
   c.pocetUmiestneni = 1;
@@ -209,14 +210,14 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   server.nastav("Authentication", "SUCCESED;10;K1");
   server.nastav("GetReal", realne);
   server.nastav("Logout", "OK");
-  c.stavServera = 1;
+  orbtest::nastavStav(1);
   f1->updateGUI();
   f1->connectionClick();
   ASSERT_TRUE(orbtest::vybavSiet());
   QTest::keyClicks(okna().Form3->Edit1, QStringLiteral("jozef"));
   okna().Form3->Label2Click();
   ASSERT_TRUE(orbtest::vybavSiet());
-  ASSERT_EQ(c.stavServera, 3);
+  ASSERT_EQ(orb::Relacia::stav(), 3);
   EXPECT_EQ(f1->Plocha->obraz(), bez) << "no value yet, no box";
 
   f1->Timer3stavServeraTimer();
@@ -235,7 +236,7 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   EXPECT_EQ(f1->Plocha->obraz(), s);
 
   f1->connectionClick();  // "Odpojiť"
-  EXPECT_NE(c.stavServera, 3);
+  EXPECT_NE(orb::Relacia::stav(), 3);
   EXPECT_EQ(f1->Plocha->obraz(), bez);
   zrusOkna();
   orbtest::resetStavu();

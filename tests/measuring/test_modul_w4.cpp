@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "session/relaciamodel.h"
 #include "common/pomocky.h"
 #include "measuring/uMeasuring.h"
 #include "shared/cvars.h"
@@ -42,7 +43,7 @@ TEST(ModulW4, NotLoadedWithoutAWattmeterW4OnScreen) {
     TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
     cv().adresaURL = QStringLiteral("http://127.0.0.1:9/orb/soft/watta/uploaded/");  // never asked
     for (int id : p.prvky) cv().pouzitePrvky[id] = 1;
-    cv().stavServera = 3;
+    orbtest::nastavStav(3);
     TForm2 okno;
     okno.show();
     okno.FormActivate();
@@ -68,7 +69,7 @@ TEST(ModulW4, NotLoadedOutsideASession) {
   TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
   cv().adresaURL = QStringLiteral("http://127.0.0.1:9/orb/soft/watta/uploaded/");
   cv().pouzitePrvky[123] = 1;
-  cv().stavServera = 1;
+  orbtest::nastavStav(1);
   TForm2 okno;
   okno.show();
   okno.FormActivate();
@@ -107,7 +108,7 @@ TEST(ModulW4, LoadedWhenTheW4TabIsFirstShown) {
   cv().adresaURL = QStringLiteral("http://127.0.0.1:%1/orb/soft/watta/uploaded/").arg(port);
   cv().pouzitePrvky[120] = 1;  // W1
   cv().pouzitePrvky[123] = 1;  // W4
-  cv().stavServera = 3;        // a session runs
+  orbtest::nastavStav(3);        // a session runs
 
   {
     TForm2 okno;

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "session/relaciamodel.h"
 #include "app/ovladace.h"
 #include "common/pomocky.h"
 #include "measuring/uMeasuring.h"
@@ -167,7 +168,7 @@ TEST_F(OknoMeracov, WithoutTheW4ModuleTheTabShowsTheLink) {
   if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   cv().adresaURL = QStringLiteral("http://127.0.0.1:1/orb/soft/watta/uploaded/");
   umiestni({123});
-  cv().stavServera = 3;  // the page is asked for only in a session
+  orbtest::nastavStav(3);  // the page is asked for only in a session
   for (const Pripad& p : pripady) {
     TForm2::webovyPohlad = true;
     TForm2::modulW4 = p.modul;

@@ -43,8 +43,8 @@ class Asynchronne : public ::testing::Test {
     vytvorOkna();
     orbtest::vybavSiet();
     f1 = okna().Form1;
-    for (QTimer* t : {f1->Timer3stavServera, f1->Timer1, f1->Timer4, f1->phpTimer}) t->stop();
-    f1->pauza = [](int, std::function<void()> k) { k(); };
+    for (QTimer* t : {orbtest::casovacPollu(), orbtest::casovacOdpoctu(), f1->Timer4, f1->phpTimer}) t->stop();
+    orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
     server.vymazZaznam();
   }
   void polozZdroj() {
@@ -78,7 +78,7 @@ TEST_F(Asynchronne, TheLoopTurnsWhileAReplyIsHeld) {
   EXPECT_FALSE(Spojenie::hlavne().volne());
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_GE(tikov, 40);
-  EXPECT_EQ(cv().stavServera, 1);
+  EXPECT_EQ(orb::Relacia::stav(), 1);
 }
 
 TEST_F(Asynchronne, TheWindowShowsBeforeTheCatalogueAndFillsWhenItArrives) {
@@ -86,7 +86,7 @@ TEST_F(Asynchronne, TheWindowShowsBeforeTheCatalogueAndFillsWhenItArrives) {
   vytvorOkna();
   f1 = okna().Form1;
   // The sequence has run to its end: polling on, the panel with the connectors only.
-  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  EXPECT_TRUE(orbtest::casovacPollu()->isActive());
   ASSERT_EQ(f1->TypPrvkuComboB->count(), 1);
   EXPECT_EQ(f1->TypPrvkuComboB->itemText(0), cv().textPrepojovaciePrvky);
   EXPECT_TRUE(cv().katalogPrvkov[5].oznacenie.isEmpty());
@@ -134,7 +134,7 @@ TEST_F(Asynchronne, LoginComesBeforeTheReadingsAlsoWithAPollUnderWay) {
   server.nastav("Authentication", "SUCCESED;45;K1");
   server.nastav("GetReal", "1;;;;;;5.000;");
   vytvor();
-  cv().stavServera = 1;
+  orbtest::nastavStav(1);
   f1->updateGUI();
 
   f1->Timer3stavServeraTimer();  // the poll is on its way and has reached the laboratory
@@ -147,7 +147,7 @@ TEST_F(Asynchronne, LoginComesBeforeTheReadingsAlsoWithAPollUnderWay) {
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"ServerStatus", "Authentication"}));
   EXPECT_FALSE(okna().Form3->caka());
-  EXPECT_EQ(cv().stavServera, 3);  // the withdrawn poll's "busy" did not come back
+  EXPECT_EQ(orb::Relacia::stav(), 3);  // the withdrawn poll's "busy" did not come back
 
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
@@ -161,14 +161,14 @@ TEST_F(Asynchronne, AReplyOvertakenByTheSessionsEndIsDropped) {
   server.nastavSurovu("GetReal", orbtest::base64("1;;;;;;5.000;"), 200, 300);
   server.nastav("Logout", "OK");
   vytvor();
-  cv().stavServera = 1;
+  orbtest::nastavStav(1);
   prihlasSa();
   ASSERT_TRUE(orbtest::vybavSiet());
-  ASSERT_EQ(cv().stavServera, 3);
+  ASSERT_EQ(orb::Relacia::stav(), 3);
   f1->Timer3stavServeraTimer();  // GetReal on its way
   QTRY_COMPARE(server.prikazy().back(), std::string("GetReal"));
   QTest::mouseClick(f1->Label31, Qt::LeftButton);  // "Odpojiť"
-  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(orb::Relacia::stav(), 0);
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"Authentication", "GetReal", "Logout"}));
   // The readings of the ended session do not come back on the screen.
@@ -180,7 +180,7 @@ TEST_F(Asynchronne, AnErrorReplyToTheLoginIsOneMessageWithItsReason) {
   polozZdroj();
   server.nastav("Authentication", "Error: laboratórium sa práve kalibruje");
   vytvor();
-  cv().stavServera = 1;
+  orbtest::nastavStav(1);
   prihlasSa();
   ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(hooks().zaznam.size(), 1u);
@@ -196,10 +196,10 @@ TEST_F(Asynchronne, CloseDuringASessionWithAHungLaboratoryEndsWithinItsLimit) {
   server.nastavSurovu("Logout", orbtest::base64("OK"), 200, 5000);
   server.nastavSurovu("GetReal", orbtest::base64("1;"), 200, 5000);
   vytvor();
-  cv().stavServera = 1;
+  orbtest::nastavStav(1);
   prihlasSa();
   ASSERT_TRUE(orbtest::vybavSiet());
-  ASSERT_EQ(cv().stavServera, 3);
+  ASSERT_EQ(orb::Relacia::stav(), 3);
   f1->Timer3stavServeraTimer();  // a poll hangs as well; the Logout does not queue behind it
   QTRY_COMPARE(server.prikazy().back(), std::string("GetReal"));
   bool ukonceny = false;
@@ -224,10 +224,10 @@ TEST_F(Asynchronne, TheCountdownFollowsTheClock) {
   int64_t teraz = 0;
   Relacia::hlavna().hodiny = [&teraz] { return teraz; };
   vytvor();
-  cv().stavServera = 1;
+  orbtest::nastavStav(1);
   prihlasSa();
   ASSERT_TRUE(orbtest::vybavSiet());
-  ASSERT_EQ(cv().stavServera, 3);
+  ASSERT_EQ(orb::Relacia::stav(), 3);
   teraz += 1000;
   f1->Timer1Timer();
   EXPECT_EQ(f1->Label45->text(), QStringLiteral("44:59"));
@@ -241,7 +241,7 @@ TEST_F(Asynchronne, TheCountdownFollowsTheClock) {
   EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
   f1->Timer4Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(orb::Relacia::stav(), 0);
   EXPECT_EQ(server.prikazy().back(), "Logout");
 }
 

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 
+#include "session/relaciamodel.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
@@ -51,8 +52,8 @@ class PrvePouzitie : public ::testing::Test {
     f2 = okna().Form2;
     f3 = okna().Form3;
     // The test makes the ticks; the restart's pause is not waited for.
-    for (QTimer* t : {f1->Timer3stavServera, f1->Timer1, f1->Timer4, f1->phpTimer}) t->stop();
-    f1->pauza = [](int, std::function<void()> k) { k(); };
+    for (QTimer* t : {orbtest::casovacPollu(), orbtest::casovacOdpoctu(), f1->Timer4, f1->phpTimer}) t->stop();
+    orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
     server.vymazZaznam();
     hooks().zaznam.clear();
   }
@@ -61,13 +62,13 @@ class PrvePouzitie : public ::testing::Test {
     orbtest::resetStavu();
   }
   void prihlasSa() {
-    cv().stavServera = 1;
+    orbtest::nastavStav(1);
     f1->updateGUI();
     f1->connectionClick();
     f3->Edit1->setText(QStringLiteral("jozef"));
     f3->Edit2->setText(QStringLiteral("tajne"));
     f3->Label2Click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return cv().stavServera == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return orb::Relacia::stav() == 3; }));
   }
   // One 3-s tick of the session, answered.
   void poll() {
@@ -97,12 +98,12 @@ TEST_F(PrvePouzitie, RestartDuringASessionKeepsItAndKoniecEndsItWithALogout) {
   server.vymazZaznam();
   f1->Retartspojenia1->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(cv().stavServera, 3);
+  EXPECT_EQ(orb::Relacia::stav(), 3);
   EXPECT_EQ(f1->Label8->text(), QStringLiteral("Prebieha meranie"));
   EXPECT_EQ(f1->Label31->text(), QStringLiteral("Odpojiť"));
   EXPECT_TRUE(f2->isVisible());
-  EXPECT_TRUE(f1->Timer1->isActive());
-  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  EXPECT_TRUE(orbtest::casovacOdpoctu()->isActive());
+  EXPECT_TRUE(orbtest::casovacPollu()->isActive());
   EXPECT_EQ(server.prikazy(), std::vector<std::string>{"GetReal"}) << "the readings are polled again at once";
   EXPECT_EQ(pocet("Logout"), 0);
 
@@ -110,7 +111,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionKeepsItAndKoniecEndsItWithALogout) {
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(pocet("Logout"), 1);
   EXPECT_EQ(server.poziadavky().back().polia["code"], "K7");
-  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(orb::Relacia::stav(), 0);
   EXPECT_FALSE(f2->isVisible());
   EXPECT_FALSE(f3->isVisible()) << "KONIEC ended the session, it did not open the login";
 }
@@ -132,7 +133,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionWithdrawsAHangingPoll) {
   f1->Retartspojenia1->trigger();
   EXPECT_TRUE(QTest::qWaitFor([] { return cv().zobrazeneHodnoty.zdroje[1] == QStringLiteral("7.5"); }, 2000));
   EXPECT_EQ(getReal, 2);
-  EXPECT_EQ(cv().stavServera, 3);
+  EXPECT_EQ(orb::Relacia::stav(), 3);
   server.nastavObsluhu(nullptr);
 }
 
@@ -140,7 +141,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionWithdrawsAHangingPoll) {
 // focus was when the dialog was last hidden.
 TEST_F(PrvePouzitie, TheLoginDialogStartsInTheNameFieldEveryTime) {
   ASSERT_TRUE(pridajPrvok(11, 32));
-  cv().stavServera = 1;
+  orbtest::nastavStav(1);
   f1->updateGUI();
   f1->connectionClick();
   ASSERT_TRUE(f3->isVisible());
@@ -304,6 +305,6 @@ TEST_F(PrvePouzitie, TheInstrumentsWindowOpensWithTheFocusOffKoniec) {
   EXPECT_EQ(f2->focusWidget(), f2->voltmetreE[3]);
   QTest::keyClick(f2->focusWidget(), Qt::Key_Space);
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(cv().stavServera, 3);
+  EXPECT_EQ(orb::Relacia::stav(), 3);
   EXPECT_EQ(pocet("Logout"), 1);
 }

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "session/relaciamodel.h"
 #include "app/bezpecne.h"
 #include <functional>
 
@@ -33,7 +34,7 @@ std::string hodnoty(const std::string& predpona) {
   return r;
 }
 
-class Relacia : public ::testing::Test {
+class RelaciaOkna : public ::testing::Test {
  protected:
   void SetUp() override {
     orbtest::resetStavu();
@@ -44,10 +45,10 @@ class Relacia : public ::testing::Test {
     f2 = okna().Form2;
     f3 = okna().Form3;
     // Timers are fired by hand; the pause of a restart is only counted.
-    f1->Timer3stavServera->stop();
+    orbtest::casovacPollu()->stop();
     f1->Timer4->stop();
     f1->phpTimer->stop();
-    f1->pauza = [this](int ms, std::function<void()> k) { pauzy.push_back(ms); k(); };
+    orb::Relacia::hlavna().pauza = [this](int ms, std::function<void()> k) { pauzy.push_back(ms); k(); };
     server.vymazZaznam();
     zrusChybu();
     hooks().zaznam.clear();
@@ -67,7 +68,7 @@ class Relacia : public ::testing::Test {
     c.pouzitePrvky[21] = 1;
   }
   void nastavStav(int s) {
-    cv().stavServera = s;
+    orbtest::nastavStav(s);
     f1->updateGUI();
   }
   // Login through the dialog with the given reply.
@@ -105,7 +106,7 @@ class Relacia : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Relacia, WholeSession) {
+TEST_F(RelaciaOkna, WholeSession) {
   polozZdroje();
   server.nastav("Authentication", "SUCCESED;45;K0D-77");
   server.nastav("GetReal", hodnoty("g"));
@@ -134,12 +135,12 @@ TEST_F(Relacia, WholeSession) {
   EXPECT_EQ(p[0].polia["s"], "32;11;1;schema40;21;1;schema0;0;0;schemaKONIEC");
 
   auto& c = cv();
-  EXPECT_EQ(c.stavServera, 3);
-  EXPECT_EQ(c.zostavajuciCas, 45 * 60);
-  EXPECT_EQ(c.pristupovyKod, QStringLiteral("K0D-77"));
+  EXPECT_EQ(orb::Relacia::stav(), 3);
+  EXPECT_EQ(orb::Relacia::hlavna().zostava(), 45 * 60);
+  EXPECT_EQ(orb::Relacia::hlavna().kod(), QStringLiteral("K0D-77"));
   EXPECT_FALSE(f3->isVisible());
   EXPECT_TRUE(f2->isVisible());
-  EXPECT_TRUE(f1->Timer1->isActive());
+  EXPECT_TRUE(orbtest::casovacOdpoctu()->isActive());
   EXPECT_FALSE(f1->Label10->isHidden());
   EXPECT_FALSE(f1->Label45->isHidden());
   EXPECT_FALSE(f1->Label4->isEnabled());
@@ -173,7 +174,7 @@ TEST_F(Relacia, WholeSession) {
   EXPECT_EQ(p.back().cmd, "SetWish");
   EXPECT_EQ(p.back().polia["wishString"], "12.5;;;050;;;");
   EXPECT_EQ(p.back().polia["code"], "K0D-77");
-  EXPECT_EQ(c.realneHodnoty.zdroje[1], QStringLiteral("s1"));
+  EXPECT_EQ(orb::Relacia::hlavna().hodnoty().zdroje[1], QStringLiteral("s1"));
 
   f1->Timer1Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
@@ -184,25 +185,25 @@ TEST_F(Relacia, WholeSession) {
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy().back(), "Logout");
   EXPECT_EQ(server.poziadavky().back().polia["code"], "K0D-77");
-  EXPECT_EQ(c.stavServera, 0);
+  EXPECT_EQ(orb::Relacia::stav(), 0);
   EXPECT_EQ(f1->Label8->text(), QStringLiteral("Zisťujem stav servera ..."));
   EXPECT_TRUE(f1->Label31->isHidden());
   EXPECT_FALSE(f2->isVisible());
   EXPECT_TRUE(f1->Label45->isHidden());
   EXPECT_TRUE(f1->Label45->text().isEmpty());
-  EXPECT_FALSE(f1->Timer1->isActive());
-  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  EXPECT_FALSE(orbtest::casovacOdpoctu()->isActive());
+  EXPECT_TRUE(orbtest::casovacPollu()->isActive());
   EXPECT_EQ(pauzy, std::vector<int>{1000});
   for (QLineEdit* e : {f1->Edit1, f1->Edit2, f1->Edit3, f1->Edit4, f1->Edit5, f1->Edit6, f1->Edit7, f1->Edit8,
                        f1->Edit9, f1->Edit10, f1->Edit11, f1->Edit12})
     EXPECT_TRUE(e->text().isEmpty());
   EXPECT_FALSE(f1->Edit1->isEnabled());
   EXPECT_EQ(c.zobrazeneHodnoty, MeraneHodnoty{});
-  EXPECT_EQ(c.realneHodnoty, MeraneHodnoty{});
+  EXPECT_EQ(orb::Relacia::hlavna().hodnoty(), MeraneHodnoty{});
   for (const auto& h : hooks().zaznam) EXPECT_FALSE(h.text.contains(QStringLiteral("K0D-77")));
 }
 
-TEST_F(Relacia, RefusedCodeEndsTheSession) {
+TEST_F(RelaciaOkna, RefusedCodeEndsTheSession) {
   struct Pripad {
     const char* cmd;
     QString text;
@@ -215,7 +216,7 @@ TEST_F(Relacia, RefusedCodeEndsTheSession) {
     server.nastav("GetReal", hodnoty("g"));
     server.nastav("SetWish", hodnoty("s"));
     prihlasSa("SUCCESED;10;K1");
-    ASSERT_EQ(cv().stavServera, 3);
+    ASSERT_EQ(orb::Relacia::stav(), 3);
     f1->Timer3stavServeraTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
     server.nastav(p.cmd, "Nespravny pristupovy kod");
@@ -228,11 +229,13 @@ TEST_F(Relacia, RefusedCodeEndsTheSession) {
     ASSERT_TRUE(orbtest::vybavSiet());
 
     EXPECT_EQ(server.prikazy().back(), "Logout");
-    EXPECT_EQ(cv().stavServera, 0);
+    EXPECT_EQ(orb::Relacia::stav(), 0);
     EXPECT_FALSE(f2->isVisible());
     EXPECT_TRUE(f1->Edit1->text().isEmpty());
-    // The failed Logout kept the readings; a refused poll still copies them for display.
-    EXPECT_EQ(cv().realneHodnoty.zdroje[1], QStringLiteral("g1"));
+    // The ended session's readings are gone, on the screen too: the next session must not
+    // start with them, whatever became of the Logout.
+    EXPECT_EQ(orb::Relacia::hlavna().hodnoty(), MeraneHodnoty{});
+    EXPECT_TRUE(f2->voltmetreE[1]->text().isEmpty());
     hooks().zaznam.clear();
     f1->phpTimerTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
@@ -240,13 +243,13 @@ TEST_F(Relacia, RefusedCodeEndsTheSession) {
     EXPECT_EQ(hooks().zaznam[0], (Hlasenie{QStringLiteral("Odpojený"), p.text}));
     if (std::string(p.cmd) == "GetReal") {
       EXPECT_TRUE(poslednyRiadok().isEmpty());
-      EXPECT_EQ(cv().zobrazeneHodnoty.zdroje[1], QStringLiteral("g1"));
+      EXPECT_EQ(cv().zobrazeneHodnoty, MeraneHodnoty{});
     }
   }
 }
 
 // Replies to the login other than a good success.
-TEST_F(Relacia, LoginReplies) {
+TEST_F(RelaciaOkna, LoginReplies) {
   struct Pripad {
     std::string odpoved;
     Hlasenie hlasenie;
@@ -267,14 +270,14 @@ TEST_F(Relacia, LoginReplies) {
     server.vymazZaznam();
     server.nastav("Logout", "OK");
     hooks().zaznam.clear();
-    cv().pristupovyKod = QStringLiteral("STARY");
+    orb::RelaciaSkusky::nastavKod(QStringLiteral("STARY"));
     prihlasSa(p.odpoved);
     ASSERT_EQ(hooks().zaznam.size(), 1u);
     EXPECT_EQ(hooks().zaznam[0], p.hlasenie);
-    EXPECT_EQ(cv().pristupovyKod, QStringLiteral("STARY"));
-    EXPECT_EQ(cv().stavServera, p.odhlasenie ? 0 : 1);
+    EXPECT_EQ(orb::Relacia::hlavna().kod(), QStringLiteral("STARY"));
+    EXPECT_EQ(orb::Relacia::stav(), p.odhlasenie ? 0 : 1);
     EXPECT_EQ(server.prikazy().back(), p.odhlasenie ? "Logout" : "Authentication");
-    EXPECT_FALSE(f1->Timer1->isActive());
+    EXPECT_FALSE(orbtest::casovacOdpoctu()->isActive());
     EXPECT_FALSE(f2->isVisible());
     EXPECT_FALSE(log().contains(QStringLiteral("K9")));
     // A refused login keeps the dialog open as typed; reopening empties it.
@@ -291,7 +294,7 @@ TEST_F(Relacia, LoginReplies) {
   }
 }
 
-TEST_F(Relacia, EmptySchemaSendsNothing) {
+TEST_F(RelaciaOkna, EmptySchemaSendsNothing) {
   prihlasSa("SUCCESED;45;K1");
   EXPECT_TRUE(server.prikazy().empty());
   EXPECT_EQ(poslednyRiadok(), QStringLiteral("Vygenerovana schema: 0;0;0;schemaKONIEC"));
@@ -299,10 +302,10 @@ TEST_F(Relacia, EmptySchemaSendsNothing) {
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba schemy"));
   EXPECT_EQ(hooks().zaznam[0].text, QStringLiteral("Ak sa vam tato chyba objavila viac krat, restartujte prosim aplikaciu"));
   EXPECT_TRUE(f3->isVisible());
-  EXPECT_EQ(cv().stavServera, 1);
+  EXPECT_EQ(orb::Relacia::stav(), 1);
 }
 
-TEST_F(Relacia, UpdateGuiPerState) {
+TEST_F(RelaciaOkna, UpdateGuiPerState) {
   struct Pripad {
     int stav;
     bool pripojViditelne;
@@ -345,21 +348,21 @@ TEST_F(Relacia, UpdateGuiPerState) {
   }
 }
 
-TEST_F(Relacia, StatusPolls) {
+TEST_F(RelaciaOkna, StatusPolls) {
   struct Pripad {
     std::string odpoved;
     int stav;
     bool pollingBezi;
   };
   const Pripad pripady[] = {{"1", 1, true}, {"1", 1, true}, {"7", 7, true}, {"free", 7, false}};
-  f1->Timer3stavServera->start();
+  orbtest::casovacPollu()->start();
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.odpoved);
     server.nastav("ServerStatus", p.odpoved);
     f1->Timer3stavServeraTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
-    EXPECT_EQ(cv().stavServera, p.stav);
-    EXPECT_EQ(f1->Timer3stavServera->isActive(), p.pollingBezi);
+    EXPECT_EQ(orb::Relacia::stav(), p.stav);
+    EXPECT_EQ(orbtest::casovacPollu()->isActive(), p.pollingBezi);
     EXPECT_EQ(f1->Label8->text(), QStringLiteral("Server voľný"));  // 7 changes nothing on screen
     if (p.pollingBezi) {
       EXPECT_EQ(poslednyRiadok(), "Nacitany stav servera: " + QString::number(p.stav));
@@ -370,17 +373,17 @@ TEST_F(Relacia, StatusPolls) {
   // "Reštart spojenia" starts again from state 0.
   f1->Retartspojenia1->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(orb::Relacia::stav(), 0);
   EXPECT_EQ(f1->Label8->text(), QStringLiteral("Zisťujem stav servera ..."));
-  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  EXPECT_TRUE(orbtest::casovacPollu()->isActive());
 }
 
-TEST_F(Relacia, CountdownEndsTheSession) {
+TEST_F(RelaciaOkna, CountdownEndsTheSession) {
   polozZdroje();
   server.nastav("Logout", "OK");
   prihlasSa("SUCCESED;1;K1");
-  ASSERT_EQ(cv().stavServera, 3);
-  cv().zostavajuciCas = 61;
+  ASSERT_EQ(orb::Relacia::stav(), 3);
+  orb::RelaciaSkusky::nastavZostatok(61);
   f1->Timer1Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(f1->Label45->text(), QStringLiteral("01:00"));
@@ -388,26 +391,26 @@ TEST_F(Relacia, CountdownEndsTheSession) {
   EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:01"));
   f1->Timer4Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(cv().stavServera, 3);
+  EXPECT_EQ(orb::Relacia::stav(), 3);
   f1->Timer1Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
   f1->Timer4Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(orb::Relacia::stav(), 0);
   EXPECT_EQ(server.prikazy().back(), "Logout");
   EXPECT_TRUE(f1->Label45->text().isEmpty());
 
   // Zero minutes: the first countdown tick ends the session.
   prihlasSa("SUCCESED;0;K2");
-  ASSERT_EQ(cv().stavServera, 3);
+  ASSERT_EQ(orb::Relacia::stav(), 3);
   f1->Timer1Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(cv().stavServera, 0);
-  EXPECT_FALSE(f1->Timer1->isActive());
+  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_FALSE(orbtest::casovacOdpoctu()->isActive());
 }
 
-TEST_F(Relacia, WishFromAllFieldsLastMessageWins) {
+TEST_F(RelaciaOkna, WishFromAllFieldsLastMessageWins) {
   polozZdroje();
   nastavStav(3);
   for (QLineEdit* e : {f1->Edit3, f1->Edit10, f1->Edit12}) e->setEnabled(true);  // as if placed
@@ -428,7 +431,7 @@ TEST_F(Relacia, WishFromAllFieldsLastMessageWins) {
 }
 
 // A teardown whose Logout fails does not replace the message about a malformed success.
-TEST_F(Relacia, MalformedSuccessIsReadEvenWhenTheTeardownFails) {
+TEST_F(RelaciaOkna, MalformedSuccessIsReadEvenWhenTheTeardownFails) {
   const char* logouty[] = {"Error", "503"};
   polozZdroje();
   f1->phpTimer->stop();
@@ -439,14 +442,14 @@ TEST_F(Relacia, MalformedSuccessIsReadEvenWhenTheTeardownFails) {
     else
       server.nastavSurovu("Logout", logout);
     hooks().zaznam.clear();
-    cv().pristupovyKod = QStringLiteral("STARY");
+    orb::RelaciaSkusky::nastavKod(QStringLiteral("STARY"));
     prihlasSa("SUCCESED;;K9");
     f1->phpTimerTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
     f1->phpTimerTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
-    EXPECT_EQ(cv().stavServera, 0);
-    EXPECT_EQ(cv().pristupovyKod, QStringLiteral("STARY"));
+    EXPECT_EQ(orb::Relacia::stav(), 0);
+    EXPECT_EQ(orb::Relacia::hlavna().kod(), QStringLiteral("STARY"));
     EXPECT_EQ(server.poziadavky().back().polia["code"], "STARY");
     ASSERT_FALSE(hooks().zaznam.empty());
     EXPECT_EQ(hooks().zaznam.back(), (Hlasenie{QStringLiteral("Neznáma odpoveď"), QStringLiteral("SUCCESED;;***")}));
@@ -456,18 +459,18 @@ TEST_F(Relacia, MalformedSuccessIsReadEvenWhenTheTeardownFails) {
 
 // A click that waits while the login is answered, or the release and double click of the
 // same click, sends no second Authentication; reopening the dialog allows a new login.
-TEST_F(Relacia, OneLoginPerOpeningOfTheDialog) {
+TEST_F(RelaciaOkna, OneLoginPerOpeningOfTheDialog) {
   polozZdroje();
   server.nastav("Logout", "OK");
   prihlasSa("SUCCESED;10;K1");
-  ASSERT_EQ(cv().stavServera, 3);
+  ASSERT_EQ(orb::Relacia::stav(), 3);
   emit f3->Image4->released();
   emit f3->Image4->doubleClicked();
   emit f3->Label2->clicked();
   QTest::keyClick(f3->Edit2, Qt::Key_Return);
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(pocet("Authentication"), 1);
-  EXPECT_EQ(cv().pristupovyKod, QStringLiteral("K1"));
+  EXPECT_EQ(orb::Relacia::hlavna().kod(), QStringLiteral("K1"));
 
   // Refused: the dialog stays open and a new click tries again.
   f1->OdpojKlienta();
@@ -481,7 +484,7 @@ TEST_F(Relacia, OneLoginPerOpeningOfTheDialog) {
 
 // A failed status poll (transport or server) stops polling outside a session; the login
 // switches it on again, so the session's values are read.
-TEST_F(Relacia, FailedStatusPollThenLoginPollsTheSession) {
+TEST_F(RelaciaOkna, FailedStatusPollThenLoginPollsTheSession) {
   const char* pripady[] = {"503", "Error"};
   polozZdroje();
   server.nastav("GetReal", hodnoty("g"));
@@ -489,19 +492,19 @@ TEST_F(Relacia, FailedStatusPollThenLoginPollsTheSession) {
   for (const std::string p : pripady) {
     SCOPED_TRACE(p);
     nastavStav(1);
-    f1->Timer3stavServera->start();
+    orbtest::casovacPollu()->start();
     if (p == "503")
       server.nastavSurovu("ServerStatus", "", 503);
     else
       server.nastavSurovu("ServerStatus", p);
     tik(&TForm1::Timer3stavServeraTimer);
-    EXPECT_FALSE(f1->Timer3stavServera->isActive());
+    EXPECT_FALSE(orbtest::casovacPollu()->isActive());
     EXPECT_EQ(f1->Label8->text(), QStringLiteral("Server voľný"));
 
     prihlasSa("SUCCESED;10;K1");
-    ASSERT_EQ(cv().stavServera, 3);
-    EXPECT_TRUE(f1->Timer3stavServera->isActive());
-    EXPECT_EQ(f1->Timer3stavServera->interval(), 3000);
+    ASSERT_EQ(orb::Relacia::stav(), 3);
+    EXPECT_TRUE(orbtest::casovacPollu()->isActive());
+    EXPECT_EQ(orbtest::casovacPollu()->interval(), 3000);
     server.vymazZaznam();
     tik(&TForm1::Timer3stavServeraTimer);
     EXPECT_EQ(server.prikazy(), std::vector<std::string>{"GetReal"});
@@ -514,7 +517,7 @@ TEST_F(Relacia, FailedStatusPollThenLoginPollsTheSession) {
 
 // "GetReal" meets a transport failure in three polls, then the laboratory is back: the session
 // goes on, one message, the interval grows and comes back.
-TEST_F(Relacia, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
+TEST_F(RelaciaOkna, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
   polozZdroje();
   server.nastav("GetReal", hodnoty("g"));
   prihlasSa("SUCCESED;10;K1");
@@ -528,9 +531,9 @@ TEST_F(Relacia, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
     tik(&TForm1::Timer1Timer);
     f1->phpTimerTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
-    intervaly.push_back(f1->Timer3stavServera->interval());
-    EXPECT_TRUE(f1->Timer3stavServera->isActive());
-    EXPECT_EQ(cv().stavServera, 3);
+    intervaly.push_back(orbtest::casovacPollu()->interval());
+    EXPECT_TRUE(orbtest::casovacPollu()->isActive());
+    EXPECT_EQ(orb::Relacia::stav(), 3);
     EXPECT_TRUE(f2->isVisible());
     EXPECT_EQ(cv().zobrazeneHodnoty.zdroje[1], QStringLiteral("g1"));  // the last readings stay
     EXPECT_EQ(f1->Edit2->text(), QStringLiteral("g1"));
@@ -547,7 +550,7 @@ TEST_F(Relacia, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
   f1->phpTimerTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(cv().zobrazeneHodnoty.zdroje[1], QStringLiteral("h1"));
-  EXPECT_EQ(f1->Timer3stavServera->interval(), 3000);
+  EXPECT_EQ(orbtest::casovacPollu()->interval(), 3000);
   EXPECT_EQ(hooks().zaznam.size(), 1u);
 
   // A failed "SetWish" does not stop the polling either; it is a new outage, so one message.
@@ -557,19 +560,19 @@ TEST_F(Relacia, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
   ASSERT_TRUE(orbtest::vybavSiet());
   f1->phpTimerTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  EXPECT_TRUE(orbtest::casovacPollu()->isActive());
   EXPECT_EQ(hooks().zaznam.size(), 2u);
 }
 
 // The countdown ends while the laboratory cannot be reached: the session ends on the client
 // after one Logout attempt, with one message, and nothing is retried.
-TEST_F(Relacia, CountdownEndsWhileLogoutFails) {
+TEST_F(RelaciaOkna, CountdownEndsWhileLogoutFails) {
   polozZdroje();
   prihlasSa("SUCCESED;1;K1");
-  ASSERT_EQ(cv().stavServera, 3);
+  ASSERT_EQ(orb::Relacia::stav(), 3);
   server.nastavSurovu("Logout", "", 503);
   server.nastavSurovu("ServerStatus", "", 503);
-  cv().zostavajuciCas = 1;
+  orb::RelaciaSkusky::nastavZostatok(1);
   tik(&TForm1::Timer1Timer);
   ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
   server.vymazZaznam();
@@ -580,12 +583,12 @@ TEST_F(Relacia, CountdownEndsWhileLogoutFails) {
     ASSERT_TRUE(orbtest::vybavSiet());
   }
   EXPECT_EQ(server.prikazy(), std::vector<std::string>{"Logout"});
-  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(orb::Relacia::stav(), 0);
   EXPECT_FALSE(f2->isVisible());
   EXPECT_TRUE(f1->Label45->isHidden());
   EXPECT_TRUE(f1->Label45->text().isEmpty());
-  EXPECT_FALSE(f1->Timer1->isActive());
-  EXPECT_TRUE(f1->Timer3stavServera->isActive());
+  EXPECT_FALSE(orbtest::casovacOdpoctu()->isActive());
+  EXPECT_TRUE(orbtest::casovacPollu()->isActive());
   EXPECT_TRUE(f1->Edit1->text().isEmpty());
   ASSERT_EQ(hooks().zaznam.size(), 1u);
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba spojenia"));
@@ -594,7 +597,7 @@ TEST_F(Relacia, CountdownEndsWhileLogoutFails) {
   tik(&TForm1::Timer3stavServeraTimer);
   f1->phpTimerTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_FALSE(f1->Timer3stavServera->isActive());
+  EXPECT_FALSE(orbtest::casovacPollu()->isActive());
   EXPECT_EQ(hooks().zaznam.size(), 1u);
   // "Reštart spojenia" asked for by the user tells once more that the laboratory is away.
   f1->Retartspojenia1->trigger();
@@ -607,28 +610,28 @@ TEST_F(Relacia, CountdownEndsWhileLogoutFails) {
 
 // "Reštart spojenia" during a session keeps the session: the state, the countdown and the
 // label stay, and the session's own end still logs out.
-TEST_F(Relacia, RestartDuringASessionKeepsTheSessionAndItsCountdown) {
+TEST_F(RelaciaOkna, RestartDuringASessionKeepsTheSessionAndItsCountdown) {
   polozZdroje();
   server.nastav("Logout", "OK");
   server.nastav("GetReal", hodnoty("g"));
   prihlasSa("SUCCESED;1;K1");
   f1->Retartspojenia1->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(cv().stavServera, 3);
+  EXPECT_EQ(orb::Relacia::stav(), 3);
   EXPECT_EQ(pocet("Logout"), 0);
   EXPECT_TRUE(pauzy.empty()) << "no restart of the state polling";
-  cv().zostavajuciCas = 1;
+  orb::RelaciaSkusky::nastavZostatok(1);
   tik(&TForm1::Timer1Timer);
   ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
   tik(&TForm1::Timer4Timer);
-  EXPECT_EQ(cv().stavServera, 0);
+  EXPECT_EQ(orb::Relacia::stav(), 0);
   EXPECT_EQ(pocet("Logout"), 1);
   EXPECT_TRUE(f1->Label45->text().isEmpty());
 }
 
 // Every reading lands in its own field: the six sources in the main window's actual-value
 // fields, the meters and wattmeters in the instruments window, through both ways of refreshing.
-TEST_F(Relacia, ReadingsGoToTheirFields) {
+TEST_F(RelaciaOkna, ReadingsGoToTheirFields) {
   using Pole = QLineEdit* TForm1::*;
   const std::pair<Pole, const char*> zdroje[] = {{&TForm1::Edit2, "z1"}, {&TForm1::Edit5, "z2"},
                                                  {&TForm1::Edit4, "z3"}, {&TForm1::Edit8, "z4"},
@@ -671,7 +674,7 @@ TEST_F(Relacia, ReadingsGoToTheirFields) {
 
 // A reading can be selected and copied, not edited; the refresh every second keeps the selection
 // while the reading stays the same.
-TEST_F(Relacia, ReadingsCanBeSelectedAndCopied) {
+TEST_F(RelaciaOkna, ReadingsCanBeSelectedAndCopied) {
   for (QLineEdit* e : {f1->Edit2, f1->Edit11, f2->voltmetreE[1], f2->watmetreE[2][3]}) {
     SCOPED_TRACE(e->objectName().toStdString());
     EXPECT_TRUE(e->isReadOnly());

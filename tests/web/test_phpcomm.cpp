@@ -157,7 +157,6 @@ class ZlyhanieSpojenia : public ::testing::Test {
     c.webChybaCaka = true;
     c.webChybaTitulok = "T";
     c.webChybaText = "X";
-    c.pristupovyKod = "kod";
   }
   void TearDown() override { casoveLimity() = povodneLimity_; }
   void overNezmenene() {
@@ -166,7 +165,6 @@ class ZlyhanieSpojenia : public ::testing::Test {
     EXPECT_TRUE(c.webChybaCaka);
     EXPECT_EQ(c.webChybaTitulok, "T");
     EXPECT_EQ(c.webChybaText, "X");
-    EXPECT_EQ(c.pristupovyKod, "kod");
   }
   CasoveLimity povodneLimity_;
 };

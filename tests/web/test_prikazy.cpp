@@ -26,14 +26,23 @@ QString prihlas(const QString& login, const QString& heslo, const QString& sprav
   return spracujPrihlasenie(orbtest::poziadavka(prikazPrihlasenia(login, heslo, sprava)));
 }
 int zistiStavServera() { return spracujStav(orbtest::poziadavka(prikazStavu())); }
-void odhlas() { spracujOdhlasenie(orbtest::poziadavka(prikazOdhlasenia())); }
-QString nacitajRealne(bool& odmietnuty) { return spracujRealne(orbtest::poziadavka(prikazRealnych()), odmietnuty); }
+const QString kKod = QStringLiteral("KOD42");
+// The readings as the session model keeps them: the last ones a reply carried.
+MeraneHodnoty posledne;
+void odhlas() { spracujOdhlasenie(orbtest::poziadavka(prikazOdhlasenia(kKod))); }
+QString spracuj(const QString& surova, bool& odmietnuty) {
+  const OdpovedRealnych r = spracujRealne(surova);
+  if (r.hodnoty) posledne = *r.hodnoty;
+  odmietnuty = r.odmietnuty;
+  return r.text;
+}
+QString nacitajRealne(bool& odmietnuty) { return spracuj(orbtest::poziadavka(prikazRealnych(kKod)), odmietnuty); }
 QString nacitajRealne() {
   bool odmietnuty = false;
   return nacitajRealne(odmietnuty);
 }
 void odosliZelanie(const QString& zelanie, bool& odmietnuty) {
-  spracujZelanie(orbtest::poziadavka(prikazZelania(zelanie)), odmietnuty);
+  spracuj(orbtest::poziadavka(prikazZelania(kKod, zelanie)), odmietnuty);
 }
 void odosliZelanie(const QString& zelanie) {
   bool odmietnuty = false;
@@ -45,7 +54,7 @@ class Prikazy : public ::testing::Test {
   void SetUp() override {
     orbtest::resetStavu();
     cv().adresaServera = QString::fromStdString(server.adresa());
-    cv().pristupovyKod = QStringLiteral("KOD42");
+    posledne = MeraneHodnoty{};
   }
   void TearDown() override { orbtest::resetStavu(); }
   orbtest::TestServer server;
@@ -123,30 +132,29 @@ TEST_F(Prikazy, ServerStatusGivesTheCode) {
   EXPECT_TRUE(cv().webOk);
 }
 
-TEST_F(Prikazy, MeasuredValuesFillOnlyOnSuccessAndLogoutEmptiesThem) {
+TEST_F(Prikazy, MeasuredValuesComeOnlyWithSuccess) {
   server.nastav("GetReal", hodnoty(38));
   EXPECT_EQ(nacitajRealne(), QString::fromStdString(hodnoty(38)));
-  EXPECT_EQ(cv().realneHodnoty.zdroje[1], QStringLiteral("v1"));
-  EXPECT_EQ(cv().realneHodnoty.watmetre[3][4], QStringLiteral("v38"));
+  EXPECT_EQ(posledne.zdroje[1], QStringLiteral("v1"));
+  EXPECT_EQ(posledne.watmetre[3][4], QStringLiteral("v38"));
 
   // A command error and a failed Logout leave the last readings in place.
-  const MeraneHodnoty pred = cv().realneHodnoty;
+  const MeraneHodnoty pred = posledne;
   server.nastav("GetReal", "Error: busy");
   EXPECT_EQ(nacitajRealne(), QString());
   server.nastav("SetWish", "Error: busy");
   odosliZelanie(QStringLiteral(";;;;;;"));
   server.nastav("Logout", "Error");
   odhlas();
-  EXPECT_EQ(cv().realneHodnoty, pred);
+  EXPECT_EQ(posledne, pred);
 
   server.nastav("SetWish", hodnoty(38, "w"));
   odosliZelanie(QStringLiteral(";;;;;;"));
-  EXPECT_EQ(cv().realneHodnoty.voltmetre[1], QStringLiteral("w7"));
+  EXPECT_EQ(posledne.voltmetre[1], QStringLiteral("w7"));
 
   server.nastav("Logout", "bye");
   odhlas();
   EXPECT_TRUE(cv().webOk);
-  EXPECT_EQ(cv().realneHodnoty, MeraneHodnoty{});
 }
 
 // A refused access code is told apart from other errors (the session model ends the session on
@@ -162,12 +170,12 @@ TEST_F(Prikazy, RefusedCodeIsToldApartAndKeepsTheReadings) {
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.cmd);
-    cv().realneHodnoty.zdroje[1] = QStringLiteral("5.0");
+    posledne.zdroje[1] = QStringLiteral("5.0");
     server.nastav(p.cmd, "nespravny pristupovy kod; Error");
     bool odmietnuty = false;
     EXPECT_EQ(p.spusti(odmietnuty), QString());
     EXPECT_TRUE(odmietnuty);
-    EXPECT_EQ(cv().realneHodnoty.zdroje[1], QStringLiteral("5.0"));
+    EXPECT_EQ(posledne.zdroje[1], QStringLiteral("5.0"));
     // What the session model leaves after ending the session: the command's own message, over
     // whatever the teardown's Logout left.
     nastavChybu(QStringLiteral("Server error"), QStringLiteral("from Logout"));
@@ -182,12 +190,12 @@ TEST_F(Prikazy, RefusedCodeIsToldApartAndKeepsTheReadings) {
 
 TEST_F(Prikazy, TransportFailureLeavesEverythingAsItWas) {
   server.nastavSurovu("GetReal", "", 500);
-  cv().realneHodnoty.zdroje[1] = QStringLiteral("1");
+  posledne.zdroje[1] = QStringLiteral("1");
   cv().webOk = true;
   EXPECT_THROW(nacitajRealne(), ChybaSpojenia);
   EXPECT_TRUE(cv().webOk);
   EXPECT_FALSE(cv().webChybaCaka);
-  EXPECT_EQ(cv().realneHodnoty.zdroje[1], QStringLiteral("1"));
+  EXPECT_EQ(posledne.zdroje[1], QStringLiteral("1"));
 }
 
 TEST(RozoberRealne, SplitsThirtyEightValues) {
