@@ -90,7 +90,7 @@ void TForm1::zobrazenieNameranychUdajov() {
   QLineEdit* const skutocne[siete::kZdrojov + 1] = {nullptr, Edit2, Edit5, Edit4, Edit8, Edit9, Edit11};
   for (int i = 1; i <= siete::kZdrojov; ++i)
     if (skutocne[i]) zobrazCitanie(skutocne[i], z[i]);
-  if (auto* f = okna().Form2) f->updateUdajov(this);
+  if (auto* f = okna().Form2) f->updateUdajov(cv().zobrazeneHodnoty);
 }
 
 void TForm1::generujReport() {

@@ -7,8 +7,8 @@
 //   editor/panel.cpp        element panel
 //   editor/canvas.cpp       canvas rendering
 //   editor/editor.cpp       mouse, buttons and keys of the editor
-//   session/relacia.cpp     top bar: the session model's state, countdown and readings shown
-//   session/zdroje.cpp      source inputs
+//   app/relacia_form1.cpp   top bar: the session model's state, countdown and readings shown
+//   app/zdroje_form1.cpp    source inputs
 //   app/meranie_form1.cpp   shown values, saved readings, report
 //   app/uloha_form1.cpp     the menu "Úloha" and the task panel
 #include <QMainWindow>
@@ -166,7 +166,7 @@ class TForm1 : public QMainWindow {
   void PlochaMouseLeave();
   void tonujSiete();  // part of the canvas redraw
 
-  // ---- session (session/relacia.cpp) ----
+  // ---- session (app/relacia_form1.cpp) ----
   TObrazok* Image10 = nullptr;  // connect picture (202, 0)
   TPopis* Label31 = nullptr;    // connect label (522, 8)
   QLabel* Label7 = nullptr;     // "Stav servera:" (258, 8)
@@ -199,7 +199,7 @@ class TForm1 : public QMainWindow {
   bool katalogNacitany = false;
   void nacitajKatalog();
 
-  // ---- source inputs (session/zdroje.cpp) ----
+  // ---- source inputs (app/zdroje_form1.cpp) ----
   QLabel* Label6 = nullptr;  // "Nastavenie U zdrojov"
   QTabWidget* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;  // "jednosmerné"

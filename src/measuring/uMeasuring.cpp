@@ -434,8 +434,7 @@ void TForm2::zobrazZalozky() {
   wpgc->setVisible(nejakaZalozka);
 }
 
-void TForm2::updateUdajov(QObject*) {
-  const MeraneHodnoty& z = cv().zobrazeneHodnoty;
+void TForm2::updateUdajov(const MeraneHodnoty& z) {
   for (int r = 1; r <= siete::kVoltmetrov; ++r) zobrazCitanie(voltmetreE[r], z.voltmetre[r]);
   for (int r = 1; r <= siete::kAmpermetrov; ++r) zobrazCitanie(ampermetreE[r], z.ampermetre[r]);
   for (int j = 1; j <= siete::kWattmetrov; ++j)

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "shared/cvars.h"
+
 class QEvent;
 class QLabel;
 class QLineEdit;
@@ -61,7 +63,8 @@ class TForm2 : public QWidget {
 
   void FormCreate();
   void FormActivate();
-  void updateUdajov(QObject* sender = nullptr);
+  // Writes these readings into the fields (hidden rows as well).
+  void updateUdajov(const MeraneHodnoty& z);
   void ClearFields();
   void SaveValueLClick();
   void generovanieReportu();

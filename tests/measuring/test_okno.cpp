@@ -129,7 +129,7 @@ TEST_F(OknoMeracov, RefreshWritesEveryFieldAndClearEmptiesThem) {
     z.ampermetre[r] = QStringLiteral("0.0%1").arg(r);
   }
   z.watmetre[3][2] = QStringLiteral("7.25");
-  okno->updateUdajov();  // hidden rows are written as well
+  okno->updateUdajov(z);  // hidden rows are written as well
   EXPECT_EQ(okno->voltmetreE[4]->text(), QStringLiteral("4.5 V"));  // the row captioned "V7"
   EXPECT_EQ(okno->ampermetreE[10]->text(), QStringLiteral("0.010"));
   EXPECT_EQ(okno->watmetreE[3][2]->text(), QStringLiteral("7.25"));

@@ -256,7 +256,7 @@ void TForm1::Timer3stavServeraTimer() { Relacia::hlavna().tikPollu(); }
 void TForm1::poRealnychHodnotach(const MeraneHodnoty& h) {
   cv().zobrazeneHodnoty = h;
   skontrolujZdroje();
-  if (okna().Form2) okna().Form2->updateUdajov();
+  if (okna().Form2) okna().Form2->updateUdajov(h);
   obnovHodnotyNaScheme();
   obnovPanelUlohy();
 }
