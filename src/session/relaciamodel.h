@@ -114,6 +114,9 @@ class Relacia : public QObject {
   void zatvaraSa() { zatvara_ = true; }
   bool zatvara() const { return zatvara_; }
 
+  // A line for the session log (zaznam), from whoever acts for the session.
+  void zaznamenaj(const QString& riadok) { emit zaznam(riadok); }
+
   // ---- the countdown ----
   // One second of the countdown (the timer Timer1): the time left follows the clock, and at
   // zero the session ends.

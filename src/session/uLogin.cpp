@@ -13,8 +13,6 @@
 
 #include "app/bezpecne.h"
 #include "app/obrazky.h"
-#include "app/okna.h"
-#include "app/orbeta.h"
 #include "app/ovladace.h"
 #include "measuring/uMeasuring.h"
 #include "measuring/uloha.h"
@@ -218,12 +216,11 @@ void TForm3::Label2Click() {
   // One login per opening of the dialog: the clicks that wait while a login is being answered
   // (or the release and double click of one click) must not send a second Authentication.
   if (prihlasovanie_ || prihlaseny_) return;
-  TForm1* hlavne = okna().Form1;
   auto& c = cv();
   const QString login = Edit1->text();
   const QString heslo = Edit2->text();
   const QString sprava = spravaSchemy(c.schema);
-  if (hlavne) hlavne->log(QStringLiteral("Vygenerovana schema: ") + sprava);
+  Relacia::hlavna().zaznamenaj(QStringLiteral("Vygenerovana schema: ") + sprava);
   if (sprava == QLatin1String("0;0;0;schemaKONIEC")) {
     zobrazChybu(QStringLiteral("Chyba schemy"),
                 QStringLiteral("Ak sa vam tato chyba objavila viac krat, restartujte prosim aplikaciu"));
