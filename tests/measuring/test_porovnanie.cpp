@@ -1,0 +1,77 @@
+// A reading beside its prediction: the tolerance, the boxes' texts, the hint line.
+#include <gtest/gtest.h>
+
+#include "measuring/porovnanie.h"
+#include "siete/hodnoty.h"
+
+namespace {
+
+using namespace orb;
+
+constexpr int kV1 = 31, kA1 = 41, kW1 = 120;
+
+MeraneHodnoty hodnoty(const QString& v1, const QString& a1 = {}, const QString& w1 = {}) {
+  MeraneHodnoty z;
+  z.voltmetre[1] = v1;
+  z.ampermetre[1] = a1;
+  z.watmetre[1][siete::kCitanieVykon] = w1;
+  return z;
+}
+
+TEST(Porovnanie, ToleranciaPercentoAleboPoslednaCislica) {
+  struct {
+    const char* citanie;
+    const char* predpoved;
+    bool mimo;
+  } pripady[] = {
+      {"5.000", "5.000", false},
+      {"5.240", "5.000", false},   // 4.8 % off
+      {"5.260", "5.000", true},    // 5.2 %
+      {"4.200", "5.000", true},    // -16 %
+      {"0.002", "0.000", true},    // 2 of the last digit
+      {"0.001", "0.000", false},   // the last digit
+      {"0.05100", "0.05000", false},
+      {"OVL", "5.000", true},
+      {"OVL", "OVL", false},
+      {"", "5.000", false},        // nothing measured yet
+      {"5.000", "", false},        // nothing predicted
+  };
+  for (const auto& p : pripady) {
+    const auto r = porovnaj(kV1, hodnoty(p.citanie), hodnoty(p.predpoved));
+    EXPECT_EQ(r.mimo, p.mimo) << p.citanie << " / " << p.predpoved;
+  }
+  // The tolerance is a setting: 20 % takes -16 % in.
+  EXPECT_FALSE(porovnaj(kV1, hodnoty("4.200"), hodnoty("5.000"), 20).mimo);
+}
+
+TEST(Porovnanie, TextyBoxovAPopis) {
+  const auto pred = hodnoty("5.000", "0.05000", "2.500");
+  EXPECT_EQ(textPredpovede(kV1, pred), QStringLiteral("≈ 5.000 V"));
+  EXPECT_EQ(textPredpovede(kW1, pred), QStringLiteral("≈ 2.500 W"));
+  EXPECT_EQ(textPredpovede(kA1, MeraneHodnoty{}), QString());
+  const auto blizko = porovnaj(kV1, hodnoty("5.003"), pred);
+  EXPECT_EQ(textPorovnania(kV1, blizko), QStringLiteral("5.003 V ≈ 5.000"));
+  const auto dalej = porovnaj(kV1, hodnoty("4.200"), pred);
+  EXPECT_EQ(textPorovnania(kV1, dalej), QStringLiteral("4.200 V ≈ 5.000 (−16 %)"));
+  EXPECT_EQ(popisPorovnania(kV1, dalej, true),
+            QStringLiteral("predpoveď 5.000 V, nameraná hodnota 4.200 V, o 16 % menej ako predpoveď"));
+  EXPECT_EQ(popisPorovnania(kV1, dalej, false), QStringLiteral("predpoveď 5.000 V"));
+}
+
+TEST(Porovnanie, UpozornenieMenujeLenNesuhlasiaceMerace) {
+  Katalog k{};
+  k[kV1].oznacenie = QStringLiteral("V1");
+  k[kA1].oznacenie = QStringLiteral("A1");
+  Schema s{};
+  s[1] = {10, kV1, 2};
+  s[2] = {20, kA1, 1};
+  s[3] = {30, 60, 1};
+  const auto pred = hodnoty("5.000", "0.05000");
+  EXPECT_EQ(nesuhlasiaceMerace(k, s, 3, hodnoty("4.200", "0.05010"), pred),
+            QStringList{QStringLiteral("V1 meria o 16 % menej, ako predpovedá schéma")});
+  EXPECT_EQ(nesuhlasiaceMerace(k, s, 3, hodnoty("5.010", "0.06000"), pred),
+            QStringList{QStringLiteral("A1 meria o 20 % viac, ako predpovedá schéma")});
+  EXPECT_TRUE(nesuhlasiaceMerace(k, s, 3, hodnoty("5.010", "0.05010"), pred).isEmpty());
+}
+
+}  // namespace
