@@ -11,6 +11,7 @@
 //   session/zdroje.cpp      source inputs
 //   app/meranie_form1.cpp   shown values, saved readings, report
 //   app/uloha_form1.cpp     the menu "Úloha" and the task panel
+//   app/predpoved_form1.cpp the prediction on the schema and the kept catalogues
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "measuring/hodnotyschemy.h"
 #include "session/straz.h"
 #include "shared/cvars.h"
 
@@ -39,6 +41,8 @@ class QFrame;
 class QUndoStack;
 
 namespace orb {
+
+class Predpoved;  // measuring/predpoved.h
 
 struct VysledokUpravy;
 class TObrazok;
@@ -272,6 +276,30 @@ class TForm1 : public QMainWindow {
   // Shows the open task's steps against the saved readings and, while measuring, the current
   // ones; nothing without a task.
   void obnovPanelUlohy();
+
+  // ---- the prediction on the schema (app/predpoved_form1.cpp) ----
+  QAction* PredpovedNaScheme1 = nullptr;  // "Predpoveď na schéme", after "Hodnoty na schéme"
+  Predpoved* predpoved = nullptr;         // made with the first prediction
+  MeraneHodnoty predpovedane;             // the latest prediction, by slot
+  QString vstupPredpovede;                // what it was asked for (schema, sources, catalogue)
+  QLabel* upozorneniePredpovede = nullptr;  // the hint line naming the meters that disagree
+  QLabel* zdrojKatalogu = nullptr;          // top bar: a kept or installed catalogue in use
+  void vytvorPredpoved();
+  bool predpovedNaScheme() const;
+  // Asks for a prediction when the schema, the sources' settings or the catalogue changed.
+  void poziadajPredpoved();
+  void predpovedPrisla(quint64 poradie, const MeraneHodnoty& hodnoty, const QString& chyba);
+  double toleranciaPredpovede = 5;  // % ("Predpoved/tolerancia" in orbeta-okna.ini)
+  // A meter's box: outside a session its prediction, in a session its reading beside the
+  // prediction (marked beyond the tolerance), or the reading alone without predictions.
+  BoxNaScheme boxMeraca(int id) const;
+  // The boxes' texts per placed meter in list order (a marked one with "!" before it).
+  QStringList textyBoxov() const;
+  void obnovUpozornenie();
+  // The catalogue: kept per laboratory address when it arrives; when the laboratory cannot be
+  // reached, the kept one, else the installed one.
+  void ulozKatalogLaboratoria();
+  void nahradnyKatalog();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -1,0 +1,183 @@
+// The main window's prediction on the schema: the menu item, the requests when the schema or the
+// sources' settings change, the boxes' texts, the hint line; and the catalogue kept per
+// laboratory address for when the laboratory cannot be reached.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+
+#include "app/bezpecne.h"
+#include "app/orbeta.h"
+#include "editor/plocha.h"
+#include "measuring/porovnanie.h"
+#include "measuring/predpoved.h"
+#include "schema/ulozenykatalog.h"
+#include "session/relaciamodel.h"
+#include "siete/sloty.h"
+
+namespace orb {
+
+void TForm1::vytvorPredpoved() {
+  // After "Hodnoty na schéme", the last of the menu's items.
+  PredpovedNaScheme1 = fgh1->addAction(QStringLiteral("Predpoveď na schéme"));
+  PredpovedNaScheme1->setCheckable(true);
+  PredpovedNaScheme1->setChecked(true);
+  connect(PredpovedNaScheme1, &QAction::toggled, this, bezpecne([this] {
+            povolZdroje(Relacia::meria());
+            poziadajPredpoved();
+            obnovHodnotyNaScheme();
+          }));
+  if (!cv().pracovnyAdresar.isEmpty()) {
+    QSettings s(cv().pracovnyAdresar + QStringLiteral("/orbeta-okna.ini"), QSettings::IniFormat);
+    bool ok = false;
+    const double t = s.value(QStringLiteral("Predpoved/tolerancia")).toDouble(&ok);
+    if (ok && t >= 0 && t <= 100) toleranciaPredpovede = t;
+  }
+
+  // The hint line over the canvas's bottom edge, shown while some meter disagrees.
+  upozorneniePredpovede = new QLabel(klientskaPlocha);
+  upozorneniePredpovede->setObjectName(QStringLiteral("upozorneniePredpovede"));
+  upozorneniePredpovede->setGeometry(201, 628, 930, 20);
+  upozorneniePredpovede->setContentsMargins(4, 0, 4, 0);
+  upozorneniePredpovede->setAutoFillBackground(true);
+  QPalette p = upozorneniePredpovede->palette();
+  p.setColor(QPalette::Window, QColor(255, 235, 200));
+  p.setColor(QPalette::WindowText, QColor(150, 0, 0));
+  upozorneniePredpovede->setPalette(p);
+  upozorneniePredpovede->setAccessibleName(QStringLiteral("Upozornenie predpovede"));
+  upozorneniePredpovede->hide();
+
+  // Top bar, after the state and its button: which catalogue serves when it is not the
+  // laboratory's own of this run.
+  zdrojKatalogu = new QLabel(klientskaPlocha);
+  zdrojKatalogu->setObjectName(QStringLiteral("zdrojKatalogu"));
+  zdrojKatalogu->setGeometry(620, 8, 315, 14);
+  QPalette pk = zdrojKatalogu->palette();
+  pk.setColor(QPalette::WindowText, QColor(120, 60, 0));
+  zdrojKatalogu->setPalette(pk);
+  zdrojKatalogu->hide();
+
+  for (QLineEdit* e : {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12})
+    connect(e, &QLineEdit::textChanged, this, bezpecne([this] { poziadajPredpoved(); }));
+  Plocha->popisHodnoty = [this](int id) {
+    if (!siete::jeMeracSCitanim(id) || !predpovedNaScheme()) return QString();
+    return popisPorovnania(id, porovnaj(id, cv().zobrazeneHodnoty, predpovedane, toleranciaPredpovede),
+                           Relacia::meria());
+  };
+}
+
+bool TForm1::predpovedNaScheme() const { return PredpovedNaScheme1 && PredpovedNaScheme1->isChecked(); }
+
+void TForm1::poziadajPredpoved() {
+  if (!predpovedNaScheme() || zatvara) return;
+  // Fields of sources placed or removed since: on or off (and emptied) before they are read.
+  if (!Relacia::meria()) povolZdroje(false);
+  const auto& c = cv();
+  VstupPredpovede v;
+  v.katalog = c.katalogPrvkov;
+  v.schema = umiestneniaSchemy(c.schema, c.pocetUmiestneni);
+  // In a session the settings sent (what the readings answer); else the fields as typed.
+  QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
+  for (int i = 0; i < siete::kZdrojov; ++i)
+    v.zdroje[i] = Relacia::meria() ? c.zelaneHodnoty[i + 1] : (polia[i]->isEnabled() ? polia[i]->text() : QString());
+  QString kluc;
+  for (const auto& u : v.schema) kluc += QStringLiteral("%1,%2,%3;").arg(u.bunka).arg(u.idPrvku).arg(u.orientacia);
+  kluc += QLatin1Char('|') + QStringList(v.zdroje.begin(), v.zdroje.end()).join(QLatin1Char(';')) + QLatin1Char('|');
+  for (int id = 1; id <= kMaxPrvkov; ++id)
+    if (!v.katalog[id].typ.isEmpty())
+      kluc += QString::number(id) + v.katalog[id].typ + v.katalog[id].hodnota + v.katalog[id].jednotka;
+  if (kluc == vstupPredpovede) return;
+  vstupPredpovede = kluc;
+  if (!predpoved) {
+    const QString pracovnik = predvolenyPracovnikKlienta();
+    if (pracovnik.isEmpty()) return;  // a build without the worker: no prediction
+    predpoved = new Predpoved(adresarSimulacie(), pracovnik, this);
+    connect(predpoved, &Predpoved::predpovedane, this, bezpecne(this, &TForm1::predpovedPrisla));
+  }
+  predpoved->poziadaj(std::move(v));
+}
+
+void TForm1::predpovedPrisla(quint64, const MeraneHodnoty& hodnoty, const QString& chyba) {
+  predpovedane = chyba.isEmpty() ? hodnoty : MeraneHodnoty{};
+  obnovHodnotyNaScheme();
+}
+
+BoxNaScheme TForm1::boxMeraca(int id) const {
+  const bool hodnoty = HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
+  if (Relacia::meria()) {
+    if (!hodnoty) return {};
+    if (!predpovedNaScheme()) return {textNaScheme(id, cv().zobrazeneHodnoty), false};
+    const Porovnanie p = porovnaj(id, cv().zobrazeneHodnoty, predpovedane, toleranciaPredpovede);
+    return {textPorovnania(id, p), p.mimo};
+  }
+  if (!predpovedNaScheme()) return {};
+  return {textPredpovede(id, predpovedane), false};
+}
+
+QStringList TForm1::textyBoxov() const {
+  const auto& c = cv();
+  QStringList r;
+  for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i) {
+    const int id = c.schema[i].idPrvku;
+    if (!siete::jeMeracSCitanim(id)) continue;
+    const BoxNaScheme b = boxMeraca(id);
+    r.push_back(b.oznaceny ? QLatin1Char('!') + b.text : b.text);
+  }
+  return r;
+}
+
+void TForm1::obnovUpozornenie() {
+  if (!upozorneniePredpovede) return;
+  const auto& c = cv();
+  const QStringList n = Relacia::meria() && predpovedNaScheme()
+                            ? nesuhlasiaceMerace(c.katalogPrvkov, c.schema, c.pocetUmiestneni, c.zobrazeneHodnoty,
+                                                 predpovedane, toleranciaPredpovede)
+                            : QStringList();
+  const QString text = n.join(QStringLiteral("; "));
+  if (text == upozorneniePredpovede->text() && upozorneniePredpovede->isVisible() == !text.isEmpty()) return;
+  upozorneniePredpovede->setText(text);
+  upozorneniePredpovede->setToolTip(text);
+  upozorneniePredpovede->setAccessibleDescription(text);
+  upozorneniePredpovede->setVisible(!text.isEmpty());
+}
+
+void TForm1::ulozKatalogLaboratoria() {
+  const auto& c = cv();
+  if (c.pracovnyAdresar.isEmpty()) return;
+  // A folder that cannot be written only loses the copy for a later run without the laboratory.
+  ulozKatalog(suborKatalogu(c.pracovnyAdresar, c.adresaServera), c.katalogPrvkov, c.pripojenePrvky);
+  if (zdrojKatalogu) zdrojKatalogu->hide();
+}
+
+void TForm1::nahradnyKatalog() {
+  auto& c = cv();
+  for (int id = 1; id <= kMaxPrvkov; ++id)
+    if (!c.katalogPrvkov[id].typ.isEmpty()) return;  // the laboratory's own is in place
+  QString popis;
+  if (auto ulozeny = nacitajUlozenyKatalog(suborKatalogu(c.pracovnyAdresar, c.adresaServera))) {
+    c.katalogPrvkov = ulozeny->first;
+    c.pripojenePrvky = ulozeny->second;
+    popis = QStringLiteral("Katalóg prvkov: uložený z posledného spojenia");
+  } else {
+    const QString dir = adresarSimulacie();
+    if (dir.isEmpty()) return;
+    Katalog k = katalogZoSuboruLaboratoria(dir + QStringLiteral("/katalog.txt"));
+    bool nejaky = false;
+    for (int id = 1; id <= kMaxPrvkov; ++id) {
+      // Nothing says what the laboratory has connected: every element may be drawn.
+      c.pripojenePrvky[id] = k[id].typ.isEmpty() ? 0 : 1;
+      nejaky = nejaky || !k[id].typ.isEmpty();
+    }
+    if (!nejaky) return;
+    c.katalogPrvkov = k;
+    popis = QStringLiteral("Katalóg prvkov: inštalovaný s programom");
+  }
+  if (zdrojKatalogu) {
+    zdrojKatalogu->setText(popis);
+    zdrojKatalogu->setToolTip(QStringLiteral("Laboratórium nie je dostupné; schéma a predpoveď používajú tento katalóg."));
+    zdrojKatalogu->show();
+  }
+}
+
+}  // namespace orb
