@@ -122,7 +122,8 @@ void TForm1::nakresliHodnotyNaScheme(const QFont& pismo) {
   // The readings beside their predictions, or the predictions alone (app/predpoved_form1.cpp).
   zobrazeneNaScheme = textyBoxov();
   if (Plocha) kresliBoxyNaScheme(Plocha->obraz(), pismo, [this](int id) { return boxMeraca(id); });
-  poziadajPredpoved();  // a schema that changed is drawn anew: its prediction is asked for here
+  // A schema that changed is drawn anew: its prediction is asked for here.
+  poziadajPredpoved();
 }
 
 void TForm1::obnovHodnotyNaScheme() {

@@ -157,10 +157,12 @@ void TForm1::nacitajKatalog() {
   nacitajKatalogAPripojene(Spojenie::hlavne(), kymZije(this, [this](const std::exception* chyba) {
     if (chyba) {
       // The laboratory cannot be reached: its kept catalogue or the installed one serves the
-      // schema and the prediction (app/predpoved_form1.cpp).
-      nahradnyKatalog();
-      updateTypPrvkuComboB();
-      prekresliCanvas();
+      // schema and the prediction (app/predpoved_form1.cpp). An unreadable reply came from it.
+      if (!dynamic_cast<const ChybaKonverzie*>(chyba)) {
+        nahradnyKatalog();
+        updateTypPrvkuComboB();
+        prekresliCanvas();
+      }
       ohlasPrerusenyStart(*chyba);
       return;
     }

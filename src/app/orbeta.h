@@ -282,6 +282,7 @@ class TForm1 : public QMainWindow {
   Predpoved* predpoved = nullptr;         // made with the first prediction
   MeraneHodnoty predpovedane;             // the latest prediction, by slot
   QString vstupPredpovede;                // what it was asked for (schema, sources, catalogue)
+  int umiestneneZdroje = -1;              // bit i-1: source i placed, at the last request
   QLabel* upozorneniePredpovede = nullptr;  // the hint line naming the meters that disagree
   QLabel* zdrojKatalogu = nullptr;          // top bar: a kept or installed catalogue in use
   void vytvorPredpoved();

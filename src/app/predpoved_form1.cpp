@@ -71,16 +71,25 @@ bool TForm1::predpovedNaScheme() const { return PredpovedNaScheme1 && PredpovedN
 
 void TForm1::poziadajPredpoved() {
   if (!predpovedNaScheme() || zatvara) return;
-  // Fields of sources placed or removed since: on or off (and emptied) before they are read.
-  if (!Relacia::meria()) povolZdroje(false);
   const auto& c = cv();
+  // A source placed or removed since: its field opens or closes (and empties) for the prediction.
+  int zdroje = 0;
+  for (int i = 1; i <= siete::kZdrojov; ++i)
+    if (c.pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i)] != 0) zdroje |= 1 << (i - 1);
+  if (zdroje != umiestneneZdroje) {
+    umiestneneZdroje = zdroje;
+    if (!Relacia::meria()) povolZdroje(false);
+  }
   VstupPredpovede v;
   v.katalog = c.katalogPrvkov;
   v.schema = umiestneniaSchemy(c.schema, c.pocetUmiestneni);
-  // In a session the settings sent (what the readings answer); else the fields as typed.
+  // In a session the settings sent (what the readings answer); else the fields of the placed
+  // sources as typed.
   QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
-  for (int i = 0; i < siete::kZdrojov; ++i)
-    v.zdroje[i] = Relacia::meria() ? c.zelaneHodnoty[i + 1] : (polia[i]->isEnabled() ? polia[i]->text() : QString());
+  for (int i = 0; i < siete::kZdrojov; ++i) {
+    const bool umiestneny = c.pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i + 1)] != 0;
+    v.zdroje[i] = Relacia::meria() ? c.zelaneHodnoty[i + 1] : (umiestneny ? polia[i]->text() : QString());
+  }
   QString kluc;
   for (const auto& u : v.schema) kluc += QStringLiteral("%1,%2,%3;").arg(u.bunka).arg(u.idPrvku).arg(u.orientacia);
   kluc += QLatin1Char('|') + QStringList(v.zdroje.begin(), v.zdroje.end()).join(QLatin1Char(';')) + QLatin1Char('|');
