@@ -54,7 +54,7 @@ void TForm1::vytvorPredpoved() {
   zdrojKatalogu->setObjectName(QStringLiteral("zdrojKatalogu"));
   zdrojKatalogu->setGeometry(620, 8, 315, 14);
   QPalette pk = zdrojKatalogu->palette();
-  pk.setColor(QPalette::WindowText, QColor(120, 60, 0));
+  pk.setColor(QPalette::WindowText, QColor(255, 214, 140));
   zdrojKatalogu->setPalette(pk);
   zdrojKatalogu->hide();
 
