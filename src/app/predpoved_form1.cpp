@@ -23,7 +23,13 @@ void TForm1::vytvorPredpoved() {
   PredpovedNaScheme1 = fgh1->addAction(QStringLiteral("Predpoveď na schéme"));
   PredpovedNaScheme1->setCheckable(true);
   PredpovedNaScheme1->setChecked(true);
-  connect(PredpovedNaScheme1, &QAction::toggled, this, bezpecne([this] {
+  connect(PredpovedNaScheme1, &QAction::toggled, this, bezpecne([this](bool zapnute) {
+            if (!zapnute) {
+              // Off: nothing predicted goes with a reading saved now; on again: asked anew.
+              predpovedane = {};
+              aktualnaPredpoved() = {};
+              vstupPredpovede.clear();
+            }
             povolZdroje(Relacia::meria());
             poziadajPredpoved();
             obnovHodnotyNaScheme();
@@ -109,6 +115,7 @@ void TForm1::poziadajPredpoved() {
 
 void TForm1::predpovedPrisla(quint64, const MeraneHodnoty& hodnoty, const QString& chyba) {
   predpovedane = chyba.isEmpty() ? hodnoty : MeraneHodnoty{};
+  aktualnaPredpoved() = predpovedane;  // what a reading saved now is compared with
   obnovHodnotyNaScheme();
 }
 
@@ -117,7 +124,7 @@ BoxNaScheme TForm1::boxMeraca(int id) const {
   if (Relacia::meria()) {
     if (!hodnoty) return {};
     if (!predpovedNaScheme()) return {textNaScheme(id, cv().zobrazeneHodnoty), false};
-    const Porovnanie p = porovnaj(id, cv().zobrazeneHodnoty, predpovedane, toleranciaPredpovede);
+    const PorovnaniePredpovede p = porovnaj(id, cv().zobrazeneHodnoty, predpovedane, toleranciaPredpovede);
     return {textPorovnania(id, p), p.mimo};
   }
   if (!predpovedNaScheme()) return {};

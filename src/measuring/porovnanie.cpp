@@ -1,8 +1,11 @@
 #include "measuring/porovnanie.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "measuring/hodnotyschemy.h"
+#include "measuring/report.h"
+#include "measuring/vystupy.h"
 #include "siete/sloty.h"
 
 namespace orb {
@@ -24,8 +27,8 @@ double poslednaCislica(const QString& text) {
   return std::pow(10.0, -(t.size() - bodka - 1));
 }
 
-Porovnanie porovnaj(int id, const MeraneHodnoty& realne, const MeraneHodnoty& predpoved, double toleranciaPct) {
-  Porovnanie p;
+PorovnaniePredpovede porovnaj(int id, const MeraneHodnoty& realne, const MeraneHodnoty& predpoved, double toleranciaPct) {
+  PorovnaniePredpovede p;
   p.citanie = realne.citanie(id);
   p.predpoved = predpoved.citanie(id);
   const auto m = cisloCitania(p.citanie), q = cisloCitania(p.predpoved);
@@ -54,7 +57,7 @@ QString textPredpovede(int id, const MeraneHodnoty& predpoved) {
   return t.isEmpty() ? t : QStringLiteral("≈ ") + t;
 }
 
-QString textPorovnania(int id, const Porovnanie& p) {
+QString textPorovnania(int id, const PorovnaniePredpovede& p) {
   const siete::Slot* s = siete::slot(id);
   if (!s) return {};
   QString t = p.citanie.isEmpty() ? QString() : p.citanie + (p.citanie == QLatin1String("OVL") ? QString()
@@ -72,7 +75,7 @@ QStringList nesuhlasiaceMerace(const Katalog& katalog, const Schema& schema, int
   for (int i = 1; i <= pocet && i < static_cast<int>(schema.size()); ++i) {
     const int id = schema[i].idPrvku;
     if (!siete::jeMeracSCitanim(id)) continue;
-    const Porovnanie p = porovnaj(id, realne, predpoved, toleranciaPct);
+    const PorovnaniePredpovede p = porovnaj(id, realne, predpoved, toleranciaPct);
     if (!p.mimo) continue;
     QString meno = id >= 1 && id < static_cast<int>(katalog.size()) ? katalog[id].oznacenie : QString();
     if (meno.isEmpty()) meno = QString::fromStdString(siete::oznacenieSlotu(*siete::slot(id)));
@@ -88,7 +91,55 @@ QStringList nesuhlasiaceMerace(const Katalog& katalog, const Schema& schema, int
   return r;
 }
 
-QString popisPorovnania(int id, const Porovnanie& p, bool relacia) {
+MeraneHodnoty& aktualnaPredpoved() {
+  static MeraneHodnoty p;
+  return p;
+}
+
+std::array<MeraneHodnoty, kMaxHodnot + 1>& predpovedeUlozenych() {
+  static std::array<MeraneHodnoty, kMaxHodnot + 1> p;
+  return p;
+}
+
+void ulozPredpoved(int n) {
+  if (n >= 1 && n <= kMaxHodnot) predpovedeUlozenych()[n] = aktualnaPredpoved();
+}
+
+bool maPredpovede(int n) {
+  for (int k = 1; k <= n && k <= kMaxHodnot; ++k)
+    if (predpovedeUlozenych()[k] != MeraneHodnoty{}) return true;
+  return false;
+}
+
+QString htmlPorovnania(double toleranciaPct) {
+  const auto& c = cv();
+  const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
+  QString r;
+  for (int k = 1; k <= n; ++k) {
+    const MeraneHodnoty& p = predpovedeUlozenych()[k];
+    if (p == MeraneHodnoty{}) continue;
+    QString riadky;
+    for (const int id : prvkyMerania()) {
+      if (!siete::jeMeracSCitanim(id)) continue;
+      const PorovnaniePredpovede q = porovnaj(id, c.ulozeneMerania[k], p, toleranciaPct);
+      const QString jednotka = QLatin1Char(' ') + QLatin1String(siete::slot(id)->jednotka);
+      auto sJednotkou = [&](const QString& t) { return cisloCitania(t) ? t + jednotka : t; };
+      riadky += QStringLiteral("<tr") + (q.mimo ? QStringLiteral(" style=\"background:#ffdcdc\"") : QString()) +
+                QStringLiteral("><td>") + escapujHtml(c.katalogPrvkov[id].oznacenie) + QStringLiteral("</td><td>") +
+                escapujHtml(sJednotkou(q.citanie)) + QStringLiteral("</td><td>") + escapujHtml(sJednotkou(q.predpoved)) +
+                QStringLiteral("</td><td>") + (q.odchylka ? textOdchylky(*q.odchylka) : QString()) +
+                (q.mimo ? QStringLiteral(" ✗") : QString()) + QStringLiteral("</td></tr>");
+    }
+    if (riadky.isEmpty()) continue;
+    r += QStringLiteral("<h3>Meranie %1: namerané a predpovedané</h3>").arg(k) +
+         QStringLiteral("<table border=\"1\"><tr><th>Prístroj</th><th>Namerané</th><th>Predpoveď</th>"
+                        "<th>Odchýlka</th></tr>") +
+         riadky + QStringLiteral("</table>");
+  }
+  return r;
+}
+
+QString popisPorovnania(int id, const PorovnaniePredpovede& p, bool relacia) {
   const siete::Slot* s = siete::slot(id);
   if (!s) return {};
   const QString jednotka = QLatin1Char(' ') + QLatin1String(s->jednotka);

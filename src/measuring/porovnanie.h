@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 #include "shared/cvars.h"
@@ -20,7 +21,7 @@ std::optional<double> cisloCitania(const QString& text);
 // The weight of a shown value's last digit ("5.003" -> 0.001, "230.0" -> 0.1, "12" -> 1).
 double poslednaCislica(const QString& text);
 
-struct Porovnanie {
+struct PorovnaniePredpovede {
   QString citanie;     // as shown, empty when none
   QString predpoved;   // as predicted, empty when none
   bool mimo = false;   // both numbers and farther apart than the tolerance
@@ -28,7 +29,7 @@ struct Porovnanie {
 };
 
 // Meter `id`'s reading (a wattmeter's power) against its prediction.
-Porovnanie porovnaj(int id, const MeraneHodnoty& realne, const MeraneHodnoty& predpoved,
+PorovnaniePredpovede porovnaj(int id, const MeraneHodnoty& realne, const MeraneHodnoty& predpoved,
                     double toleranciaPct = kToleranciaPredpovede);
 
 // The deviation as a percentage with its sign ("−16 %", "+2,5 %").
@@ -38,15 +39,29 @@ QString textOdchylky(double odchylka);
 QString textPredpovede(int id, const MeraneHodnoty& predpoved);
 // A meter's box in a session: "5.003 V ≈ 5.000", beyond the tolerance "4.200 V ≈ 5.000 (−16 %)";
 // the reading alone without a prediction; empty without either.
-QString textPorovnania(int id, const Porovnanie& p);
+QString textPorovnania(int id, const PorovnaniePredpovede& p);
 
 // One sentence per placed meter (list order) that disagrees with its prediction: "V1 meria o
 // 16 % menej, ako predpovedá schéma".
 QStringList nesuhlasiaceMerace(const Katalog& katalog, const Schema& schema, int pocet, const MeraneHodnoty& realne,
                                const MeraneHodnoty& predpoved, double toleranciaPct = kToleranciaPredpovede);
 
+// The prediction shown now (set when one arrives), and each saved reading's (1..10), taken
+// from it when the reading is saved; an empty one where there was none.
+MeraneHodnoty& aktualnaPredpoved();
+std::array<MeraneHodnoty, kMaxHodnot + 1>& predpovedeUlozenych();
+// Saved reading n gets the prediction shown now.
+void ulozPredpoved(int n);
+// Whether some of the first n saved readings has a prediction.
+bool maPredpovede(int n);
+
+// The report's comparison (tag "porovnanie"): per saved reading with a prediction a table of
+// its meters (prvkyMerania): measured, predicted, deviation, the ones beyond the tolerance
+// marked; empty when no saved reading has a prediction.
+QString htmlPorovnania(double toleranciaPct = kToleranciaPredpovede);
+
 // A meter's words for screen readers: its prediction, and in a session its reading and the
 // deviation ("predpoveď 5.000 V, nameraná hodnota 4.200 V, o 16 % menej ako predpoveď").
-QString popisPorovnania(int id, const Porovnanie& p, bool relacia);
+QString popisPorovnania(int id, const PorovnaniePredpovede& p, bool relacia);
 
 }  // namespace orb

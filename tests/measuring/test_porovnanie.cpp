@@ -1,7 +1,10 @@
 // A reading beside its prediction: the tolerance, the boxes' texts, the hint line.
 #include <gtest/gtest.h>
 
+#include "common/pomocky.h"
 #include "measuring/porovnanie.h"
+#include "measuring/report.h"
+#include "measuring/vystupy.h"
 #include "siete/hodnoty.h"
 
 namespace {
@@ -18,7 +21,7 @@ MeraneHodnoty hodnoty(const QString& v1, const QString& a1 = {}, const QString& 
   return z;
 }
 
-TEST(Porovnanie, ToleranciaPercentoAleboPoslednaCislica) {
+TEST(PorovnaniePredpovede, ToleranciaPercentoAleboPoslednaCislica) {
   struct {
     const char* citanie;
     const char* predpoved;
@@ -44,7 +47,7 @@ TEST(Porovnanie, ToleranciaPercentoAleboPoslednaCislica) {
   EXPECT_FALSE(porovnaj(kV1, hodnoty("4.200"), hodnoty("5.000"), 20).mimo);
 }
 
-TEST(Porovnanie, TextyBoxovAPopis) {
+TEST(PorovnaniePredpovede, TextyBoxovAPopis) {
   const auto pred = hodnoty("5.000", "0.05000", "2.500");
   EXPECT_EQ(textPredpovede(kV1, pred), QStringLiteral("≈ 5.000 V"));
   EXPECT_EQ(textPredpovede(kW1, pred), QStringLiteral("≈ 2.500 W"));
@@ -58,7 +61,7 @@ TEST(Porovnanie, TextyBoxovAPopis) {
   EXPECT_EQ(popisPorovnania(kV1, dalej, false), QStringLiteral("predpoveď 5.000 V"));
 }
 
-TEST(Porovnanie, UpozornenieMenujeLenNesuhlasiaceMerace) {
+TEST(PorovnaniePredpovede, UpozornenieMenujeLenNesuhlasiaceMerace) {
   Katalog k{};
   k[kV1].oznacenie = QStringLiteral("V1");
   k[kA1].oznacenie = QStringLiteral("A1");
@@ -72,6 +75,55 @@ TEST(Porovnanie, UpozornenieMenujeLenNesuhlasiaceMerace) {
   EXPECT_EQ(nesuhlasiaceMerace(k, s, 3, hodnoty("5.010", "0.06000"), pred),
             QStringList{QStringLiteral("A1 meria o 20 % viac, ako predpovedá schéma")});
   EXPECT_TRUE(nesuhlasiaceMerace(k, s, 3, hodnoty("5.010", "0.05010"), pred).isEmpty());
+}
+
+// Two saved readings of the divider, the first saved with a prediction, the second without.
+class UlozenaPredpoved : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    orbtest::resetStavu();
+    auto& c = cv();
+    for (int id : {11, kV1, kA1}) c.pouzitePrvky[id] = 1;
+    c.katalogPrvkov[11].oznacenie = QStringLiteral("U1");
+    c.katalogPrvkov[kV1].oznacenie = QStringLiteral("V1");
+    c.katalogPrvkov[kA1].oznacenie = QStringLiteral("A1");
+    c.pocetHodnot = 2;
+    c.ulozeneMerania[1] = hodnoty("4.200", "0.05000");
+    c.ulozeneMerania[1].zdroje[1] = QStringLiteral("10.00");
+    c.ulozeneMerania[2] = hodnoty("5.000", "0.05000");
+    aktualnaPredpoved() = hodnoty("5.000", "0.05000");
+    ulozPredpoved(1);
+    aktualnaPredpoved() = {};
+    ulozPredpoved(2);
+  }
+  void TearDown() override {
+    predpovedeUlozenych() = {};
+    orbtest::resetStavu();
+  }
+};
+
+TEST_F(UlozenaPredpoved, ZnackaPorovnaniaDavaTabulkuMeraniaSPredpovedou) {
+  const QString html = nahradaZnacky(QStringLiteral("porovnanie"), VstupyReportu{});
+  EXPECT_TRUE(html.contains(QStringLiteral("Meranie 1: namerané a predpovedané")));
+  EXPECT_FALSE(html.contains(QStringLiteral("Meranie 2")));  // saved without a prediction
+  EXPECT_TRUE(html.contains(QStringLiteral("<td>V1</td><td>4.200 V</td><td>5.000 V</td><td>−16 % ✗</td>"))) << html.toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("<td>A1</td><td>0.05000 A</td><td>0.05000 A</td><td>+0 %</td>"))) << html.toStdString();
+  EXPECT_FALSE(html.contains(QStringLiteral("<td>U1</td>")));  // the sources are no meters
+  predpovedeUlozenych() = {};
+  EXPECT_EQ(nahradaZnacky(QStringLiteral("porovnanie"), VstupyReportu{}), QString());
+}
+
+TEST_F(UlozenaPredpoved, CsvMaPredpovedVedlaKazdehoMeraca) {
+  const QString csv = QString::fromUtf8(csvHodnot().mid(3));  // after the byte-order mark
+  const QStringList riadky = csv.split(QStringLiteral("\r\n"));
+  ASSERT_GE(riadky.size(), 3);
+  EXPECT_EQ(riadky[0], QStringLiteral("Meranie;U1 [V];V1 [V];V1 [V] predpoveď;A1 [A];A1 [A] predpoveď"));
+  EXPECT_EQ(riadky[1], QStringLiteral("1;10,00;4,200;5,000;0,05000;0,05000"));
+  EXPECT_EQ(riadky[2], QStringLiteral("2;;5,000;;0,05000;"));
+  // Without any prediction the file is as it always was.
+  predpovedeUlozenych() = {};
+  EXPECT_EQ(QString::fromUtf8(csvHodnot().mid(3)).split(QStringLiteral("\r\n"))[0],
+            QStringLiteral("Meranie;U1 [V];V1 [V];A1 [A]"));
 }
 
 }  // namespace
