@@ -297,6 +297,15 @@ class TForm1 : public QMainWindow {
   // The boxes' texts per placed meter in list order (a marked one with "!" before it).
   QStringList textyBoxov() const;
   void obnovUpozornenie();
+  // "Úloha" → "Vytvoriť úlohu zo simulácie…": the steps' settings and the tolerance asked for,
+  // each step predicted in turn on a prediction of its own, then the task written.
+  QAction* VytvoritUlohuZoSimulacie1 = nullptr;
+  Predpoved* predpovedUlohy = nullptr;
+  std::vector<std::array<QString, siete::kZdrojov>> krokySimulacie;
+  std::vector<MeraneHodnoty> predpovedeKrokov;
+  double toleranciaUlohy = 5;
+  void VytvoritUlohuZoSimulacieClick();
+  void predpovedKrokuPrisla(quint64 poradie, const MeraneHodnoty& hodnoty, const QString& chyba);
   // The catalogue: kept per laboratory address when it arrives; when the laboratory cannot be
   // reached, the kept one, else the installed one.
   void ulozKatalogLaboratoria();

@@ -5,15 +5,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include "app/bezpecne.h"
+#include "app/dialogy.h"
 #include "app/orbeta.h"
 #include "editor/plocha.h"
 #include "measuring/porovnanie.h"
 #include "measuring/predpoved.h"
+#include "measuring/uUloha.h"
+#include "measuring/uloha.h"
 #include "schema/ulozenykatalog.h"
 #include "session/relaciamodel.h"
+#include "shared/hlasenia.h"
 #include "siete/sloty.h"
 
 namespace orb {
@@ -63,6 +70,10 @@ void TForm1::vytvorPredpoved() {
   pk.setColor(QPalette::WindowText, QColor(255, 214, 140));
   zdrojKatalogu->setPalette(pk);
   zdrojKatalogu->hide();
+
+  // After the menu's existing items.
+  VytvoritUlohuZoSimulacie1 = Uloha1->addAction(QStringLiteral("Vytvoriť úlohu zo simulácie…"));
+  connect(VytvoritUlohuZoSimulacie1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuZoSimulacieClick));
 
   for (QLineEdit* e : {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12})
     connect(e, &QLineEdit::textChanged, this, bezpecne([this] { poziadajPredpoved(); }));
@@ -156,6 +167,111 @@ void TForm1::obnovUpozornenie() {
   upozorneniePredpovede->setToolTip(text);
   upozorneniePredpovede->setAccessibleDescription(text);
   upozorneniePredpovede->setVisible(!text.isEmpty());
+}
+
+namespace {
+
+const QString kTitulokUlohy = QStringLiteral("Vytvoriť úlohu zo simulácie");
+
+// "U1=10, U2=2,5; U1=20": steps by ";", a step's sources by "," or blanks. A refusal names the
+// first item it cannot read.
+std::optional<std::vector<std::array<QString, siete::kZdrojov>>> rozoberKroky(const QString& text, QString& chyba) {
+  std::vector<std::array<QString, siete::kZdrojov>> r;
+  for (const QString& krok : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    std::array<QString, siete::kZdrojov> z;
+    bool nieco = false;
+    // A comma before the next source separates; one inside a number is its decimal mark.
+    static const QRegularExpression oddelovac(QStringLiteral("\\s*,\\s*(?=U)|\\s+"));
+    static const QRegularExpression nastavenie(QStringLiteral("^(Us|U)(\\d+)=(.+)$"));
+    for (const QString& polozka : krok.split(oddelovac, Qt::SkipEmptyParts)) {
+      const auto m = nastavenie.match(polozka);
+      const siete::Slot* s =
+          m.hasMatch() ? siete::slot(siete::idSlotu(m.captured(1).toStdString(), m.captured(2).toInt())) : nullptr;
+      QString hodnota = m.captured(3);
+      hodnota.replace(QLatin1Char(','), QLatin1Char('.'));
+      bool ok = false;
+      hodnota.toDouble(&ok);
+      if (!s || s->skupina != siete::Skupina::Zdroj || !ok) {
+        chyba = QStringLiteral("„%1“ nie je nastavenie zdroja (napríklad U1=10).").arg(polozka);
+        return std::nullopt;
+      }
+      z[s->index - 1] = hodnota;
+      nieco = true;
+    }
+    if (nieco) r.push_back(z);
+  }
+  if (r.empty()) chyba = QStringLiteral("Úloha potrebuje aspoň jeden krok.");
+  return r.empty() ? std::nullopt : std::optional(r);
+}
+
+}  // namespace
+
+void TForm1::VytvoritUlohuZoSimulacieClick() {
+  if (predpovedUlohy && !krokySimulacie.empty()) return;  // one is being made
+  bool ok = false;
+  const QString text = QInputDialog::getText(
+      this, kTitulokUlohy,
+      QStringLiteral("Nastavenia zdrojov po krokoch, kroky oddelené „;“ (napríklad U1=10; U1=20; U1=6):"),
+      QLineEdit::Normal, QStringLiteral("U1=10; U1=20; U1=6"), &ok);
+  if (!ok) return;
+  const double tolerancia = QInputDialog::getDouble(this, kTitulokUlohy, QStringLiteral("Tolerancia očakávaných hodnôt v %:"),
+                                                    kToleranciaPredpovede, 0.1, 100, 1, &ok);
+  if (!ok) return;
+  QString chyba;
+  auto kroky = rozoberKroky(text, chyba);
+  if (!kroky) {
+    zobrazChybu(kTitulokUlohy, chyba);
+    return;
+  }
+  const QString pracovnik = predvolenyPracovnikKlienta();
+  if (pracovnik.isEmpty()) {
+    zobrazChybu(kTitulokUlohy, QStringLiteral("Simulátor orbeta-labsim sa nenašiel vedľa programu."));
+    return;
+  }
+  if (!predpovedUlohy) {
+    predpovedUlohy = new Predpoved(adresarSimulacie(), pracovnik, this);
+    connect(predpovedUlohy, &Predpoved::predpovedane, this, bezpecne(this, &TForm1::predpovedKrokuPrisla));
+  }
+  krokySimulacie = std::move(*kroky);
+  predpovedeKrokov.clear();
+  toleranciaUlohy = tolerancia;
+  VstupPredpovede v;
+  v.katalog = cv().katalogPrvkov;
+  v.schema = umiestneniaSchemy(cv().schema, cv().pocetUmiestneni);
+  v.zdroje = krokySimulacie.front();
+  predpovedUlohy->poziadaj(std::move(v));
+}
+
+void TForm1::predpovedKrokuPrisla(quint64, const MeraneHodnoty& hodnoty, const QString& chyba) {
+  if (krokySimulacie.empty()) return;
+  if (!chyba.isEmpty()) {
+    krokySimulacie.clear();
+    zobrazChybu(kTitulokUlohy, QStringLiteral("Krok %1 sa nepodarilo simulovať: %2.").arg(predpovedeKrokov.size() + 1).arg(chyba));
+    return;
+  }
+  predpovedeKrokov.push_back(hodnoty);
+  if (predpovedeKrokov.size() < krokySimulacie.size()) {
+    VstupPredpovede v;
+    v.katalog = cv().katalogPrvkov;
+    v.schema = umiestneniaSchemy(cv().schema, cv().pocetUmiestneni);
+    v.zdroje = krokySimulacie[predpovedeKrokov.size()];
+    predpovedUlohy->poziadaj(std::move(v));
+    return;
+  }
+  krokySimulacie.clear();
+  const CitanieUlohy c = ulohaZoSimulacie(predpovedeKrokov, toleranciaUlohy);
+  if (!c.uloha) {
+    zobrazChybu(kTitulokUlohy, c.chyba);
+    return;
+  }
+  const QString navrh = cv().pracovnyAdresar + QStringLiteral("/schemy/uloha.orbu");
+  const auto& d = dialogyUlohy();
+  QString cesta = d.uloz ? d.uloz(this, navrh)
+                         : vyberSubor(this, QFileDialog::AcceptSave, kTitulokUlohy, navrh, QStringLiteral("Úlohy (*.orbu)"));
+  if (cesta.isEmpty()) return;
+  if (!cesta.endsWith(QStringLiteral(".orbu"), Qt::CaseInsensitive)) cesta += QStringLiteral(".orbu");
+  const QString chybaZapisu = zapisUlohu(cesta, *c.uloha);
+  if (!chybaZapisu.isEmpty()) zobrazChybu(kTitulokUlohy, chybaZapisu);
 }
 
 void TForm1::ulozKatalogLaboratoria() {

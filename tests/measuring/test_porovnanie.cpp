@@ -4,6 +4,7 @@
 #include "common/pomocky.h"
 #include "measuring/porovnanie.h"
 #include "measuring/report.h"
+#include "measuring/uloha.h"
 #include "measuring/vystupy.h"
 #include "siete/hodnoty.h"
 
@@ -124,6 +125,26 @@ TEST_F(UlozenaPredpoved, CsvMaPredpovedVedlaKazdehoMeraca) {
   predpovedeUlozenych() = {};
   EXPECT_EQ(QString::fromUtf8(csvHodnot().mid(3)).split(QStringLiteral("\r\n"))[0],
             QStringLiteral("Meranie;U1 [V];V1 [V];A1 [A]"));
+}
+
+TEST_F(UlozenaPredpoved, UlohaZoSimulacieMaKrokyZPredpovede) {
+  auto krok = [](const char* u1, const char* v1, const char* a1) {
+    MeraneHodnoty z = hodnoty(v1, a1);
+    z.zdroje[1] = u1;
+    return z;
+  };
+  const CitanieUlohy c = ulohaZoSimulacie({krok("10.00", "5.000", "0.05000"), krok("20.00", "10.00", "0.1000")}, 2);
+  ASSERT_TRUE(c.uloha) << c.chyba.toStdString();
+  EXPECT_EQ(c.uloha->nazov, QStringLiteral("Úloha zo simulácie"));
+  ASSERT_EQ(c.uloha->kroky.size(), 2u);
+  EXPECT_EQ(c.uloha->kroky[1].zdroje[1], 20.0);
+  ASSERT_EQ(c.uloha->kroky[1].ocakavane.size(), 2u);
+  EXPECT_EQ(textOcakavanej(c.uloha->kroky[1].ocakavane[0]), QStringLiteral("10 V ± 2 %"));
+  // A step whose placed sources have no value has no setting.
+  const CitanieUlohy bez = ulohaZoSimulacie({krok("", "5.000", "0.05000")}, 2);
+  EXPECT_FALSE(bez.uloha);
+  EXPECT_TRUE(bez.chyba.startsWith(QStringLiteral("Krok 1 "))) << bez.chyba.toStdString();
+  EXPECT_FALSE(ulohaZoSimulacie({}, 2).uloha);
 }
 
 }  // namespace
