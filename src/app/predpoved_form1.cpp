@@ -115,6 +115,15 @@ void TForm1::poziadajPredpoved() {
       kluc += QString::number(id) + v.katalog[id].typ + v.katalog[id].hodnota + v.katalog[id].jednotka;
   if (kluc == vstupPredpovede) return;
   vstupPredpovede = kluc;
+  // A schema with no meter has nothing to predict: no thread and no worker for it (so the
+  // program's start, with its empty schema, starts neither).
+  bool merac = false;
+  for (const auto& u : v.schema) merac = merac || siete::jeMeracSCitanim(u.idPrvku);
+  if (!merac) {
+    predpovedane = {};
+    aktualnaPredpoved() = {};
+    return;
+  }
   if (!predpoved) {
     const QString pracovnik = predvolenyPracovnikKlienta();
     if (pracovnik.isEmpty()) return;  // a build without the worker: no prediction
