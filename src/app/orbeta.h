@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "measuring/hodnotyschemy.h"
+#include "schema/zapojenie.h"
 #include "session/straz.h"
 #include "shared/cvars.h"
 
@@ -297,6 +298,8 @@ class TForm1 : public QMainWindow {
   // The boxes' texts per placed meter in list order (a marked one with "!" before it).
   QStringList textyBoxov() const;
   void obnovUpozornenie();
+  // The circuit check's findings and, outside a session, what the prediction adds.
+  std::vector<Nalez> nalezyKontroly() const;
   // "Úloha" → "Vytvoriť úlohu zo simulácie…": the steps' settings and the tolerance asked for,
   // each step predicted in turn on a prediction of its own, then the task written.
   QAction* VytvoritUlohuZoSimulacie1 = nullptr;

@@ -13,6 +13,7 @@
 #include "app/bezpecne.h"
 #include "app/dialogy.h"
 #include "app/orbeta.h"
+#include "editor/kontrola.h"
 #include "editor/plocha.h"
 #include "measuring/porovnanie.h"
 #include "measuring/predpoved.h"
@@ -136,6 +137,7 @@ void TForm1::poziadajPredpoved() {
 void TForm1::predpovedPrisla(quint64, const MeraneHodnoty& hodnoty, const QString& chyba) {
   predpovedane = chyba.isEmpty() ? hodnoty : MeraneHodnoty{};
   aktualnaPredpoved() = predpovedane;  // what a reading saved now is compared with
+  if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
   obnovHodnotyNaScheme();
 }
 
@@ -149,6 +151,18 @@ BoxNaScheme TForm1::boxMeraca(int id) const {
   }
   if (!predpovedNaScheme()) return {};
   return {textPredpovede(id, predpovedane), false};
+}
+
+std::vector<Nalez> TForm1::nalezyKontroly() const {
+  std::vector<Nalez> n = kontrolaZapojenia(povolenePrvky(cv().uloha.get()));
+  if (Relacia::meria() || !predpovedNaScheme()) return n;
+  const auto& c = cv();
+  std::array<QString, siete::kZdrojov> nastavenia;
+  QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
+  for (int i = 0; i < siete::kZdrojov; ++i) nastavenia[i] = polia[i]->text();
+  for (Nalez& x : nalezyPredpovede(c.katalogPrvkov, c.schema, c.pocetUmiestneni, predpovedane, nastavenia))
+    n.push_back(std::move(x));
+  return n;
 }
 
 QStringList TForm1::textyBoxov() const {

@@ -139,6 +139,30 @@ QString htmlPorovnania(double toleranciaPct) {
   return r;
 }
 
+std::vector<Nalez> nalezyPredpovede(const Katalog& katalog, const Schema& schema, int pocet,
+                                    const MeraneHodnoty& predpoved, const std::array<QString, siete::kZdrojov>& nastavenia) {
+  std::vector<Nalez> r;
+  for (int i = 1; i <= pocet && i < static_cast<int>(schema.size()); ++i) {
+    const umiestnenie& u = schema[i];
+    const siete::Slot* s = siete::slot(u.idPrvku);
+    if (!s) continue;
+    QString meno = u.idPrvku < static_cast<int>(katalog.size()) ? katalog[u.idPrvku].oznacenie : QString();
+    if (meno.isEmpty()) meno = QString::fromStdString(siete::oznacenieSlotu(*s));
+    if (s->skupina == siete::Skupina::Zdroj) {
+      const auto nastavene = cisloCitania(nastavenia[s->index - 1]);
+      const auto predpovedane = cisloCitania(predpoved.zdroje[s->index]);
+      if (nastavene && *nastavene > 0 && predpovedane && *predpovedane == 0)
+        r.push_back({Nalez::ZdrojBySaVypol, u.bunka, u.idPrvku,
+                     QStringLiteral("%1: pri nastavení %2 V by prúd prekročil obmedzenie zdroja a zdroj by sa vypol")
+                         .arg(meno, nastavenia[s->index - 1].trimmed())});
+    } else if (siete::jeMeracSCitanim(u.idPrvku) && predpoved.citanie(u.idPrvku) == QLatin1String("OVL")) {
+      r.push_back({Nalez::MimoRozsahu, u.bunka, u.idPrvku,
+                   QStringLiteral("%1: predpovedaná hodnota je mimo rozsahu prístroja (OVL)").arg(meno)});
+    }
+  }
+  return r;
+}
+
 QString popisPorovnania(int id, const PorovnaniePredpovede& p, bool relacia) {
   const siete::Slot* s = siete::slot(id);
   if (!s) return {};

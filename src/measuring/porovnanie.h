@@ -7,7 +7,9 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
+#include "schema/zapojenie.h"
 #include "shared/cvars.h"
 
 namespace orb {
@@ -59,6 +61,12 @@ bool maPredpovede(int n);
 // its meters (prvkyMerania): measured, predicted, deviation, the ones beyond the tolerance
 // marked; empty when no saved reading has a prediction.
 QString htmlPorovnania(double toleranciaPct = kToleranciaPredpovede);
+
+// What the prediction shows before a session, for the circuit check: each placed source whose
+// setting (U1 U2 U3 Us1 Us2 Us3, as typed) is above 0 V but predicted switched off by its current
+// limit, and each placed meter predicted beyond its range ("OVL"), in list order.
+std::vector<Nalez> nalezyPredpovede(const Katalog& katalog, const Schema& schema, int pocet,
+                                    const MeraneHodnoty& predpoved, const std::array<QString, siete::kZdrojov>& nastavenia);
 
 // A meter's words for screen readers: its prediction, and in a session its reading and the
 // deviation ("predpoveď 5.000 V, nameraná hodnota 4.200 V, o 16 % menej ako predpoveď").

@@ -148,3 +148,29 @@ TEST_F(UlozenaPredpoved, UlohaZoSimulacieMaKrokyZPredpovede) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NalezyPredpovede, ZdrojNadObmedzenimAMeradloMimoRozsahu) {
+  Katalog k{};
+  k[11].oznacenie = QStringLiteral("U1");
+  k[kV1].oznacenie = QStringLiteral("V1");
+  Schema s{};
+  s[1] = {62, 11, 2};
+  s[2] = {156, kV1, 2};
+  s[3] = {33, kA1, 1};  // no designation: its standard one
+  MeraneHodnoty p = hodnoty("OVL", "1.500");
+  p.zdroje[1] = QStringLiteral("0.000");
+  const auto n = nalezyPredpovede(k, s, 3, p, {QStringLiteral("60"), {}, {}, {}, {}, {}});
+  ASSERT_EQ(n.size(), 2u);
+  EXPECT_EQ(n[0].druh, Nalez::ZdrojBySaVypol);
+  EXPECT_EQ(n[0].bunka, 62);
+  EXPECT_EQ(n[0].text, QStringLiteral("U1: pri nastavení 60 V by prúd prekročil obmedzenie zdroja a zdroj by sa vypol"));
+  EXPECT_EQ(n[1].druh, Nalez::MimoRozsahu);
+  EXPECT_EQ(n[1].text, QStringLiteral("V1: predpovedaná hodnota je mimo rozsahu prístroja (OVL)"));
+  // A source set to 0 V reads 0 V without tripping; meters within range say nothing.
+  p.voltmetre[1] = QStringLiteral("5.000");
+  EXPECT_TRUE(nalezyPredpovede(k, s, 3, p, {QStringLiteral("0"), {}, {}, {}, {}, {}}).empty());
+}
+
+}  // namespace
