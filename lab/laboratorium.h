@@ -63,14 +63,6 @@ struct RozobrateZelania {
 };
 RozobrateZelania rozoberZelania(const std::string& text);
 
-// Optional for a measurer: the analog wattmeter W4 has no place among the 38 values, so a
-// measurer that knows its reading offers it here (active power in watts, as for W1).
-class MeracW4 {
- public:
-  virtual ~MeracW4() = default;
-  virtual std::string vykonW4() = 0;  // reading of the last measurement; empty when none
-};
-
 // The one place where the laboratory chooses its measurer.
 std::unique_ptr<Merac> vytvorMerac(const Katalog& katalog, const std::filesystem::path& adresarDat);
 

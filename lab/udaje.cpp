@@ -197,7 +197,7 @@ Katalog rozoberKatalog(const std::string& obsah, const std::string& meno) {
     if (id < 1 || id > 199) throw ChybaUdajov(kde + "id must be from 1 to 199");
     if (!ids.insert(static_cast<int>(id)).second) throw ChybaUdajov(kde + "id " + f[2] + " is given twice");
     if (f[0].empty()) throw ChybaUdajov(kde + "the type code is empty");
-    k.polozky.push_back(PolozkaKatalogu{utf8[0], static_cast<int>(id), utf8[3], utf8[4], utf8[5]});
+    k.polozky.push_back(PolozkaKatalogu{utf8[0], static_cast<int>(id), utf8[3], utf8[4], utf8[5], utf8[10]});
     platne.push_back(r);
   }
   auto odpoved = odpovedBezSlovaError(platne);

@@ -11,11 +11,11 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
 #include <sstream>
 #include <utility>
 
-#include "laboratorium.h"
 #include "obvod.h"
 #include "pracovnik.h"
 #include "velicina.h"
@@ -134,17 +134,41 @@ class Vysledky {
   const std::vector<double>* cas_ = nullptr;
 };
 
-std::string citanie(double x, const sim::Meradlo& m, const std::string& jednotka) {
-  if (m.rozsah > 0 && m.jednotkaRozsahu == jednotka && std::fabs(x) > m.rozsah * (1 + 1e-9)) return "OVL";
-  return sim::formatuj(x);
+// A number in [-1, 1] fixed by the bench's draw and `k` (a part or a meter's reading).
+double nahoda(uint64_t semienko, uint64_t k) {
+  uint64_t z = semienko + 0x9E3779B97F4A7C15ull * (k + 1);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return static_cast<double>(z >> 11) / static_cast<double>(1ull << 53) * 2 - 1;
+}
+
+bool pasivna(const std::string& typ) { return typ == "R" || typ == "L" || typ == "C" || typ == "Pot" || typ == "Z"; }
+
+// What a meter shows: "OVL" past its range, else the value (with its error on a real bench).
+std::string citanie(double x, const sim::Meradlo& m, const std::string& jednotka, const Lavica& lavica, int meradlo) {
+  const bool svojRozsah = m.rozsah > 0 && m.jednotkaRozsahu == jednotka;
+  if (svojRozsah && std::fabs(x) > m.rozsah * (1 + 1e-9)) return "OVL";
+  return sim::formatuj(citanieNaLavici(lavica, meradlo, x, svojRozsah ? m.rozsah : 0));
 }
 
 class SimMerac : public Merac, public MeracW4 {
  public:
   SimMerac(std::vector<PolozkaKatalogu> katalog, NastaveniaSimulacie n, Zapis zapis, std::vector<std::string> prikaz)
       : nastavenia_(std::move(n)), zapis_(std::move(zapis)), pracovnik_(std::move(prikaz)) {
-    for (auto& p : katalog)
-      if (p.id >= 1 && p.id <= 199) katalog_[p.id] = std::move(p);
+    for (auto& p : katalog) {
+      if (p.id < 1 || p.id > 199) continue;
+      // On a real bench a passive part takes its actual value, in base units.
+      if (double f = faktorSuciastky(nastavenia_.lavica, p); f != 1) {
+        if (auto x = sim::hodnotaSJednotkou(p.hodnota, p.jednotka)) {
+          char buf[40];
+          std::snprintf(buf, sizeof buf, "%.12g", *x * f);
+          p.hodnota = buf;
+          p.jednotka = sim::zakladnaJednotka(p.jednotka);
+        }
+      }
+      katalog_[p.id] = std::move(p);
+    }
     modely_.odporVinutia = nastavenia_.odporVinutia;
     modely_.trojfazovo = nastavenia_.trojfazovo;
     for (const auto& r : nastavenia_.modely) {
@@ -334,6 +358,7 @@ class SimMerac : public Merac, public MeracW4 {
   Citania hodnoty(const Obvod& o, const Vysledky* v) const {
     Citania c;
     Hodnoty& h = c.h;
+    const Lavica& l = nastavenia_.lavica;
     using siete::Skupina;
     for (int z = 0; z < siete::kZdrojov; ++z)
       if (o.zdroje[z].umiestneny)
@@ -343,14 +368,14 @@ class SimMerac : public Merac, public MeracW4 {
       const auto& m = o.voltmetre[k];
       if (m.umiestnene) {
         auto s = v->signal(m.u);
-        hodnota(h, Skupina::Voltmeter, k + 1) = citanie(m.striedave ? v->efektivna(s) : v->stredna(s), m, "V");
+        hodnota(h, Skupina::Voltmeter, k + 1) = citanie(m.striedave ? v->efektivna(s) : v->stredna(s), m, "V", l, 100 + k);
       }
     }
     for (int k = 0; k < siete::kAmpermetrov; ++k) {
       const auto& a = o.ampermetre[k];
       if (a.umiestnene) {
         auto s = v->signal(a.i);
-        hodnota(h, Skupina::Ampermeter, k + 1) = citanie(a.striedave ? v->efektivna(s) : v->stredna(s), a, "A");
+        hodnota(h, Skupina::Ampermeter, k + 1) = citanie(a.striedave ? v->efektivna(s) : v->stredna(s), a, "A", l, 200 + k);
       }
     }
     for (int w = 0; w < siete::kWattmetrov; ++w) {
@@ -362,11 +387,11 @@ class SimMerac : public Merac, public MeracW4 {
       // No apparent power, no power factor to speak of: the meter shows 0.
       double ucinnik = s > 1e-12 ? std::clamp(p / s, -1.0, 1.0) : 0.0;
       hodnota(h, Skupina::Wattmeter, w + 1, siete::kCitanieCos) = sim::formatuj(ucinnik);
-      hodnota(h, Skupina::Wattmeter, w + 1, siete::kCitanieVykon) = citanie(p, m, "W");
-      hodnota(h, Skupina::Wattmeter, w + 1, siete::kCitanieNapatie) = citanie(ue, m, "V");
-      hodnota(h, Skupina::Wattmeter, w + 1, siete::kCitaniePrud) = citanie(ie, m, "A");
+      hodnota(h, Skupina::Wattmeter, w + 1, siete::kCitanieVykon) = citanie(p, m, "W", l, 300 + 10 * w);
+      hodnota(h, Skupina::Wattmeter, w + 1, siete::kCitanieNapatie) = citanie(ue, m, "V", l, 301 + 10 * w);
+      hodnota(h, Skupina::Wattmeter, w + 1, siete::kCitaniePrud) = citanie(ie, m, "A", l, 302 + 10 * w);
     }
-    if (const auto& m = o.analogoveWatmetre[0]; m.umiestnene) c.w4 = citanie(v->vykon(v->signal(m.u), v->signal(m.i)), m, "W");
+    if (const auto& m = o.analogoveWatmetre[0]; m.umiestnene) c.w4 = citanie(v->vykon(v->signal(m.u), v->signal(m.i)), m, "W", l, 400);
     return c;
   }
 
@@ -382,9 +407,67 @@ class SimMerac : public Merac, public MeracW4 {
   bool meria_ = false;
 };
 
+// The bench's draw, kept in the data folder; a folder without one gets a new draw written there.
+uint64_t semienkoLavice(const std::string& adresar, const std::function<void(const std::string&)>& log) {
+  const std::string subor = adresar + "/lavica.txt";
+  std::ifstream in(subor);
+  for (std::string r; std::getline(in, r);) {
+    r = orez(r);
+    if (r.rfind("semienko=", 0) != 0) continue;
+    char* kon = nullptr;
+    const std::string cislo = r.substr(9);
+    uint64_t s = std::strtoull(cislo.c_str(), &kon, 10);
+    if (!cislo.empty() && kon && *kon == '\0') return s;
+  }
+  if (in.is_open()) log("simulácia: " + subor + " je nečitateľný, lavica sa losuje nanovo");
+  std::random_device zdroj;
+  uint64_t s = (static_cast<uint64_t>(zdroj()) << 32) ^ zdroj();
+  std::ofstream von(subor, std::ios::trunc);
+  von << "# The real bench of this laboratory (simulacia.ini, [lavica]): the draw of its parts' actual\n"
+         "# values and its meters' errors. Delete this file for another bench.\n"
+      << "semienko=" << s << "\n";
+  von.flush();
+  if (!von) log("simulácia: " + subor + " sa nedá zapísať, lavica bude po reštarte iná");
+  return s;
+}
+
 }  // namespace
 
-NastaveniaSimulacie nacitajNastaveniaSimulacie(const std::string& adresar, const Zapis& zapis) {
+double toleranciaSuciastky(const PolozkaKatalogu& p, double predvolena) {
+  auto i = p.poznamka.find("tolerancia");
+  if (i == std::string::npos) return predvolena;
+  std::string t = p.poznamka.substr(i + 10);
+  for (char& c : t)
+    if (c == ',') c = '.';
+  const char* zac = t.c_str();
+  char* kon = nullptr;
+  double x = std::strtod(zac, &kon);
+  if (kon == zac || !(x >= 0) || x > 50) return predvolena;
+  while (*kon == ' ') ++kon;
+  return *kon == '%' ? x : predvolena;
+}
+
+double faktorSuciastky(const Lavica& l, const PolozkaKatalogu& p) {
+  if (!l.skutocna || !pasivna(p.typ)) return 1;
+  return 1 + toleranciaSuciastky(p, l.tolerancia) / 100 * nahoda(l.semienko, static_cast<uint64_t>(p.id));
+}
+
+double rozlisenieMeradla(double rozsah, int dielikov) {
+  if (!(rozsah > 0) || dielikov <= 0) return 0;
+  return std::pow(10.0, std::floor(std::log10(rozsah / dielikov) + 1e-9));
+}
+
+double citanieNaLavici(const Lavica& l, int meradlo, double x, double rozsah) {
+  if (!l.skutocna || !(rozsah > 0)) return x;
+  const double krok = rozlisenieMeradla(rozsah, l.dielikov);
+  // A gain error within the class (of the reading, so within the class of the range) and an
+  // offset within the digits: a meter at zero still reads about zero.
+  const uint64_t k = 1000 + 2 * static_cast<uint64_t>(meradlo);
+  double y = x * (1 + l.trieda / 100 * nahoda(l.semienko, k)) + l.digity * krok * nahoda(l.semienko, k + 1);
+  return krok > 0 ? std::round(y / krok) * krok : y;
+}
+
+NastaveniaSimulacie nacitajNastaveniaSimulacie(const std::string& adresar, const Zapis& zapis, bool sLavicou) {
   NastaveniaSimulacie n;
   auto log = [&](const std::string& s) {
     if (zapis)
@@ -417,6 +500,12 @@ NastaveniaSimulacie nacitajNastaveniaSimulacie(const std::string& adresar, const
       if (kluc == "trojfazova") n.trojfazovo = *x != 0;
     } else if (sekcia == "vinutie") {
       n.odporVinutia[kluc] = *x;
+    } else if (sekcia == "lavica") {
+      if (kluc == "skutocna") n.lavica.skutocna = *x != 0;
+      if (kluc == "tolerancia") n.lavica.tolerancia = std::clamp(*x, 0.0, 50.0);
+      if (kluc == "trieda") n.lavica.trieda = std::clamp(*x, 0.0, 20.0);
+      if (kluc == "digity") n.lavica.digity = static_cast<int>(std::clamp(*x, 0.0, 1000.0));
+      if (kluc == "dielikov") n.lavica.dielikov = static_cast<int>(std::clamp(*x, 1.0, 1e9));
     } else if (sekcia == "simulacia") {
       int c = static_cast<int>(std::clamp(*x, 1.0, 100000.0));
       if (kluc == "casovyLimitMs") n.casovyLimitMs = c;
@@ -424,6 +513,8 @@ NastaveniaSimulacie nacitajNastaveniaSimulacie(const std::string& adresar, const
       if (kluc == "periodyMerania") n.periodyMerania = std::min(c, 50);
     }
   }
+  if (!sLavicou) n.lavica = {};
+  if (n.lavica.skutocna) n.lavica.semienko = semienkoLavice(adresar, log);
   std::ifstream lib(adresar + "/modely.lib");
   if (!lib) log("simulácia: " + adresar + "/modely.lib chýba, polovodiče sa nedajú simulovať");
   for (std::string r; std::getline(lib, r);) {

@@ -119,13 +119,16 @@ bool TForm1::hodnotyNaScheme() const {
 }
 
 void TForm1::nakresliHodnotyNaScheme(const QFont& pismo) {
-  const auto& z = cv().zobrazeneHodnoty;
-  zobrazeneNaScheme = hodnotyNaScheme() ? textyNaScheme(z) : QStringList();
-  if (hodnotyNaScheme() && Plocha) kresliHodnotyNaScheme(Plocha->obraz(), pismo, z);
+  // The readings beside their predictions, or the predictions alone (app/predpoved_form1.cpp).
+  zobrazeneNaScheme = textyBoxov();
+  if (Plocha) kresliBoxyNaScheme(Plocha->obraz(), pismo, [this](int id) { return boxMeraca(id); });
+  // A schema that changed is drawn anew: its prediction is asked for here.
+  poziadajPredpoved();
 }
 
 void TForm1::obnovHodnotyNaScheme() {
-  const QStringList nove = hodnotyNaScheme() ? textyNaScheme(cv().zobrazeneHodnoty) : QStringList();
+  obnovUpozornenie();
+  const QStringList nove = textyBoxov();
   if (nove == zobrazeneNaScheme || !Plocha) return;
   // Remembered before the redraw: a picture that cannot be read was reported when the schema
   // was drawn, and is not reported again with every reading.

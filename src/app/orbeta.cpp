@@ -82,6 +82,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   vytvorZdroje();
   vytvorHistoriu();
   vytvorMenuUlohy();
+  vytvorPredpoved();  // the prediction on the schema (app/predpoved_form1.cpp)
 
   // Log panes, over the right part of the canvas when shown.
   Memo1 = new QPlainTextEdit(klientskaPlocha);
@@ -152,10 +153,18 @@ void TForm1::nacitajKatalog() {
   // laboratory that cannot be reached.
   nacitajKatalogAPripojene(Spojenie::hlavne(), kymZije(this, [this](const std::exception* chyba) {
     if (chyba) {
+      // The laboratory cannot be reached: its kept catalogue or the installed one serves the
+      // schema and the prediction (app/predpoved_form1.cpp). An unreadable reply came from it.
+      if (!dynamic_cast<const ChybaKonverzie*>(chyba)) {
+        nahradnyKatalog();
+        updateTypPrvkuComboB();
+        prekresliCanvas();
+      }
       ohlasPrerusenyStart(*chyba);
       return;
     }
     if (!cv().webOk) return;  // the laboratory's own error is pending
+    ulozKatalogLaboratoria();  // kept for a run without the laboratory (app/predpoved_form1.cpp)
     katalogNacitany = true;
     updateTypPrvkuComboB();
     if (okna().Form2) okna().Form2->obnovPopisy();  // the meters' designations

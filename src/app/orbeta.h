@@ -11,6 +11,7 @@
 //   app/zdroje_form1.cpp    source inputs
 //   app/meranie_form1.cpp   shown values, saved readings, report
 //   app/uloha_form1.cpp     the menu "Úloha" and the task panel
+//   app/predpoved_form1.cpp the prediction on the schema and the kept catalogues
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+#include "measuring/hodnotyschemy.h"
+#include "schema/zapojenie.h"
 #include "session/straz.h"
 #include "shared/cvars.h"
 
@@ -39,6 +42,8 @@ class QFrame;
 class QUndoStack;
 
 namespace orb {
+
+class Predpoved;  // measuring/predpoved.h
 
 struct VysledokUpravy;
 class TObrazok;
@@ -262,6 +267,42 @@ class TForm1 : public QMainWindow {
   // Shows the open task's steps against the saved readings and, while measuring, the current
   // ones; nothing without a task.
   void obnovPanelUlohy();
+
+  // ---- the prediction on the schema (app/predpoved_form1.cpp) ----
+  QAction* PredpovedNaScheme1 = nullptr;  // "Predpoveď na schéme", after "Hodnoty na schéme"
+  Predpoved* predpoved = nullptr;         // made with the first prediction
+  MeraneHodnoty predpovedane;             // the latest prediction, by slot
+  QString vstupPredpovede;                // what it was asked for (schema, sources, catalogue)
+  int umiestneneZdroje = -1;              // bit i-1: source i placed, at the last request
+  QLabel* upozorneniePredpovede = nullptr;  // the hint line naming the meters that disagree
+  QLabel* zdrojKatalogu = nullptr;          // top bar: a kept or installed catalogue in use
+  void vytvorPredpoved();
+  bool predpovedNaScheme() const;
+  // Asks for a prediction when the schema, the sources' settings or the catalogue changed.
+  void poziadajPredpoved();
+  void predpovedPrisla(quint64 poradie, const MeraneHodnoty& hodnoty, const QString& chyba);
+  double toleranciaPredpovede = 5;  // % ("Predpoved/tolerancia" in orbeta-okna.ini)
+  // A meter's box: outside a session its prediction, in a session its reading beside the
+  // prediction (marked beyond the tolerance), or the reading alone without predictions.
+  BoxNaScheme boxMeraca(int id) const;
+  // The boxes' texts per placed meter in list order (a marked one with "!" before it).
+  QStringList textyBoxov() const;
+  void obnovUpozornenie();
+  // The circuit check's findings and, outside a session, what the prediction adds.
+  std::vector<Nalez> nalezyKontroly() const;
+  // "Úloha" → "Vytvoriť úlohu zo simulácie…": the steps' settings and the tolerance asked for,
+  // each step predicted in turn on a prediction of its own, then the task written.
+  QAction* VytvoritUlohuZoSimulacie1 = nullptr;
+  Predpoved* predpovedUlohy = nullptr;
+  std::vector<std::array<QString, siete::kZdrojov>> krokySimulacie;
+  std::vector<MeraneHodnoty> predpovedeKrokov;
+  double toleranciaUlohy = 5;
+  void VytvoritUlohuZoSimulacieClick();
+  void predpovedKrokuPrisla(quint64 poradie, const MeraneHodnoty& hodnoty, const QString& chyba);
+  // The catalogue: kept per laboratory address when it arrives; when the laboratory cannot be
+  // reached, the kept one, else the installed one.
+  void ulozKatalogLaboratoria();
+  void nahradnyKatalog();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

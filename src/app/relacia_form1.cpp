@@ -174,6 +174,8 @@ void TForm1::updateGUI() {
 void TForm1::povolZdroje(bool zapnut) {
   // The wish fields of the sources 1..6 (U1 U2 U3 Us1 Us2 Us3).
   QLineEdit* const polia[siete::kZdrojov + 1] = {nullptr, Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
+  // Outside a session the fields set the sources for the prediction (app/predpoved_form1.cpp).
+  if (!zapnut && predpovedNaScheme()) zapnut = true;
   for (int i = 1; i <= siete::kZdrojov; ++i) {
     if (!zapnut) {
       polia[i]->setEnabled(false);

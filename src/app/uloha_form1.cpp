@@ -79,7 +79,7 @@ void TForm1::OtvoritUlohuClick() {
   ZavrietUlohu1->setEnabled(true);
   ZobrazitUlohu1->setEnabled(true);
   ZobrazitUlohuClick();
-  if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia(povolenePrvky(cv().uloha.get())));
+  if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
 }
 
 void TForm1::VytvoritUlohuClick() {
@@ -110,7 +110,7 @@ void TForm1::ZavrietUlohuClick() {
   ZavrietUlohu1->setEnabled(false);
   ZobrazitUlohu1->setEnabled(false);
   if (panelUlohy) panelUlohy->hide();
-  if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia(povolenePrvky(cv().uloha.get())));
+  if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
 }
 
 void TForm1::obnovPanelUlohy() {

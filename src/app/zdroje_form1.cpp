@@ -127,6 +127,11 @@ void TForm1::vytvorZdroje() {
 }
 
 void TForm1::Label17Click() {
+  // Enter in a field outside a session only sets the prediction (app/predpoved_form1.cpp).
+  if (!Relacia::meria()) {
+    poziadajPredpoved();
+    return;
+  }
   nastavUW();
   // Watched from these settings on (a setting within the limit switches a tripped source on).
   zabudniVypnutia();

@@ -42,7 +42,7 @@ void TForm1::vytvorHistoriu() {
   connect(zmenySchemy, &QUndoStack::canUndoChanged, Spat1, &QAction::setEnabled);
   connect(zmenySchemy, &QUndoStack::canRedoChanged, Znova1, &QAction::setEnabled);
   connect(zmenySchemy, &QUndoStack::indexChanged, this, bezpecne([this] {
-            if (kontrola && kontrola->isVisible()) kontrola->zobraz(kontrolaZapojenia(povolenePrvky(cv().uloha.get())));
+            if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
             if (popisSchemy && popisSchemy->isVisible()) popisSchemy->obnov();
             if (Relacia::meria()) povolZdroje(true);  // a source removed now takes its field along
           }));
@@ -112,7 +112,7 @@ void TForm1::KontrolaZapojeniaClick() {
     kontrola->move(Plocha->mapToGlobal(QPoint(kSirkaPlochy - kontrola->width() - 8,
                                                kVyskaPlochy - kontrola->height() - 8)));
   }
-  kontrola->zobraz(kontrolaZapojenia(povolenePrvky(cv().uloha.get())));
+  kontrola->zobraz(nalezyKontroly());
   kontrola->show();
   kontrola->raise();
 }

@@ -59,6 +59,11 @@ class PolozkaSchemy : public QAccessibleInterface {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) {
+      const auto& c = cv();
+      if (!plocha_ || !plocha_->popisHodnoty || index_ + 1 > c.pocetUmiestneni) return {};
+      return plocha_->popisHodnoty(c.schema[index_ + 1].idPrvku);
+    }
     if (t != QAccessible::Name) return {};
     const std::vector<QString>& r = riadkyPlochy();
     return index_ < static_cast<int>(r.size()) ? r[index_] : QString();

@@ -21,6 +21,9 @@ class TPlocha : public QWidget {
   std::function<void()> naOdchod;         // the mouse left the canvas
   std::function<void(int)> naKurzor;      // the keyboard cursor moved to this cell
   std::function<void(int)> naEnter;       // Enter on the cursor's cell
+  // A placed element's value in words for its item's description (a meter's prediction and
+  // reading); empty: none.
+  std::function<QString(int idPrvku)> popisHodnoty;
 
   // The keyboard cursor's cell (1..600).
   int kurzor() const { return kurzor_; }

@@ -145,11 +145,15 @@ QStringList textyNaScheme(const MeraneHodnoty& z) {
 }
 
 void kresliHodnotyNaScheme(QImage& platno, const QFont& pismo, const MeraneHodnoty& z) {
+  kresliBoxyNaScheme(platno, pismo, [&z](int id) { return BoxNaScheme{textNaScheme(id, z), false}; });
+}
+
+void kresliBoxyNaScheme(QImage& platno, const QFont& pismo, const std::function<BoxNaScheme(int)>& box) {
   const auto& c = cv();
   const QFontMetrics fm(pismo);
   std::vector<QRect> oznacenia;
   std::vector<MeracNaScheme> merace;
-  std::vector<std::pair<int, QString>> texty;
+  std::vector<std::pair<int, BoxNaScheme>> texty;
   for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i) {
     const umiestnenie& u = c.schema[i];
     if (u.idPrvku < 1 || u.idPrvku > kMaxPrvkov) continue;
@@ -159,10 +163,10 @@ void kresliHodnotyNaScheme(QImage& platno, const QFont& pismo, const MeraneHodno
     const QRect o = c.zobrazOznacenie && !text.isEmpty() ? obdlznikOznacenia(*bod, u.orientacia, text, fm) : QRect();
     if (!o.isEmpty()) oznacenia.push_back(o);
     if (!jeMeracSCitanim(u.idPrvku)) continue;
-    const QString t = textNaScheme(u.idPrvku, z);
-    if (t.isEmpty()) continue;
-    merace.push_back({obdlznikPrvku(u), o, QSize(fm.horizontalAdvance(t) + 6, fm.height() + 2)});
-    texty.emplace_back(u.idPrvku, t);
+    BoxNaScheme b = box(u.idPrvku);
+    if (b.text.isEmpty()) continue;
+    merace.push_back({obdlznikPrvku(u), o, QSize(fm.horizontalAdvance(b.text) + 6, fm.height() + 2)});
+    texty.emplace_back(u.idPrvku, std::move(b));
   }
   if (merace.empty()) return;
   const std::vector<QRect> boxy = rozmiestniHodnoty(c.raster, oznacenia, merace);
@@ -171,10 +175,12 @@ void kresliHodnotyNaScheme(QImage& platno, const QFont& pismo, const MeraneHodno
   for (size_t i = 0; i < boxy.size(); ++i) {
     const QRect& b = boxy[i];
     const QColor farba = farbaMeraca(texty[i].first);
-    p.fillRect(b, Qt::white);
+    const bool oznaceny = texty[i].second.oznaceny;
+    p.fillRect(b, oznaceny ? QColor(255, 220, 220) : QColor(Qt::white));
+    p.setPen(QPen(oznaceny ? QColor(210, 0, 0) : farba, oznaceny ? 2 : 1));
+    p.drawRect(oznaceny ? b.adjusted(1, 1, -1, -1) : b.adjusted(0, 0, -1, -1));
     p.setPen(farba);
-    p.drawRect(b.adjusted(0, 0, -1, -1));
-    p.drawText(b, Qt::AlignCenter, texty[i].second);
+    p.drawText(b, Qt::AlignCenter, texty[i].second.text);
   }
 }
 

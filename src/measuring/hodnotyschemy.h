@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 #include "shared/cvars.h"
@@ -44,5 +45,14 @@ QStringList textyNaScheme(const MeraneHodnoty& z);
 // Draws the boxes for the placed meters on a canvas drawn from cv() (schema, raster,
 // designations as the settings say), with the values of z.
 void kresliHodnotyNaScheme(QImage& platno, const QFont& pismo, const MeraneHodnoty& z);
+
+// A meter's box: its text (none when empty) and whether it is marked (a reading that disagrees
+// with its prediction: a red frame on a pink ground).
+struct BoxNaScheme {
+  QString text;
+  bool oznaceny = false;
+};
+// The same with each placed meter's box given by `box(id)`.
+void kresliBoxyNaScheme(QImage& platno, const QFont& pismo, const std::function<BoxNaScheme(int)>& box);
 
 }  // namespace orb

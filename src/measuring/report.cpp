@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "measuring/htmlulohy.h"
+#include "measuring/porovnanie.h"
 #include "measuring/ulozene.h"
 #include "measuring/vystupy.h"
 #include "shared/cvars.h"
@@ -222,6 +223,8 @@ QString nahradaZnacky(const QString& meno, const VstupyReportu& v) {
   if (meno == QLatin1String("login")) return escapujHtml(v.login);
   // The chart of the readings: only the program's own template asks for it.
   if (meno == QLatin1String("chart")) return grafMerani();
+  // Each saved reading against the prediction taken with it; nothing without predictions.
+  if (meno == QLatin1String("porovnanie")) return htmlPorovnania();
   // The open task's steps, checked; nothing without a task.
   if (meno == QLatin1String("task")) {
     const auto& u = cv().uloha;

@@ -1,5 +1,7 @@
 #include "measuring/uMeasuring.h"
 
+#include "measuring/porovnanie.h"
+
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QCoreApplication>
@@ -451,6 +453,7 @@ void TForm2::ClearFields() {
 void TForm2::SaveValueLClick() {
   if (!SaveValueL->isEnabled()) return;
   const int n = ulozNamerane();
+  ulozPredpoved(n);  // the prediction shown now goes with it (measuring/porovnanie.h)
   pocetHodnotL->setText(QString::number(n));
   if (auto* f = okna().Form1) f->obnovPanelUlohy();  // the step this reading belongs to
   if (n > 9) {

@@ -292,9 +292,22 @@ CitanieUlohy ulohaZMerani() {
   const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
   if (n == 0)
     return {std::nullopt, QStringLiteral("Nie je uložené žiadne meranie. Úloha sa robí z hodnôt uložených príkazom „Uložiť hodnoty“.")};
+  return ulohaZHodnot(std::vector<MeraneHodnoty>(c.ulozeneMerania.begin() + 1, c.ulozeneMerania.begin() + 1 + n),
+                      kPredvolenaTolerancia, QStringLiteral("Úloha z meraní"), QStringLiteral("Meranie"));
+}
+
+CitanieUlohy ulohaZoSimulacie(const std::vector<MeraneHodnoty>& predpovede, double tolerancia) {
+  if (predpovede.empty()) return {std::nullopt, QStringLiteral("Úloha potrebuje aspoň jeden krok.")};
+  return ulohaZHodnot(predpovede, tolerancia, QStringLiteral("Úloha zo simulácie"), QStringLiteral("Krok"));
+}
+
+CitanieUlohy ulohaZHodnot(const std::vector<MeraneHodnoty>& hodnoty, double tolerancia, const QString& nazov,
+                          const QString& krokSlovom) {
+  const auto& c = cv();
+  const int n = static_cast<int>(hodnoty.size());
   auto zapojeny = [&c](int id) { return c.pouzitePrvky[id] == 1 && !oznaceniePrvku(id).isEmpty(); };
   Uloha u;
-  u.nazov = QStringLiteral("Úloha z meraní");
+  u.nazov = nazov;
   u.pokyny << QStringLiteral("Zapojte obvod podľa schémy. V každom kroku nastavte zdroje a uložte hodnoty.");
   Schema s{};
   const int pocet = std::clamp(c.pocetUmiestneni, 0, kPocetBuniek);
@@ -304,7 +317,7 @@ CitanieUlohy ulohaZMerani() {
   for (int id = 1; id <= kMaxPrvkov; ++id)
     if (zapojeny(id)) u.povolene->push_back(id);
   for (int m = 1; m <= n; ++m) {
-    const MeraneHodnoty& z = c.ulozeneMerania[m];
+    const MeraneHodnoty& z = hodnoty[m - 1];
     KrokUlohy k;
     bool nastavenie = false;
     for (int i = 1; i <= siete::kZdrojov; ++i)
@@ -314,11 +327,11 @@ CitanieUlohy ulohaZMerani() {
           nastavenie = true;
         }
     if (!nastavenie)
-      return {std::nullopt, QStringLiteral("Meranie %1 nemá skutočnú hodnotu žiadneho zdroja v schéme, krok by nemal nastavenie.").arg(m)};
+      return {std::nullopt, QStringLiteral("%1 %2 nemá skutočnú hodnotu žiadneho zdroja v schéme, krok by nemal nastavenie.").arg(krokSlovom).arg(m)};
     for (const siete::Slot& s : siete::sloty())
       if (jeMeracSCitanim(s.id) && zapojeny(s.id))
         if (const auto x = cisloHodnoty(z.citanie(s.id)))
-          k.ocakavane.push_back({oznaceniePrvku(s.id), s.id, *x, {kPredvolenaTolerancia, true}});
+          k.ocakavane.push_back({oznaceniePrvku(s.id), s.id, *x, {tolerancia, true}});
     u.kroky.push_back(std::move(k));
   }
   return {std::move(u), {}};

@@ -57,6 +57,12 @@ QString zapisUlohu(const QString& cesta, const Uloha& u);
 // A task from the current schema and the saved readings: one step per reading with its actual
 // source values and its readings expected within kPredvolenaTolerancia.
 CitanieUlohy ulohaZMerani();
+// The same from the prediction of each step ("Vytvoriť úlohu zo simulácie…"): a step's settings
+// are its predicted sources' values, its expected values the predicted meters' ± `tolerancia` %.
+CitanieUlohy ulohaZoSimulacie(const std::vector<MeraneHodnoty>& predpovede, double tolerancia);
+// Both: one step per set of values; `krokSlovom` names a step in the refusal ("Meranie 2 …").
+CitanieUlohy ulohaZHodnot(const std::vector<MeraneHodnoty>& hodnoty, double tolerancia, const QString& nazov,
+                          const QString& krokSlovom);
 
 // The six source names, 1..6.
 QString nazovZdroja(int i);

@@ -1,5 +1,7 @@
 #include "measuring/vystupy.h"
 
+#include "measuring/porovnanie.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -103,12 +105,20 @@ QByteArray csvHodnot() {
   const auto& c = cv();
   const auto stlpce = stlpceHodnot();
   const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
+  // Readings saved with a prediction get it beside each meter's column (measuring/porovnanie.h).
+  const bool predpovede = maPredpovede(n);
   QString t = QStringLiteral("Meranie");
-  for (const auto& s : stlpce) t += QLatin1Char(';') + poleCsv(s.hlavicka);
+  for (const auto& s : stlpce) {
+    t += QLatin1Char(';') + poleCsv(s.hlavicka);
+    if (predpovede && s.merac) t += QLatin1Char(';') + poleCsv(s.hlavicka + QStringLiteral(" predpoveď"));
+  }
   t += QStringLiteral("\r\n");
   for (int k = 1; k <= n; ++k) {
     t += QString::number(k);
-    for (const auto& s : stlpce) t += QLatin1Char(';') + poleCsv(hodnotaStlpca(s, c.ulozeneMerania[k]));
+    for (const auto& s : stlpce) {
+      t += QLatin1Char(';') + poleCsv(hodnotaStlpca(s, c.ulozeneMerania[k]));
+      if (predpovede && s.merac) t += QLatin1Char(';') + poleCsv(hodnotaStlpca(s, predpovedeUlozenych()[k]));
+    }
     t += QStringLiteral("\r\n");
   }
   return QByteArrayLiteral("\xEF\xBB\xBF") + t.toUtf8();

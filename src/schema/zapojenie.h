@@ -26,6 +26,8 @@ struct Nalez {
     AmpermeterNaZdroji,   // an ammeter straight across a source
     VoltmeterVSerii,      // a voltmeter that the current of another element must pass through
     NepovolenyPrvok,      // an element the open task does not allow
+    ZdrojBySaVypol,       // the prediction: a source over its current limit at its setting
+    MimoRozsahu,          // the prediction: a meter reading beyond its range
   };
   Druh druh;
   int bunka;    // anchor cell of the placement the finding is about (selects it)

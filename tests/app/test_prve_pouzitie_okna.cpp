@@ -95,7 +95,11 @@ TEST_F(PrvePouzitieOkna, AReportNoProgramOpensSaysWhereItIs) {
 // menu's other items, usable while a task is open); the task file written is told.
 TEST_F(PrvePouzitieOkna, TheTaskPanelComesBackAndTheWrittenTaskIsTold) {
   TForm1& f = *okna().Form1;
-  EXPECT_EQ(f.Uloha1->actions().back(), f.ZobrazitUlohu1);
+  // Followed only by "Vytvoriť úlohu zo simulácie…", the newer item.
+  const auto akcie = f.Uloha1->actions();
+  ASSERT_GE(akcie.size(), 2);
+  EXPECT_EQ(akcie[akcie.size() - 2], f.ZobrazitUlohu1);
+  EXPECT_EQ(akcie.back(), f.VytvoritUlohuZoSimulacie1);
   EXPECT_EQ(f.ZobrazitUlohu1->text(), QStringLiteral("Zobraziť úlohu"));
   EXPECT_FALSE(f.ZobrazitUlohu1->isEnabled());
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -131,14 +132,17 @@ TEST_F(Start, SequenceAgainstTheLaboratory) {
     orbtest::vybavSiet();
     TForm1& f = *okna().Form1;
     EXPECT_EQ(server.prikazy(), p.prikazy);
-    EXPECT_EQ(cv().katalogPrvkov[5].oznacenie, p.katalog ? "R1" : "");
-    EXPECT_EQ(cv().pripojenePrvky[11], p.katalog ? 1 : 0);
+    // A laboratory that cannot be reached leaves the catalogue installed with the program (its
+    // R5 at id 5, every element drawable), marked in the top bar; a failed reply leaves none.
+    EXPECT_EQ(cv().katalogPrvkov[5].oznacenie, p.katalog ? "R1" : p.bezServera ? "R5" : "");
+    EXPECT_EQ(cv().pripojenePrvky[11], p.katalog || p.bezServera ? 1 : 0);
+    EXPECT_EQ(!f.zdrojKatalogu->isHidden(), p.bezServera);
     EXPECT_EQ(orbtest::casovacPollu()->isActive(), p.dokoncena);
     // The window is complete whatever the load came to: it does not wait for the laboratory.
     EXPECT_TRUE(f.Memo1->isHidden());
     EXPECT_TRUE(f.Memo2->isHidden());
     EXPECT_TRUE(f.phpTimer->isActive());
-    if (!p.katalog) {
+    if (!p.katalog && !p.bezServera) {
       EXPECT_EQ(f.TypPrvkuComboB->count(), 1);
       EXPECT_EQ(f.TypPrvkuComboB->itemText(0), cv().textPrepojovaciePrvky);
     }

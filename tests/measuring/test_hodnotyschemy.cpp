@@ -203,7 +203,11 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   f1->prekresliCanvas();
   const QImage bez = f1->Plocha->obraz().copy();
   ASSERT_TRUE(f1->HodnotyNaScheme1->isChecked());
-  EXPECT_EQ(f1->fgh1->actions().back(), f1->HodnotyNaScheme1);
+  // Followed by "Predpoveď na schéme", the last item.
+  const auto akcie = f1->fgh1->actions();
+  ASSERT_GE(akcie.size(), 2);
+  EXPECT_EQ(akcie[akcie.size() - 2], f1->HodnotyNaScheme1);
+  EXPECT_EQ(akcie.back(), f1->PredpovedNaScheme1);
 
   std::string realne;
   for (int i = 1; i <= 38; ++i) realne += (i == 7 ? std::string("5.003") : std::string()) + ";";

@@ -72,6 +72,10 @@ over "orbeta's files" ma "$tmp/klient.txt" \
   /usr/share/orbeta/suciastky/R-1.bmp /usr/share/orbeta/suciastky/spojo-1.bmp \
   /usr/share/applications/orbeta.desktop /usr/share/icons/hicolor/scalable/apps/orbeta.svg \
   /usr/share/man/man1/orbeta.1.gz
+over "orbeta's prediction: its worker beside the program, the models it simulates with" ma "$tmp/klient.txt" \
+  /usr/lib/orbeta/orbeta-labsim /usr/share/orbeta/simulacia/modely.lib /usr/share/orbeta/simulacia/simulacia.ini \
+  /usr/share/orbeta/simulacia/katalog.txt
+over "orbeta depends on ngspice for its prediction" bash -c 'dpkg-deb -f "$0" Depends | grep -q "libngspice"' "${klient[0]}"
 over "orbeta-lab's files" ma "$tmp/lab.txt" \
   /usr/bin/orbeta-lab /usr/lib/orbeta-lab/orbeta-lab /usr/lib/orbeta-lab/orbeta-labsim \
   /usr/lib/orbeta-lab/orbeta-lab-seed /usr/lib/systemd/system/orbeta-lab@.service \

@@ -197,7 +197,8 @@ TEST_F(RelaciaOkna, WholeSession) {
   for (QLineEdit* e : {f1->Edit1, f1->Edit2, f1->Edit3, f1->Edit4, f1->Edit5, f1->Edit6, f1->Edit7, f1->Edit8,
                        f1->Edit9, f1->Edit10, f1->Edit11, f1->Edit12})
     EXPECT_TRUE(e->text().isEmpty());
-  EXPECT_FALSE(f1->Edit1->isEnabled());
+  // Emptied, and open again for the prediction on the schema ("Predpoveď na schéme").
+  EXPECT_EQ(f1->Edit1->isEnabled(), f1->PredpovedNaScheme1->isChecked());
   EXPECT_EQ(c.zobrazeneHodnoty, MeraneHodnoty{});
   EXPECT_EQ(orb::Relacia::hlavna().hodnoty(), MeraneHodnoty{});
   for (const auto& h : hooks().zaznam) EXPECT_FALSE(h.text.contains(QStringLiteral("K0D-77")));
@@ -324,6 +325,8 @@ TEST_F(RelaciaOkna, UpdateGuiPerState) {
       {7, true, QStringLiteral("Pripojiť"), lime, QStringLiteral("Server voľný"), false, true, false, false},  // unchanged
   };
   polozZdroje();
+  // The fields as without the prediction on the schema; with it, below.
+  f1->PredpovedNaScheme1->setChecked(false);
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.stav);
     nastavStav(1);  // the state every row starts from
@@ -344,6 +347,16 @@ TEST_F(RelaciaOkna, UpdateGuiPerState) {
     EXPECT_EQ(f2->isVisible(), p.meracieOkno);
     EXPECT_EQ(f1->Edit1->isEnabled(), p.zdrojPovoleny);
     EXPECT_EQ(f1->Edit7->isEnabled(), p.zdrojPovoleny);
+    EXPECT_FALSE(f1->Edit6->isEnabled());
+  }
+  // With the prediction the placed sources' fields are open in every state, the others not.
+  f1->PredpovedNaScheme1->setChecked(true);
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.stav);
+    nastavStav(1);
+    nastavStav(p.stav);
+    EXPECT_TRUE(f1->Edit1->isEnabled());
+    EXPECT_TRUE(f1->Edit7->isEnabled());
     EXPECT_FALSE(f1->Edit6->isEnabled());
   }
 }

@@ -17,6 +17,7 @@ struct PolozkaKatalogu {
   std::string oznacenie;  // "R1"
   std::string hodnota;    // "100", "4.7", "1k"
   std::string jednotka;   // "Ohm", "uF", "V"
+  std::string poznamka;   // the note; a part's "tolerancia 5 %" sets its real bench's spread
 };
 
 struct Umiestnenie {
@@ -51,6 +52,14 @@ class Merac {
   virtual Hodnoty zmeraj(const std::vector<Umiestnenie>& schema, const Zelania& zelania) = 0;
   // What the last measurement noted (for its one log line), taken once; empty when nothing.
   virtual std::string poznamky() { return {}; }
+};
+
+// Optional for a measurer: the analog wattmeter W4 has no place among the 38 values, so a
+// measurer that knows its reading offers it here (active power in watts, as for W1).
+class MeracW4 {
+ public:
+  virtual ~MeracW4() = default;
+  virtual std::string vykonW4() = 0;  // reading of the last measurement; empty when none
 };
 
 // Sources echo the wished values, meters read empty (no circuit simulation).

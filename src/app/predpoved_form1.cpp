@@ -1,0 +1,338 @@
+// The main window's prediction on the schema: the menu item, the requests when the schema or the
+// sources' settings change, the boxes' texts, the hint line; and the catalogue kept per
+// laboratory address for when the laboratory cannot be reached.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include "app/bezpecne.h"
+#include "app/dialogy.h"
+#include "app/orbeta.h"
+#include "editor/kontrola.h"
+#include "editor/plocha.h"
+#include "measuring/porovnanie.h"
+#include "measuring/predpoved.h"
+#include "measuring/uUloha.h"
+#include "measuring/uloha.h"
+#include "schema/ulozenykatalog.h"
+#include "session/relaciamodel.h"
+#include "shared/hlasenia.h"
+#include "siete/sloty.h"
+
+namespace orb {
+
+void TForm1::vytvorPredpoved() {
+  // After "Hodnoty na schéme", the last of the menu's items.
+  PredpovedNaScheme1 = fgh1->addAction(QStringLiteral("Predpoveď na schéme"));
+  PredpovedNaScheme1->setCheckable(true);
+  PredpovedNaScheme1->setChecked(true);
+  connect(PredpovedNaScheme1, &QAction::toggled, this, bezpecne([this](bool zapnute) {
+            if (!zapnute) {
+              // Off: nothing predicted goes with a reading saved now; on again: asked anew.
+              predpovedane = {};
+              aktualnaPredpoved() = {};
+              vstupPredpovede.clear();
+            }
+            povolZdroje(Relacia::meria());
+            poziadajPredpoved();
+            obnovHodnotyNaScheme();
+          }));
+  if (!cv().pracovnyAdresar.isEmpty()) {
+    QSettings s(cv().pracovnyAdresar + QStringLiteral("/orbeta-okna.ini"), QSettings::IniFormat);
+    bool ok = false;
+    const double t = s.value(QStringLiteral("Predpoved/tolerancia")).toDouble(&ok);
+    if (ok && t >= 0 && t <= 100) toleranciaPredpovede = t;
+  }
+
+  // The hint line over the canvas's bottom edge, shown while some meter disagrees.
+  upozorneniePredpovede = new QLabel(klientskaPlocha);
+  upozorneniePredpovede->setObjectName(QStringLiteral("upozorneniePredpovede"));
+  upozorneniePredpovede->setGeometry(201, 628, 930, 20);
+  upozorneniePredpovede->setContentsMargins(4, 0, 4, 0);
+  upozorneniePredpovede->setAutoFillBackground(true);
+  QPalette p = upozorneniePredpovede->palette();
+  p.setColor(QPalette::Window, QColor(255, 235, 200));
+  p.setColor(QPalette::WindowText, QColor(150, 0, 0));
+  upozorneniePredpovede->setPalette(p);
+  upozorneniePredpovede->setAccessibleName(QStringLiteral("Upozornenie predpovede"));
+  upozorneniePredpovede->hide();
+
+  // Top bar, after the state and its button: which catalogue serves when it is not the
+  // laboratory's own of this run.
+  zdrojKatalogu = new QLabel(klientskaPlocha);
+  zdrojKatalogu->setObjectName(QStringLiteral("zdrojKatalogu"));
+  zdrojKatalogu->setGeometry(620, 8, 315, 14);
+  QPalette pk = zdrojKatalogu->palette();
+  pk.setColor(QPalette::WindowText, QColor(255, 214, 140));
+  zdrojKatalogu->setPalette(pk);
+  zdrojKatalogu->hide();
+
+  // After the menu's existing items.
+  VytvoritUlohuZoSimulacie1 = Uloha1->addAction(QStringLiteral("Vytvoriť úlohu zo simulácie…"));
+  connect(VytvoritUlohuZoSimulacie1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuZoSimulacieClick));
+
+  for (QLineEdit* e : {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12})
+    connect(e, &QLineEdit::textChanged, this, bezpecne([this] { poziadajPredpoved(); }));
+  Plocha->popisHodnoty = [this](int id) {
+    if (!siete::jeMeracSCitanim(id) || !predpovedNaScheme()) return QString();
+    return popisPorovnania(id, porovnaj(id, cv().zobrazeneHodnoty, predpovedane, toleranciaPredpovede),
+                           Relacia::meria());
+  };
+}
+
+bool TForm1::predpovedNaScheme() const { return PredpovedNaScheme1 && PredpovedNaScheme1->isChecked(); }
+
+void TForm1::poziadajPredpoved() {
+  if (!predpovedNaScheme() || Relacia::hlavna().zatvara()) return;
+  const auto& c = cv();
+  // A source placed or removed since: its field opens or closes (and empties) for the prediction.
+  int zdroje = 0;
+  for (int i = 1; i <= siete::kZdrojov; ++i)
+    if (c.pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i)] != 0) zdroje |= 1 << (i - 1);
+  if (zdroje != umiestneneZdroje) {
+    umiestneneZdroje = zdroje;
+    if (!Relacia::meria()) povolZdroje(false);
+  }
+  VstupPredpovede v;
+  v.katalog = c.katalogPrvkov;
+  v.schema = umiestneniaSchemy(c.schema, c.pocetUmiestneni);
+  // In a session the settings sent (what the readings answer); else the fields of the placed
+  // sources as typed.
+  QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
+  for (int i = 0; i < siete::kZdrojov; ++i) {
+    const bool umiestneny = c.pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i + 1)] != 0;
+    v.zdroje[i] = Relacia::meria() ? c.zelaneHodnoty[i + 1] : (umiestneny ? polia[i]->text() : QString());
+  }
+  QString kluc;
+  for (const auto& u : v.schema) kluc += QStringLiteral("%1,%2,%3;").arg(u.bunka).arg(u.idPrvku).arg(u.orientacia);
+  kluc += QLatin1Char('|') + QStringList(v.zdroje.begin(), v.zdroje.end()).join(QLatin1Char(';')) + QLatin1Char('|');
+  for (int id = 1; id <= kMaxPrvkov; ++id)
+    if (!v.katalog[id].typ.isEmpty())
+      kluc += QString::number(id) + v.katalog[id].typ + v.katalog[id].hodnota + v.katalog[id].jednotka;
+  if (kluc == vstupPredpovede) return;
+  vstupPredpovede = kluc;
+  // A schema with no meter has nothing to predict: no thread and no worker for it (so the
+  // program's start, with its empty schema, starts neither).
+  bool merac = false;
+  for (const auto& u : v.schema) merac = merac || siete::jeMeracSCitanim(u.idPrvku);
+  if (!merac) {
+    predpovedane = {};
+    aktualnaPredpoved() = {};
+    return;
+  }
+  if (!predpoved) {
+    const QString pracovnik = predvolenyPracovnikKlienta();
+    if (pracovnik.isEmpty()) return;  // a build without the worker: no prediction
+    predpoved = new Predpoved(adresarSimulacie(), pracovnik, this);
+    connect(predpoved, &Predpoved::predpovedane, this, bezpecne(this, &TForm1::predpovedPrisla));
+  }
+  predpoved->poziadaj(std::move(v));
+}
+
+void TForm1::predpovedPrisla(quint64, const MeraneHodnoty& hodnoty, const QString& chyba) {
+  predpovedane = chyba.isEmpty() ? hodnoty : MeraneHodnoty{};
+  aktualnaPredpoved() = predpovedane;  // what a reading saved now is compared with
+  if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
+  obnovHodnotyNaScheme();
+}
+
+BoxNaScheme TForm1::boxMeraca(int id) const {
+  const bool hodnoty = HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
+  if (Relacia::meria()) {
+    if (!hodnoty) return {};
+    if (!predpovedNaScheme()) return {textNaScheme(id, cv().zobrazeneHodnoty), false};
+    const PorovnaniePredpovede p = porovnaj(id, cv().zobrazeneHodnoty, predpovedane, toleranciaPredpovede);
+    return {textPorovnania(id, p), p.mimo};
+  }
+  if (!predpovedNaScheme()) return {};
+  return {textPredpovede(id, predpovedane), false};
+}
+
+std::vector<Nalez> TForm1::nalezyKontroly() const {
+  std::vector<Nalez> n = kontrolaZapojenia(povolenePrvky(cv().uloha.get()));
+  if (Relacia::meria() || !predpovedNaScheme()) return n;
+  const auto& c = cv();
+  std::array<QString, siete::kZdrojov> nastavenia;
+  QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
+  for (int i = 0; i < siete::kZdrojov; ++i) nastavenia[i] = polia[i]->text();
+  for (Nalez& x : nalezyPredpovede(c.katalogPrvkov, c.schema, c.pocetUmiestneni, predpovedane, nastavenia))
+    n.push_back(std::move(x));
+  return n;
+}
+
+QStringList TForm1::textyBoxov() const {
+  const auto& c = cv();
+  QStringList r;
+  for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i) {
+    const int id = c.schema[i].idPrvku;
+    if (!siete::jeMeracSCitanim(id)) continue;
+    const BoxNaScheme b = boxMeraca(id);
+    r.push_back(b.oznaceny ? QLatin1Char('!') + b.text : b.text);
+  }
+  return r;
+}
+
+void TForm1::obnovUpozornenie() {
+  if (!upozorneniePredpovede) return;
+  const auto& c = cv();
+  const QStringList n = Relacia::meria() && predpovedNaScheme()
+                            ? nesuhlasiaceMerace(c.katalogPrvkov, c.schema, c.pocetUmiestneni, c.zobrazeneHodnoty,
+                                                 predpovedane, toleranciaPredpovede)
+                            : QStringList();
+  const QString text = n.join(QStringLiteral("; "));
+  if (text == upozorneniePredpovede->text() && upozorneniePredpovede->isVisible() == !text.isEmpty()) return;
+  upozorneniePredpovede->setText(text);
+  upozorneniePredpovede->setToolTip(text);
+  upozorneniePredpovede->setAccessibleDescription(text);
+  upozorneniePredpovede->setVisible(!text.isEmpty());
+}
+
+namespace {
+
+const QString kTitulokUlohy = QStringLiteral("Vytvoriť úlohu zo simulácie");
+
+// "U1=10, U2=2,5; U1=20": steps by ";", a step's sources by "," or blanks. A refusal names the
+// first item it cannot read.
+std::optional<std::vector<std::array<QString, siete::kZdrojov>>> rozoberKroky(const QString& text, QString& chyba) {
+  std::vector<std::array<QString, siete::kZdrojov>> r;
+  for (const QString& krok : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    std::array<QString, siete::kZdrojov> z;
+    bool nieco = false;
+    // A comma before the next source separates; one inside a number is its decimal mark.
+    static const QRegularExpression oddelovac(QStringLiteral("\\s*,\\s*(?=U)|\\s+"));
+    static const QRegularExpression nastavenie(QStringLiteral("^(Us|U)(\\d+)=(.+)$"));
+    for (const QString& polozka : krok.split(oddelovac, Qt::SkipEmptyParts)) {
+      const auto m = nastavenie.match(polozka);
+      const siete::Slot* s =
+          m.hasMatch() ? siete::slot(siete::idSlotu(m.captured(1).toStdString(), m.captured(2).toInt())) : nullptr;
+      QString hodnota = m.captured(3);
+      hodnota.replace(QLatin1Char(','), QLatin1Char('.'));
+      bool ok = false;
+      hodnota.toDouble(&ok);
+      if (!s || s->skupina != siete::Skupina::Zdroj || !ok) {
+        chyba = QStringLiteral("„%1“ nie je nastavenie zdroja (napríklad U1=10).").arg(polozka);
+        return std::nullopt;
+      }
+      z[s->index - 1] = hodnota;
+      nieco = true;
+    }
+    if (nieco) r.push_back(z);
+  }
+  if (r.empty()) chyba = QStringLiteral("Úloha potrebuje aspoň jeden krok.");
+  return r.empty() ? std::nullopt : std::optional(r);
+}
+
+}  // namespace
+
+void TForm1::VytvoritUlohuZoSimulacieClick() {
+  if (predpovedUlohy && !krokySimulacie.empty()) return;  // one is being made
+  bool ok = false;
+  const QString text = QInputDialog::getText(
+      this, kTitulokUlohy,
+      QStringLiteral("Nastavenia zdrojov po krokoch, kroky oddelené „;“ (napríklad U1=10; U1=20; U1=6):"),
+      QLineEdit::Normal, QStringLiteral("U1=10; U1=20; U1=6"), &ok);
+  if (!ok) return;
+  const double tolerancia = QInputDialog::getDouble(this, kTitulokUlohy, QStringLiteral("Tolerancia očakávaných hodnôt v %:"),
+                                                    kToleranciaPredpovede, 0.1, 100, 1, &ok);
+  if (!ok) return;
+  QString chyba;
+  auto kroky = rozoberKroky(text, chyba);
+  if (!kroky) {
+    zobrazChybu(kTitulokUlohy, chyba);
+    return;
+  }
+  const QString pracovnik = predvolenyPracovnikKlienta();
+  if (pracovnik.isEmpty()) {
+    zobrazChybu(kTitulokUlohy, QStringLiteral("Simulátor orbeta-labsim sa nenašiel vedľa programu."));
+    return;
+  }
+  if (!predpovedUlohy) {
+    predpovedUlohy = new Predpoved(adresarSimulacie(), pracovnik, this);
+    connect(predpovedUlohy, &Predpoved::predpovedane, this, bezpecne(this, &TForm1::predpovedKrokuPrisla));
+  }
+  krokySimulacie = std::move(*kroky);
+  predpovedeKrokov.clear();
+  toleranciaUlohy = tolerancia;
+  VstupPredpovede v;
+  v.katalog = cv().katalogPrvkov;
+  v.schema = umiestneniaSchemy(cv().schema, cv().pocetUmiestneni);
+  v.zdroje = krokySimulacie.front();
+  predpovedUlohy->poziadaj(std::move(v));
+}
+
+void TForm1::predpovedKrokuPrisla(quint64, const MeraneHodnoty& hodnoty, const QString& chyba) {
+  if (krokySimulacie.empty()) return;
+  if (!chyba.isEmpty()) {
+    krokySimulacie.clear();
+    zobrazChybu(kTitulokUlohy, QStringLiteral("Krok %1 sa nepodarilo simulovať: %2.").arg(predpovedeKrokov.size() + 1).arg(chyba));
+    return;
+  }
+  predpovedeKrokov.push_back(hodnoty);
+  if (predpovedeKrokov.size() < krokySimulacie.size()) {
+    VstupPredpovede v;
+    v.katalog = cv().katalogPrvkov;
+    v.schema = umiestneniaSchemy(cv().schema, cv().pocetUmiestneni);
+    v.zdroje = krokySimulacie[predpovedeKrokov.size()];
+    predpovedUlohy->poziadaj(std::move(v));
+    return;
+  }
+  krokySimulacie.clear();
+  const CitanieUlohy c = ulohaZoSimulacie(predpovedeKrokov, toleranciaUlohy);
+  if (!c.uloha) {
+    zobrazChybu(kTitulokUlohy, c.chyba);
+    return;
+  }
+  const QString navrh = cv().pracovnyAdresar + QStringLiteral("/schemy/uloha.orbu");
+  const auto& d = dialogyUlohy();
+  QString cesta = d.uloz ? d.uloz(this, navrh)
+                         : vyberSubor(this, QFileDialog::AcceptSave, kTitulokUlohy, navrh, QStringLiteral("Úlohy (*.orbu)"));
+  if (cesta.isEmpty()) return;
+  if (!cesta.endsWith(QStringLiteral(".orbu"), Qt::CaseInsensitive)) cesta += QStringLiteral(".orbu");
+  const QString chybaZapisu = zapisUlohu(cesta, *c.uloha);
+  if (!chybaZapisu.isEmpty()) zobrazChybu(kTitulokUlohy, chybaZapisu);
+}
+
+void TForm1::ulozKatalogLaboratoria() {
+  const auto& c = cv();
+  if (c.pracovnyAdresar.isEmpty()) return;
+  // A folder that cannot be written only loses the copy for a later run without the laboratory.
+  ulozKatalog(suborKatalogu(c.pracovnyAdresar, c.adresaServera), c.katalogPrvkov, c.pripojenePrvky);
+  if (zdrojKatalogu) zdrojKatalogu->hide();
+}
+
+void TForm1::nahradnyKatalog() {
+  auto& c = cv();
+  for (int id = 1; id <= kMaxPrvkov; ++id)
+    if (!c.katalogPrvkov[id].typ.isEmpty()) return;  // the laboratory's own is in place
+  QString popis;
+  if (auto ulozeny = nacitajUlozenyKatalog(suborKatalogu(c.pracovnyAdresar, c.adresaServera))) {
+    c.katalogPrvkov = ulozeny->first;
+    c.pripojenePrvky = ulozeny->second;
+    popis = QStringLiteral("Katalóg prvkov: uložený z posledného spojenia");
+  } else {
+    const QString dir = adresarSimulacie();
+    if (dir.isEmpty()) return;
+    Katalog k = katalogZoSuboruLaboratoria(dir + QStringLiteral("/katalog.txt"));
+    bool nejaky = false;
+    for (int id = 1; id <= kMaxPrvkov; ++id) {
+      // Nothing says what the laboratory has connected: every element may be drawn.
+      c.pripojenePrvky[id] = k[id].typ.isEmpty() ? 0 : 1;
+      nejaky = nejaky || !k[id].typ.isEmpty();
+    }
+    if (!nejaky) return;
+    c.katalogPrvkov = k;
+    popis = QStringLiteral("Katalóg prvkov: inštalovaný s programom");
+  }
+  if (zdrojKatalogu) {
+    zdrojKatalogu->setText(popis);
+    zdrojKatalogu->setToolTip(QStringLiteral("Laboratórium nie je dostupné; schéma a predpoveď používajú tento katalóg."));
+    zdrojKatalogu->show();
+  }
+}
+
+}  // namespace orb

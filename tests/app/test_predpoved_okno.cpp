@@ -1,0 +1,81 @@
+// The prediction on the schema with no laboratory: the installed catalogue serves, the source
+// fields set the sources, the meters' boxes show what they would read.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/aplikacia.h"
+#include "app/okna.h"
+#include "app/orbeta.h"
+#include "common/pomocky.h"
+#include "common/testserver.h"
+#include "editor/plocha.h"
+#include "schema/subory.h"
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+
+using namespace orb;
+
+namespace {
+
+class PredpovedOkno : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    orbtest::resetStavu();
+    // An address where nothing listens: the laboratory cannot be reached.
+    {
+      orbtest::TestServer zatvoreny;
+      cv().adresaServera = QString::fromStdString(zatvoreny.adresa());
+    }
+    povodny_ = zobrazovacZlyhania();
+    zobrazovacZlyhania() = [](const QString&) {};  // the start-up's connection failure
+  }
+  void TearDown() override {
+    zrusOkna();
+    zobrazovacZlyhania() = povodny_;
+    orbtest::resetStavu();
+  }
+  orbtest::DocasnyAdresar adresar;
+  ZobrazovacZlyhania povodny_;
+};
+
+TEST_F(PredpovedOkno, BezLaboratoriaBoxyUkazuPredpoved) {
+  ASSERT_EQ(orbtest::zapisSuciastky(adresar.cesta()), 0);  // the canvas is drawn with the schema
+  spustiOkna();
+  TForm1& f = *okna().Form1;
+  ASSERT_TRUE(orbtest::vybavSiet());
+  // The installed catalogue serves, marked in the top bar.
+  EXPECT_EQ(cv().katalogPrvkov[31].oznacenie, QStringLiteral("V1"));
+  ASSERT_NE(f.zdrojKatalogu, nullptr);
+  EXPECT_TRUE(f.zdrojKatalogu->isVisible());
+  EXPECT_EQ(f.zdrojKatalogu->text(), QStringLiteral("Katalóg prvkov: inštalovaný s programom"));
+
+  f.nahradSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
+  // Outside a session the source field is open for the prediction, and Enter sends nothing.
+  ASSERT_TRUE(f.Edit1->isEnabled());
+  f.Edit1->setText(QStringLiteral("10"));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return f.textyBoxov().contains(QStringLiteral("≈ 5.000 V")); }, 20000))
+      << f.textyBoxov().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(f.textyBoxov().contains(QStringLiteral("≈ 0.05000 A")));
+  EXPECT_EQ(f.zobrazeneNaScheme, f.textyBoxov());  // drawn on the canvas
+
+  // Screen readers: the meter's item tells its prediction.
+  QAccessibleInterface* plocha = QAccessible::queryAccessibleInterface(f.Plocha);
+  ASSERT_NE(plocha, nullptr);
+  bool najdeny = false;
+  for (int i = 0; i < plocha->childCount(); ++i)
+    if (plocha->child(i)->text(QAccessible::Description) == QStringLiteral("predpoveď 5.000 V")) najdeny = true;
+  EXPECT_TRUE(najdeny);
+
+  // Switched off, no boxes and the fields close again.
+  f.PredpovedNaScheme1->setChecked(false);
+  EXPECT_TRUE(f.textyBoxov().filter(QStringLiteral("≈")).isEmpty());
+  EXPECT_FALSE(f.Edit1->isEnabled());
+}
+
+}  // namespace
