@@ -37,6 +37,7 @@
 #include "measuring/ulozene.h"
 #include "measuring/vystupy.h"
 #include "measuring/w4modul.h"
+#include "measuring/zaznam.h"
 #include "session/relaciamodel.h"
 #include "shared/cvars.h"
 
@@ -451,7 +452,9 @@ void TForm2::ClearFields() {
 
 void TForm2::SaveValueLClick() {
   if (!SaveValueL->isEnabled()) return;
+  const int pred = cv().pocetHodnot;
   const int n = ulozNamerane();
+  if (n > pred) zaznam::hodnotyUlozene(n);  // notebook
   pocetHodnotL->setText(QString::number(n));
   if (auto* f = okna().Form1) f->obnovPanelUlohy();  // the step this reading belongs to
   if (n > 9) {
@@ -474,6 +477,7 @@ void TForm2::exportovatCsv() {
   if (cesta.isEmpty()) return;
   try {
     zapisCsv(cesta);
+    zaznam::vystupZapisany(QStringLiteral("csv"), cesta);  // notebook
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());
   }

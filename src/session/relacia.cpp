@@ -13,6 +13,7 @@
 #include "app/orbeta.h"
 #include "app/ovladace.h"
 #include "measuring/uMeasuring.h"
+#include "measuring/zaznam.h"
 #include "session/relaciamodel.h"
 #include "session/sprava.h"
 #include "session/uLogin.h"
@@ -248,6 +249,7 @@ void TForm1::zacniMeranie(const QString& odpoved) {
   c.zostavajuciCas = minuty * 60;
   c.pristupovyKod = kod;
   Relacia::hlavna().spustiOdpocet(c.zostavajuciCas);
+  zaznam::relaciaZacala(minuty);  // notebook
   // The label shows the granted time at once: a "00:00" left from an earlier session must not
   // end this one.
   Label45->setText(formatCasu(c.zostavajuciCas));
@@ -264,6 +266,10 @@ void TForm1::zacniMeranie(const QString& odpoved) {
 void TForm1::OdpojKlienta() {
   auto& c = cv();
   if (!Relacia::meria()) return;
+  // notebook: why the session ends (a refusal by the laboratory was recorded where it came)
+  zaznam::relaciaSkoncila(zatvara ? QStringLiteral("zatvorenie programu")
+                          : c.zostavajuciCas == 0 && odpocetZobrazeny ? QStringLiteral("uplynul čas")
+                                                                      : QStringLiteral("odpojenie"));
   // Ending a session never depends on reaching the laboratory: the Logout goes out, the client
   // ends the session at once, and a Logout that cannot be carried out is reported like any
   // other failure (once per outage) when it fails. It comes after the polling has restarted
@@ -341,11 +347,13 @@ void TForm1::poRealnychHodnotach(const Vysledok& v) {
   const QString odpoved = spracujRealne(v.surova(), odmietnuty);
   if (odmietnuty) {
     // The laboratory no longer knows the session: end it here, then say why.
+    zaznam::relaciaSkoncila(QStringLiteral("laboratórium reláciu odmietlo"));  // notebook
     connectionClick();
     poOdhlaseni([] { ohlasOdmietnutie(kKoniecMerania); });
   }
   nastavIntervalPollingu();  // the request got through: back to the regular interval
   log(odpoved);
+  if (!odmietnuty && c.webOk) zaznam::citaniePrislo();  // notebook
   c.zobrazeneHodnoty = c.realneHodnoty;
   if (Relacia::meria()) skontrolujZdroje();
   if (okna().Form2) okna().Form2->updateUdajov();

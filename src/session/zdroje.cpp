@@ -9,6 +9,7 @@
 #include "app/ovladace.h"
 #include "session/relaciamodel.h"
 #include "session/sprava.h"
+#include "measuring/zaznam.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 #include "web/prikazy.h"
@@ -141,6 +142,7 @@ void TForm1::Label17Click() {
     if (Relacia::meria()) connectionClick();
     poOdhlaseni([] { ohlasOdmietnutie(kKoniecZelania); });
   }));
+  zaznam::nastavenieOdoslane();  // notebook
 }
 
 void TForm1::nastavUW() {
