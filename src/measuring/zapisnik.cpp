@@ -369,7 +369,6 @@ void Zapisnik::beh() {
       } catch (const std::exception& e) {
         db.rollback();
         chyba = QString::fromUtf8(e.what());
-        qWarning("zapisnik: %s", e.what());
       }
       std::lock_guard l(m_);
       pracuje_ = false;
@@ -556,8 +555,7 @@ void citaj(const QString& spojenie, const QString& sql, const QVariantList& hodn
   try {
     QSqlQuery q = vykonaj(QSqlDatabase::database(spojenie, false), sql, hodnoty);
     while (q.next()) riadok(q);
-  } catch (const ChybaSql& e) {
-    qWarning("zapisnik: %s", e.what());
+  } catch (const ChybaSql&) {
   }
 }
 
