@@ -237,7 +237,7 @@ void Zaznamnik::ZaznamyClick() {
 void Zaznamnik::csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) {
   const QString navrh = QDir(cv().pracovnyAdresar)
                             .filePath(QStringLiteral("hodnoty-%1.csv")
-                                          .arg(r.zaciatok.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+                                          .arg(r.zaciatok.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
   const auto& h = reportHooks();
   const QString cesta = h.suborCsv ? h.suborCsv(navrh)
                                    : QFileDialog::getSaveFileName(zaznamy, QStringLiteral("Exportovať CSV"), navrh,

@@ -42,7 +42,7 @@ class ModelRelacii : public QAbstractTableModel {
     if (!i.isValid() || rola != Qt::DisplayRole) return {};
     const ZaznamRelacie& r = relacie[static_cast<size_t>(i.row())];
     switch (i.column()) {
-      case 0: return r.zaciatok.toString(QStringLiteral("d.M.yyyy  HH:mm:ss"));
+      case 0: return r.zaciatok.toLocalTime().toString(QStringLiteral("d.M.yyyy  HH:mm:ss"));
       case 1: return r.popis;
       case 2: return r.citani;
       case 3: return r.ulozenych;
@@ -148,7 +148,7 @@ void TZaznamy::otvorRelaciu(qint64 id) {
   const auto ulozene = c.ulozene(id);
   const auto citania = c.citania(id);
   nadpisL->setText(QStringLiteral("Relácia %1, %2: %3 hodnôt, %4 uložených")
-                       .arg(r->zaciatok.toString(QStringLiteral("d.M.yyyy HH:mm:ss")), r->adresa)
+                       .arg(r->zaciatok.toLocalTime().toString(QStringLiteral("d.M.yyyy HH:mm:ss")), r->adresa)
                        .arg(citania.size())
                        .arg(ulozene.size()));
   // The columns of the report's table and of the CSV, for the session's own schema.
@@ -165,7 +165,7 @@ void TZaznamy::otvorRelaciu(qint64 id) {
   hodnoty->setRowCount(static_cast<int>(ulozene.size() + citania.size()));
   int riadok = 0;
   auto pridaj = [&](const QDateTime& cas, const QString& ulozena, const MeraneHodnoty& h) {
-    hodnoty->setItem(riadok, 0, new QTableWidgetItem(cas.toString(QStringLiteral("HH:mm:ss"))));
+    hodnoty->setItem(riadok, 0, new QTableWidgetItem(cas.toLocalTime().toString(QStringLiteral("HH:mm:ss"))));
     hodnoty->setItem(riadok, 1, new QTableWidgetItem(ulozena));
     for (size_t k = 0; k < stlpce.size(); ++k)
       hodnoty->setItem(riadok, static_cast<int>(k) + 2, new QTableWidgetItem(hodnotaStlpca(stlpce[k], h)));

@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTimeZone>
 #include <QVariant>
 
 #include <atomic>
@@ -24,9 +25,29 @@ namespace {
 
 constexpr auto kFormatCasu = Qt::ISODateWithMs;
 
-QString textCasu(const QDateTime& t) { return t.toString(kFormatCasu); }
+// Kept in UTC ("…Z"): the text sorts as the time does, and reads back without the time zone's rules.
+QString textCasu(const QDateTime& t) { return t.toUTC().toString(kFormatCasu); }
+// Read as written ("yyyy-MM-ddTHH:mm:ss.zzzZ") without the general parser: ten thousand
+// sessions are listed at once.
 QDateTime casZTextu(const QVariant& v) {
-  return v.isNull() ? QDateTime() : QDateTime::fromString(v.toString(), kFormatCasu);
+  if (v.isNull()) return {};
+  const QString t = v.toString();
+  auto cislo = [&t](int od, int dlzka) {
+    int n = 0;
+    for (int i = od; i < od + dlzka; ++i) {
+      const char16_t z = t[i].unicode();
+      if (z < u'0' || z > u'9') return -1;
+      n = n * 10 + (z - u'0');
+    }
+    return n;
+  };
+  if (t.size() == 24 && t[4] == u'-' && t[7] == u'-' && t[10] == u'T' && t[13] == u':' && t[16] == u':' &&
+      t[19] == u'.' && t[23] == u'Z') {
+    const QDate d(cislo(0, 4), cislo(5, 2), cislo(8, 2));
+    const QTime c(cislo(11, 2), cislo(14, 2), cislo(17, 2), cislo(20, 3));
+    if (d.isValid() && c.isValid()) return QDateTime(d, c, Qt::UTC);
+  }
+  return QDateTime::fromString(t, kFormatCasu);
 }
 
 // Each connection needs a name of its own within the process.
@@ -65,8 +86,10 @@ void migruj(const QSqlDatabase& db, int z) {
     for (const char* sql : {
              "CREATE TABLE behy(id INTEGER PRIMARY KEY, zaciatok TEXT NOT NULL, cisty INTEGER NOT NULL DEFAULT 0)",
              "CREATE TABLE relacie(id INTEGER PRIMARY KEY, beh INTEGER, zaciatok TEXT NOT NULL, koniec TEXT, dovod TEXT,"
-             " adresa TEXT, pouzivatel TEXT, schema BLOB, popis TEXT, minuty INTEGER, uloha TEXT, vysledok TEXT,"
-             " citani INTEGER NOT NULL DEFAULT 0, ulozenych INTEGER NOT NULL DEFAULT 0)",
+             " adresa TEXT, pouzivatel TEXT, popis TEXT, minuty INTEGER, uloha TEXT, vysledok TEXT,"
+             " citani INTEGER NOT NULL DEFAULT 0, ulozenych INTEGER NOT NULL DEFAULT 0,"
+             // Last: a row's columns before it are read without its overflow pages.
+             " schema BLOB)",
              "CREATE INDEX relacie_zaciatok ON relacie(zaciatok)",
              "CREATE TABLE nastavenia(id INTEGER PRIMARY KEY, relacia INTEGER NOT NULL, cas TEXT, hodnoty TEXT)",
              "CREATE INDEX nastavenia_relacia ON nastavenia(relacia)",
@@ -567,7 +590,7 @@ std::vector<ZaznamRelacie> CitacZapisnika::relacie(const QDate& den) const {
   QVariantList h;
   if (den.isValid()) {
     sql += QStringLiteral("WHERE zaciatok >= ? AND zaciatok < ? ");
-    h = {den.toString(Qt::ISODate), den.addDays(1).toString(Qt::ISODate)};
+    h = {textCasu(den.startOfDay()), textCasu(den.addDays(1).startOfDay())};
   }
   sql += QStringLiteral("ORDER BY zaciatok DESC, id DESC");
   citaj(spojenie_, sql, h, [&r](const QSqlQuery& q) { r.push_back(relaciaZRiadku(q)); });

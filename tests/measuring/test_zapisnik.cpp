@@ -80,7 +80,7 @@ TEST_F(ZapisnikTest, ASessionIsRecordedAndReadBack) {
   EXPECT_EQ(r->schema, schema);
   EXPECT_EQ(r->minuty, 45);
   EXPECT_EQ(r->dovod, QStringLiteral("odpojenie"));
-  EXPECT_EQ(r->koniec.toString(Qt::ISODateWithMs), t0.addSecs(9).toString(Qt::ISODateWithMs));
+  EXPECT_EQ(r->koniec, t0.addSecs(9));
   EXPECT_EQ(r->uloha, QStringLiteral("Delič"));
   EXPECT_EQ(r->vysledokUlohy, QStringLiteral("splnené 1 z 1 krokov"));
   EXPECT_EQ(r->citani, 2);
@@ -92,7 +92,7 @@ TEST_F(ZapisnikTest, ASessionIsRecordedAndReadBack) {
   const auto citania = c.citania(r->id);
   ASSERT_EQ(citania.size(), 2u);
   EXPECT_EQ(citania[0].hodnoty, hodnoty("4.998", "10.00"));
-  EXPECT_EQ(citania[1].cas.toString(Qt::ISODateWithMs), t0.addSecs(6).toString(Qt::ISODateWithMs));
+  EXPECT_EQ(citania[1].cas, t0.addSecs(6));
   const auto ulozene = c.ulozene(r->id);
   ASSERT_EQ(ulozene.size(), 1u);
   EXPECT_EQ(ulozene[0].poradie, 1);
@@ -236,8 +236,8 @@ TEST_F(ZapisnikTest, AnOlderNotebookIsReadAndCarriedForward) {
     for (const char* sql : {
              "CREATE TABLE behy(id INTEGER PRIMARY KEY, zaciatok TEXT NOT NULL, cisty INTEGER NOT NULL DEFAULT 0)",
              "CREATE TABLE relacie(id INTEGER PRIMARY KEY, beh INTEGER, zaciatok TEXT NOT NULL, koniec TEXT, dovod TEXT,"
-             " adresa TEXT, pouzivatel TEXT, schema BLOB, popis TEXT, minuty INTEGER, uloha TEXT, vysledok TEXT,"
-             " citani INTEGER NOT NULL DEFAULT 0, ulozenych INTEGER NOT NULL DEFAULT 0)",
+             " adresa TEXT, pouzivatel TEXT, popis TEXT, minuty INTEGER, uloha TEXT, vysledok TEXT,"
+             " citani INTEGER NOT NULL DEFAULT 0, ulozenych INTEGER NOT NULL DEFAULT 0, schema BLOB)",
              "CREATE INDEX relacie_zaciatok ON relacie(zaciatok)",
              "CREATE TABLE nastavenia(id INTEGER PRIMARY KEY, relacia INTEGER NOT NULL, cas TEXT, hodnoty TEXT)",
              "CREATE INDEX nastavenia_relacia ON nastavenia(relacia)",
