@@ -236,6 +236,8 @@ struct Otvarac {
     // A transaction committed in WAL mode with synchronous=NORMAL survives the process being
     // killed; only a power cut may take the last ones back.
     vykonaj(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // The writer appends: a small page cache does, and the program's memory stays as it was.
+    vykonaj(db, QStringLiteral("PRAGMA cache_size=-256"));
     if (verzia < Zapisnik::kVerzia) {
       if (!db.transaction()) throw ChybaSql(db.lastError());
       try {
@@ -338,6 +340,9 @@ void Zapisnik::otvor(const QString& cesta, QObject* kontext, std::function<void(
                                 {ob.seria});
           while (u.next()) ob.ulozene.push_back(hodnotyZTextu(u.value(0).toString()));
           if (!ob.schema.isEmpty() || !ob.ulozene.empty()) ot.o.obnova = std::move(ob);
+          // Its session that never ended says why in the list.
+          vykonaj(db, QStringLiteral("UPDATE relacie SET dovod = ? WHERE beh = ? AND koniec IS NULL AND dovod IS NULL"),
+                  {QStringLiteral("program sa nečakane skončil"), beh});
         }
         const QDateTime teraz = QDateTime::currentDateTime();
         stav_->beh = vykonaj(db, QStringLiteral("INSERT INTO behy(zaciatok, cisty) VALUES(?, 0)"), {textCasu(teraz)})

@@ -149,6 +149,7 @@ TEST_F(ZapisnikTest, AnUncleanExitOffersTheLastSchemaAndSeries) {
     EXPECT_EQ(o.obnova->ulozene[0], hodnoty("3", "4"));
     EXPECT_EQ(o.obnova->ulozene[1], hodnoty("5", "6"));
     seria = o.obnova->seria;
+    EXPECT_EQ(CitacZapisnika(cesta()).relacie()[0].dovod, QStringLiteral("program sa nečakane skončil"));
     // Restored, the series goes on here; then this run dies as well.
     z.pokracujSeriu(seria);
     z.zacniRelaciu(QDateTime::currentDateTime(), {}, {}, zostavSchemu(s), {}, 45);
