@@ -139,6 +139,7 @@ void TForm1::Label17Click() {
     spracujZelanie(v.surova(), odmietnuty);
     if (!odmietnuty) return;
     // A session the user has ended meanwhile is not ended again (that would open the login).
+    zaznam::relaciaSkoncila(QStringLiteral("laboratórium reláciu odmietlo"));  // notebook
     if (Relacia::meria()) connectionClick();
     poOdhlaseni([] { ohlasOdmietnutie(kKoniecZelania); });
   }));
