@@ -334,6 +334,8 @@ void Zapisnik::otvor(const QString& cesta, QObject* kontext, std::function<void(
         if (q.next() && q.value(1).toInt() == 0) {
           Obnova ob;
           ob.schema = q.value(2).toByteArray();
+          // An empty canvas is nothing to restore.
+          if (ob.schema.count('\0') == ob.schema.size()) ob.schema.clear();
           const qint64 beh = q.value(0).toLongLong();
           ob.seria = jedna(db, QStringLiteral("SELECT MAX(id) FROM serie WHERE beh = ?"), {beh}).toLongLong();
           QSqlQuery u = vykonaj(db, QStringLiteral("SELECT hodnoty FROM ulozene WHERE seria = ? ORDER BY poradie, id"),

@@ -165,8 +165,14 @@ TEST_F(ZapisnikTest, AnUncleanExitOffersTheLastSchemaAndSeries) {
     EXPECT_TRUE(o.obnova->schema.isEmpty()) << "nothing was edited in the run that died";
     z.uzavri();
   }
+  {
+    Zapisnik z;
+    EXPECT_FALSE(otvor(z, cesta()).obnova) << "after a clean close nothing is offered";
+    z.schema(zostavSchemu(Schema{}));  // the canvas cleared, then the program died
+    ASSERT_TRUE(z.dopis());
+  }
   Zapisnik z;
-  EXPECT_FALSE(otvor(z, cesta()).obnova) << "after a clean close nothing is offered";
+  EXPECT_FALSE(otvor(z, cesta()).obnova) << "an empty canvas is nothing to restore";
 }
 
 TEST_F(ZapisnikTest, ABadNotebookNeverStopsTheProgram) {
