@@ -64,6 +64,8 @@ class ChybaSql : public std::runtime_error {
   int kod;
   // SQLITE_CORRUPT, SQLITE_NOTADB: the file is no sound database.
   bool poskodeny() const { return (kod & 0xff) == 11 || (kod & 0xff) == 26; }
+  // SQLITE_BUSY, SQLITE_LOCKED: another program holds it.
+  bool zamknuty() const { return (kod & 0xff) == 5 || (kod & 0xff) == 6; }
 };
 
 QSqlQuery vykonaj(const QSqlDatabase& db, const QString& sql, const QVariantList& hodnoty = {}) {
@@ -299,7 +301,8 @@ struct Otvarac {
         return;
       } catch (const ChybaSql& e) {
         zatvorDb();
-        if (!e.poskodeny() || pokus > 0) return nedostupny(QString::fromUtf8(e.what()));
+        if (e.zamknuty()) return nedostupny(QStringLiteral("je zamknutý iným programom."));
+        if (!e.poskodeny() || pokus > 0) return nedostupny(QStringLiteral("chyba SQLite: ") + QString::fromUtf8(e.what()));
         const QString odlozeny = odloz();
         if (odlozeny.isEmpty()) return nedostupny(QStringLiteral("je poškodený a nedá sa odložiť."));
         QFile novy(cesta);
@@ -354,8 +357,9 @@ void Zapisnik::otvor(const QString& cesta, QObject* kontext, std::function<void(
             vykonaj(db, QStringLiteral("INSERT INTO serie(beh) VALUES(?)"), {stav_->beh}).lastInsertId().toLongLong();
         stav_->spojenie = ot.spojenie;
         stav_->zamok = std::move(ot.zamok);
-      } catch (const std::exception& e) {
-        ot.nedostupny(QString::fromUtf8(e.what()));
+      } catch (const ChybaSql& e) {
+        ot.nedostupny(e.zamknuty() ? QStringLiteral("je zamknutý iným programom.")
+                                   : QStringLiteral("chyba SQLite: ") + QString::fromUtf8(e.what()));
       }
     }
     {

@@ -212,10 +212,21 @@ TEST_F(ZapisnikTest, ABadNotebookNeverStopsTheProgram) {
   }
   QSqlDatabase::removeDatabase(QStringLiteral("novsi"));
   const QByteArray novsi = dir_.citaj(QStringLiteral("novsi.sqlite"));
+  // Another program (not Orbeta) in the middle of writing it.
+  QSqlDatabase iny = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("iny"));
+  iny.setDatabaseName(dir_.cesta() + QStringLiteral("/zamknuty.sqlite"));
+  ASSERT_TRUE(iny.open());
+  {
+    QSqlQuery q(iny);
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t(x)")));
+    ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO t VALUES(1)")));
+  }
   const Pripad pripady[] = {
       {"folder", dir_.cesta() + QStringLiteral("/subor/orbeta/zapisnik.sqlite"), "priečinok"},
       {"held by another program", dir_.cesta() + QStringLiteral("/iny/zapisnik.sqlite"), "iný spustený program"},
       {"newer", dir_.cesta() + QStringLiteral("/novsi.sqlite"), "novšej verzie"},
+      {"locked by another program", dir_.cesta() + QStringLiteral("/zamknuty.sqlite"), "zamknutý iným programom"},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazov);
@@ -230,6 +241,10 @@ TEST_F(ZapisnikTest, ABadNotebookNeverStopsTheProgram) {
     EXPECT_TRUE(z.dopis(1000));
   }
   EXPECT_EQ(dir_.citaj(QStringLiteral("novsi.sqlite")), novsi);
+  QSqlQuery(iny).exec(QStringLiteral("ROLLBACK"));
+  iny.close();
+  iny = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("iny"));
 }
 
 TEST_F(ZapisnikTest, AnOlderNotebookIsReadAndCarriedForward) {
