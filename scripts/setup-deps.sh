@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config git ccache
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   libjpeg-dev libssl-dev
   libcpp-httplib-dev libmicrohttpd-dev libsodium-dev libngspice0-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -20,6 +20,7 @@
 #include "measuring/hodnotyschemy.h"
 #include "measuring/report.h"
 #include "measuring/uMeasuring.h"
+#include "measuring/zaznam.h"
 #include "session/uLogin.h"
 #include "session/relaciamodel.h"
 #include "shared/cvars.h"
@@ -101,6 +102,11 @@ void TForm1::generujReport() {
     zobrazChybuReportu(this, e.sprava());  // nothing is opened
     return;
   }
+  zaznam::vystupZapisany(QStringLiteral("report"), stranka);  // notebook
+  otvorReport(stranka);
+}
+
+void TForm1::otvorReport(const QString& stranka) {
   // A page that cannot be opened is no failure of the report: it lies in its folder, and the
   // user is told where.
   QWidget* rodic = oknoPouzivatela(this);

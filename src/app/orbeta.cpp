@@ -23,6 +23,7 @@
 #include "app/uSettings.h"
 #include "config/nastavenia.h"
 #include "measuring/uMeasuring.h"
+#include "measuring/zaznam.h"
 #include "schema/katalog.h"
 #include "session/relaciamodel.h"
 #include "session/uLogin.h"
@@ -195,6 +196,7 @@ void TForm1::FormClose() {
     OdpojKlienta();
     zastavCasovace();
   }
+  zaznam::zatvorenie();  // notebook: saved readings not yet in a report are said to be kept
   QString chyba;
   if (!ulozNastavenia(&chyba))
     QMessageBox::warning(this, QStringLiteral("orbeta.ini"), chyba);

@@ -241,6 +241,8 @@ class TForm1 : public QMainWindow {
   // ---- measuring (app/meranie_form1.cpp) ----
   void zobrazenieNameranychUdajov();
   void generujReport();
+  // Opens a written report page; says where it lies when no program opens it.
+  void otvorReport(const QString& stranka);
   QString pp1HTMLTag(const QString& tag);
   // "Hodnoty na schéme" (last item of "&Možnosti", checked at start, not kept in orbeta.ini):
   // while measuring, the placed meters' readings in boxes beside them on the canvas.

@@ -272,7 +272,8 @@ void TForm1::poZostatku(int sekundy) {
 
 void TForm1::Timer4Timer() {
   // The countdown on the screen has reached "00:00".
-  if (odpocetZobrazeny && Relacia::hlavna().zostava() == 0) OdpojKlienta();
+  if (odpocetZobrazeny && Relacia::hlavna().zostava() == 0 && Relacia::meria())
+    Relacia::hlavna().ukonci(KoniecRelacie::CasVyprsal);
 }
 
 void TForm1::Retartspojenia1Click() {

@@ -7,6 +7,7 @@
 #include "app/obrazky.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
+#include "measuring/zaznam.h"
 #include "session/relaciamodel.h"
 #include "session/sprava.h"
 #include "shared/cvars.h"
@@ -139,6 +140,7 @@ void TForm1::Label17Click() {
   QString zelanie;
   for (int i = 1; i <= 6; ++i) zelanie += cv().zelaneHodnoty[i] + QLatin1Char(';');
   Relacia::hlavna().posliZelanie(zelanie);
+  zaznam::nastavenieOdoslane();  // notebook
 }
 
 void TForm1::nastavUW() {

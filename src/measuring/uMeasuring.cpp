@@ -39,6 +39,7 @@
 #include "measuring/ulozene.h"
 #include "measuring/vystupy.h"
 #include "measuring/w4modul.h"
+#include "measuring/zaznam.h"
 #include "session/relaciamodel.h"
 #include "shared/cvars.h"
 
@@ -452,8 +453,10 @@ void TForm2::ClearFields() {
 
 void TForm2::SaveValueLClick() {
   if (!SaveValueL->isEnabled()) return;
+  const int pred = cv().pocetHodnot;
   const int n = ulozNamerane();
   ulozPredpoved(n);  // the prediction shown now goes with it (measuring/porovnanie.h)
+  if (n > pred) zaznam::hodnotyUlozene(n);  // notebook
   pocetHodnotL->setText(QString::number(n));
   if (auto* f = okna().Form1) f->obnovPanelUlohy();  // the step this reading belongs to
   if (n > 9) {
@@ -476,6 +479,7 @@ void TForm2::exportovatCsv() {
   if (cesta.isEmpty()) return;
   try {
     zapisCsv(cesta);
+    zaznam::vystupZapisany(QStringLiteral("csv"), cesta);  // notebook
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());
   }

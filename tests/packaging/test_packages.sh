@@ -47,7 +47,7 @@ zavisi() { # PACKAGE-FILE NAME...: each NAME is among the package's dependencies
   done
 }
 over "orbeta depends on Qt (its network module too), libjpeg, its plugins and a font" \
-  zavisi "${klient[0]}" libqt6widgets6 libqt6gui6 libqt6network6 libjpeg62-turbo libc6 qt6-qpa-plugins fonts-dejavu-core
+  zavisi "${klient[0]}" libqt6widgets6 libqt6gui6 libqt6network6 libqt6sql6 libqt6sql6-sqlite libjpeg62-turbo libc6 qt6-qpa-plugins fonts-dejavu-core
 over "orbeta does not depend on libcurl" bash -c '! dpkg-deb -f "$0" Depends | grep -q "libcurl"' "${klient[0]}"
 over "orbeta-lab depends on libsodium, OpenSSL, libmicrohttpd, GnuTLS and ngspice" \
   zavisi "${lab[0]}" libsodium23 libssl3 libmicrohttpd12 libgnutls30 libngspice0 libc6

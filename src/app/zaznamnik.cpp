@@ -1,0 +1,306 @@
+#include "app/zaznamnik.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPalette>
+#include <QUndoStack>
+
+#include "app/bezpecne.h"
+#include "app/okna.h"
+#include "app/orbeta.h"
+#include "app/ovladace.h"
+#include "app/zaznamy.h"
+#include "editor/canvas.h"
+#include "measuring/report.h"
+#include "measuring/uMeasuring.h"
+#include "measuring/uloha.h"
+#include "measuring/ulozene.h"
+#include "measuring/vyhodnotenie.h"
+#include "measuring/vystupy.h"
+#include "measuring/zaznam.h"
+#include "schema/schema.h"
+#include "schema/subory.h"
+#include "session/relaciamodel.h"
+#include "session/uLogin.h"
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+
+namespace orb {
+
+namespace {
+
+// The schema in short for the list of sessions: its sources and meters, and how many pieces.
+QString popisSchemy() {
+  const auto& c = cv();
+  QStringList mena;
+  for (const siete::Slot& s : siete::sloty())
+    if (c.pouzitePrvky[s.id] == 1) mena << QString::fromStdString(siete::oznacenieSlotu(s));
+  return QStringLiteral("%1 (%2 prvkov)").arg(mena.join(QLatin1Char(' '))).arg(c.pocetUmiestneni);
+}
+
+QString textVysledku(const Uloha& u) {
+  int splnene = 0;
+  const auto stav = vyhodnotUlohu(u, ulozeneMerania());
+  for (const auto& k : stav) splnene += k.splneny ? 1 : 0;
+  return QStringLiteral("splnené %1 z %2 krokov").arg(splnene).arg(stav.size());
+}
+
+// Why a session ended, in the notebook's words.
+QString dovodKonca(KoniecRelacie d) {
+  switch (d) {
+    case KoniecRelacie::CasVyprsal:
+      return QStringLiteral("uplynul čas");
+    case KoniecRelacie::OdmietnutyKod:
+    case KoniecRelacie::OdmietnuteZelanie:
+      return QStringLiteral("laboratórium reláciu odmietlo");
+    case KoniecRelacie::NeuplnePrihlasenie:
+    case KoniecRelacie::Pouzivatel:
+      break;
+  }
+  return Relacia::hlavna().zatvara() ? QStringLiteral("zatvorenie programu") : QStringLiteral("odpojenie");
+}
+
+}  // namespace
+
+Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodic), okno_(okno) {
+  // Kept until spusti() opens it: the records made meanwhile wait in its queue.
+  zapisnik_.priChybe(this, [](const QString& text) {
+    bezpecneVykonaj([&] { zobrazChybu(QStringLiteral("Zápisník meraní"), text); });
+  });
+  cesta_ = std::move(cesta);
+
+  auto& u = udalostiMerania();
+  // The session's events, from its model.
+  Relacia& r = Relacia::hlavna();
+  connect(&r, &Relacia::relaciaZacala, this, bezpecne([this] {
+            QString login;
+            if (auto* f = okna().Form3; f && f->Edit1) login = f->Edit1->text();
+            zapisnik_.zacniRelaciu(QDateTime::currentDateTime(), cv().adresaServera, login,
+                                   zostavSchemu(cv().schema), popisSchemy(), Relacia::hlavna().zostava() / 60);
+            relacia_ = true;
+            ulozUlohu();
+          }));
+  connect(&r, &Relacia::relaciaSkoncila, this, bezpecne([this](KoniecRelacie d) {
+            if (!relacia_) return;
+            ulozUlohu();
+            zapisnik_.ukonciRelaciu(QDateTime::currentDateTime(), dovodKonca(d));
+            relacia_ = false;
+          }));
+  connect(&r, &Relacia::hodnotyPrisli, this, bezpecne([this](const MeraneHodnoty& h) {
+            zapisnik_.citanie(QDateTime::currentDateTime(), h);
+          }));
+  u.nastavenieOdoslane = [this] { zapisnik_.nastavenie(QDateTime::currentDateTime(), cv().zelaneHodnoty); };
+  u.hodnotyUlozene = [this](int poradie) {
+    if (poradie < 1 || poradie > kMaxHodnot) return;
+    zapisnik_.ulozene(QDateTime::currentDateTime(), poradie, cv().ulozeneMerania[poradie]);
+    neodovzdane_ = true;
+    ulozUlohu();
+  };
+  u.vystupZapisany = [this](const QString& druh, const QString& subor) {
+    zapisnik_.vystup(QDateTime::currentDateTime(), druh, subor);
+    neodovzdane_ = false;
+  };
+  u.zatvorenie = [this] {
+    if (neodovzdane_ && cv().pocetHodnot > 0 && zapisnik_.zapisuje()) {
+      const QString text =
+          QStringLiteral("Uložené hodnoty (%1), ktoré ešte nie sú v reporte ani v CSV, zostávajú v zápisníku meraní. "
+                         "Nájdete ich v ponuke Možnosti → „Záznamy meraní“.")
+              .arg(cv().pocetHodnot);
+      if (oznam)
+        oznam(text);
+      else
+        QMessageBox::information(okno_, QStringLiteral("Zápisník meraní"), text);
+    }
+    zapisnik_.uzavri();
+  };
+
+  if (!okno_) return;
+  // After the items that are there: a series of saved readings belongs with the task's steps.
+  okno_->Uloha1->addSeparator();
+  NovaSeria1 = okno_->Uloha1->addAction(QStringLiteral("Nová séria"));
+  NovaSeria1->setObjectName(QStringLiteral("NovaSeria1"));
+  connect(NovaSeria1, &QAction::triggered, this, bezpecne(this, &Zaznamnik::NovaSeriaClick));
+  okno_->fgh1->addSeparator();
+  ZaznamyMerani1 = okno_->fgh1->addAction(QStringLiteral("Záznamy meraní"));
+  ZaznamyMerani1->setObjectName(QStringLiteral("ZaznamyMerani1"));
+  connect(ZaznamyMerani1, &QAction::triggered, this, bezpecne(this, &Zaznamnik::ZaznamyClick));
+  // The schema on the canvas is kept after every step of its history (an edit, undo, redo).
+  connect(okno_->zmenySchemy, &QUndoStack::indexChanged, this,
+          bezpecne([this] { zapisnik_.schema(zostavSchemu(cv().schema)); }));
+
+  // The offer after an unclean exit: a line in the top bar, between the connect label and the
+  // remaining time, until it is used.
+  obnovaL = new TPopis(QStringLiteral("Obnoviť schému a uložené hodnoty po páde"), okno_->klientskaPlocha);
+  obnovaL->setObjectName(QStringLiteral("obnovaL"));
+  obnovaL->setGeometry(622, 5, 310, 20);
+  obnovaL->setContentsMargins(3, 3, 3, 3);
+  QFont tucne = obnovaL->font();
+  tucne.setBold(true);
+  tucne.setUnderline(true);
+  obnovaL->setFont(tucne);
+  QPalette p = obnovaL->palette();
+  p.setColor(QPalette::WindowText, QColor(255, 220, 60));
+  obnovaL->setPalette(p);
+  obnovaL->setCursor(Qt::PointingHandCursor);
+  obnovaL->setToolTip(QStringLiteral("Program sa minule neukončil správne: zápisník meraní má poslednú schému a "
+                                     "uložené hodnoty."));
+  obnovaL->hide();
+  connect(obnovaL, &TPopis::clicked, this, bezpecne(this, &Zaznamnik::ObnovitClick));
+}
+
+Zaznamnik::~Zaznamnik() {
+  auto& u = udalostiMerania();
+  u = UdalostiMerania{};
+}
+
+void Zaznamnik::spusti() {
+  zapisnik_.otvor(cesta_, this, [this](const Otvorenie& o) {
+    bezpecneVykonaj([&] { poOtvoreni(o); });
+    emit otvoreny();
+  });
+}
+
+void Zaznamnik::poOtvoreni(const Otvorenie& o) {
+  if (!o.sprava.isEmpty()) zobrazChybu(QStringLiteral("Zápisník meraní"), o.sprava);
+  obnova = o.obnova;
+  if (obnova && obnovaL) {
+    obnovaL->show();
+    obnovaL->raise();
+  }
+}
+
+void Zaznamnik::ulozUlohu() {
+  if (!relacia_) return;
+  const auto& u = cv().uloha;
+  if (u) zapisnik_.uloha(u->nazov, textVysledku(*u));
+}
+
+void Zaznamnik::NovaSeriaClick() {
+  novaSeria();
+  if (auto* f = okna().Form2) {
+    f->pocetHodnotL->setText(QStringLiteral("0"));
+    f->SaveValueL->setEnabled(true);
+    f->SaveValueL->setCursor(Qt::PointingHandCursor);
+  }
+  if (okno_) okno_->obnovPanelUlohy();
+  zapisnik_.novaSeria();
+  neodovzdane_ = false;
+}
+
+namespace {
+
+// The schema of the notebook on the canvas, as one step of the history; refused while
+// measuring, as every change of the schema is.
+bool schemaNaPlochu(TForm1* okno, const QByteArray& obsah) {
+  if (!okno) return false;
+  if (Relacia::meria()) {
+    zobrazChybu(QStringLiteral("Načítanie schémy"),
+                QStringLiteral("Počas merania sa schéma nedá zmeniť. Načítajte ju po skončení merania."));
+    return false;
+  }
+  NacitanaSchema n;
+  try {
+    n = rozoberSchemu(obsah);
+  } catch (const ChybaSuboru&) {
+    zobrazChybu(QStringLiteral("Načítanie schémy"), QStringLiteral("Schéma v zápisníku meraní je neúplná."));
+    return false;
+  }
+  okno->nahradSchemu(n.sloty);
+  okno->TypPrvkuComboBChange();
+  return true;
+}
+
+}  // namespace
+
+void Zaznamnik::ObnovitClick() {
+  if (!obnova) return;
+  if (!obnova->schema.isEmpty() && !schemaNaPlochu(okno_, obnova->schema)) return;
+  const Obnova ob = *std::exchange(obnova, std::nullopt);
+  if (obnovaL) obnovaL->hide();
+  if (ob.ulozene.empty()) return;
+  // The unfinished series goes on: its readings are the saved ones again, and the next save
+  // joins them in the notebook.
+  novaSeria();
+  auto& c = cv();
+  for (const MeraneHodnoty& h : ob.ulozene)
+    if (c.pocetHodnot < kMaxHodnot) c.ulozeneMerania[++c.pocetHodnot] = h;
+  if (auto* f = okna().Form2) {
+    f->pocetHodnotL->setText(QString::number(c.pocetHodnot));
+    f->SaveValueL->setEnabled(c.pocetHodnot < kMaxHodnot);
+    if (c.pocetHodnot < kMaxHodnot) f->SaveValueL->setCursor(Qt::PointingHandCursor);
+    else f->SaveValueL->unsetCursor();
+  }
+  zapisnik_.pokracujSeriu(ob.seria);
+  neodovzdane_ = true;
+  if (okno_) okno_->obnovPanelUlohy();
+}
+
+void Zaznamnik::ZaznamyClick() {
+  if (!zaznamy) {
+    zaznamy = new TZaznamy(okno_);
+    zaznamy->nastavCestu(cesta_);
+    zaznamy->naSchemu = [this](const ZaznamRelacie& r) { schemaNaPlochu(okno_, r.schema); };
+    zaznamy->naCsv = [this](const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) { csvRelacie(r, u); };
+    zaznamy->naReport = [this](const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) { reportRelacie(r, u); };
+  }
+  zaznamy->obnov();
+  zaznamy->show();
+  zaznamy->raise();
+  zaznamy->activateWindow();
+}
+
+void Zaznamnik::csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) {
+  const QString navrh = QDir(cv().pracovnyAdresar)
+                            .filePath(QStringLiteral("hodnoty-%1.csv")
+                                          .arg(r.zaciatok.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+  const auto& h = reportHooks();
+  const QString cesta = h.suborCsv ? h.suborCsv(navrh)
+                                   : QFileDialog::getSaveFileName(zaznamy, QStringLiteral("Exportovať CSV"), navrh,
+                                                                  QStringLiteral("CSV (*.csv)"));
+  if (cesta.isEmpty()) return;
+  // The file is asked for first: no event loop runs while cv() holds the stored session.
+  QString chyba;
+  {
+    DocasneMeranie d(rozoberSchemu(r.schema).sloty, ulozeneNaReport(u));
+    try {
+      zapisCsv(cesta);
+    } catch (const ChybaReportu& e) {
+      chyba = e.sprava();
+    }
+  }
+  if (!chyba.isEmpty()) zobrazChybuReportu(zaznamy, chyba);
+}
+
+void Zaznamnik::reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) {
+  QString stranka, chyba;
+  {
+    DocasneMeranie d(rozoberSchemu(r.schema).sloty, ulozeneNaReport(u));
+    VstupyReportu v;
+    v.schema = QImage(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
+    try {
+      prekresliPlochu(v.schema, okno_ ? okno_->font() : QFont());
+    } catch (const ChybaObrazka&) {
+      // What was drawn stays; the report is about the readings.
+    }
+    const auto nastavenia = CitacZapisnika(cesta_).nastavenia(r.id);
+    if (!nastavenia.empty()) v.u1 = nastavenia.back().zelane[1];
+    v.login = r.pouzivatel;
+    v.cas = QDateTime::currentDateTime();
+    try {
+      stranka = vytvorReport(v);
+    } catch (const ChybaReportu& e) {
+      chyba = e.sprava();
+    }
+  }
+  if (!chyba.isEmpty()) {
+    zobrazChybuReportu(zaznamy, chyba);
+    return;
+  }
+  if (okno_) okno_->otvorReport(stranka);
+}
+
+}  // namespace orb

@@ -1,0 +1,63 @@
+#pragma once
+// The notebook's adapter: hears the session's events (measuring/zaznam.h), gives the notebook
+// what it records, and offers what it kept: "Nová séria", "Záznamy meraní", and after an
+// unclean exit the schema and the saved readings back.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "measuring/zapisnik.h"
+
+class QAction;
+
+namespace orb {
+
+class TForm1;
+class TPopis;
+class TZaznamy;
+
+class Zaznamnik : public QObject {
+  Q_OBJECT
+ public:
+  // Adds its menu items to the main window and takes the events; the notebook itself opens with
+  // spusti().
+  Zaznamnik(TForm1* okno, QString cesta, QObject* rodic = nullptr);
+  ~Zaznamnik() override;
+
+  // Opens the notebook on its own thread; otvoreny() follows.
+  void spusti();
+  Zapisnik& zapisnik() { return zapisnik_; }
+
+  QAction* NovaSeria1 = nullptr;     // "Nová séria", the last item of "Úloha"
+  QAction* ZaznamyMerani1 = nullptr; // "Záznamy meraní", the last item of "&Možnosti"
+  TPopis* obnovaL = nullptr;         // the top bar's offer after an unclean exit
+  TZaznamy* zaznamy = nullptr;       // made at its first use
+  std::optional<Obnova> obnova;      // what the offer restores
+
+  void NovaSeriaClick();
+  // The schema (one step of the history) and the saved readings back.
+  void ObnovitClick();
+  void ZaznamyClick();
+  // The close's note about saved readings not yet in a report or CSV; a message box unless
+  // replaced (tests record instead).
+  std::function<void(const QString&)> oznam;
+
+ signals:
+  void otvoreny();
+
+ private:
+  void poOtvoreni(const Otvorenie& o);
+  void ulozUlohu();
+  void csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u);
+  void reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u);
+  QString cesta_;
+  QPointer<TForm1> okno_;
+  Zapisnik zapisnik_;
+  bool relacia_ = false;
+  bool neodovzdane_ = false;  // saved readings since the last report or CSV
+};
+
+}  // namespace orb

@@ -1,0 +1,278 @@
+// The notebook in the program: a session through the windows recorded, "Nová séria", recovery
+// after an unclean exit, the close's note, and the window "Záznamy meraní".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+
+#include "app/bezpecne.h"
+#include "app/okna.h"
+#include "app/orbeta.h"
+#include "app/ovladace.h"
+#include "app/zaznamnik.h"
+#include "app/zaznamy.h"
+#include "common/pomocky.h"
+#include "common/testserver.h"
+#include "measuring/report.h"
+#include "measuring/uMeasuring.h"
+#include "schema/schema.h"
+#include "schema/subory.h"
+#include "schema/zmeny.h"
+#include "session/relaciamodel.h"
+#include "session/uLogin.h"
+#include "shared/cvars.h"
+#include "shared/hlasenia.h"
+
+using namespace orb;
+
+namespace {
+
+// 38 values; V1 (the seventh) reads `v1`.
+std::string realne(const std::string& v1) {
+  std::string r;
+  for (int i = 1; i <= 38; ++i) r += (i == 7 ? v1 : std::string()) + ";";
+  return r;
+}
+
+class ZaznamnikTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    orbtest::resetStavu();
+    ASSERT_EQ(orbtest::zapisSuciastky(dir_.cesta()), 0);
+    cv().adresaServera = QString::fromStdString(server_.adresa());
+    vytvorOkna();
+    orbtest::vybavSiet();
+    cv().katalogPrvkov[31].oznacenie = QStringLiteral("V1");
+    cv().katalogPrvkov[11].oznacenie = QStringLiteral("U1");
+    f1_ = okna().Form1;
+    f2_ = okna().Form2;
+    for (QTimer* t : {orbtest::casovacPollu(), f1_->Timer4, f1_->phpTimer}) t->stop();
+    orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
+    reportHooks().otvor = [](const QString&) { return true; };
+    reportHooks().suborCsv = [this](const QString&) { return dir_.cesta() + QStringLiteral("/h.csv"); };
+    server_.nastav("Authentication", "SUCCESED;45;K1");
+    server_.nastav("GetReal", realne("5.003"));
+    server_.nastav("SetWish", realne("5.003"));
+    server_.nastav("Logout", "OK");
+    hooks().zaznam.clear();
+  }
+  void TearDown() override {
+    z_.reset();
+    reportHooks() = ReportHooks{};
+    zrusOkna();
+    orbtest::resetStavu();
+  }
+  QString cesta() const { return dir_.cesta() + QStringLiteral("/data/zapisnik.sqlite"); }
+
+  // The notebook as the program makes it, opened and ready.
+  void spusti() {
+    z_ = std::make_unique<Zaznamnik>(f1_, cesta());
+    z_->oznam = [this](const QString& t) { oznamy_ << t; };
+    QSignalSpy otvoreny(z_.get(), &Zaznamnik::otvoreny);
+    z_->spusti();
+    ASSERT_TRUE(otvoreny.wait(10000));
+    ASSERT_TRUE(z_->zapisnik().zapisuje());
+  }
+  // The program dies: the notebook goes without the close.
+  void zomri() {
+    ASSERT_TRUE(z_->zapisnik().dopis());
+    z_.reset();
+  }
+  void poloz() {
+    ASSERT_TRUE(f1_->zmenSchemu(std::make_unique<PridaniePrvku>(11, 32)));
+    ASSERT_TRUE(f1_->zmenSchemu(std::make_unique<PridaniePrvku>(31, 40)));
+  }
+  void prihlas() {
+    orbtest::nastavStav(1);
+    f1_->updateGUI();
+    f1_->connectionClick();
+    ASSERT_TRUE(orbtest::vybavSiet());
+    QTest::keyClicks(okna().Form3->Edit1, QStringLiteral("jozef"));
+    okna().Form3->Label2Click();
+    ASSERT_TRUE(orbtest::vybavSiet());
+    ASSERT_TRUE(Relacia::meria());
+  }
+  void poll() {
+    bezpecneVykonaj([this] { f1_->Timer3stavServeraTimer(); });
+    ASSERT_TRUE(orbtest::vybavSiet());
+  }
+  void uloz(int krat) {
+    for (int i = 0; i < krat; ++i) f2_->SaveValueL->klikni();
+  }
+
+  orbtest::DocasnyAdresar dir_;
+  orbtest::TestServer server_;
+  TForm1* f1_ = nullptr;
+  TForm2* f2_ = nullptr;
+  std::unique_ptr<Zaznamnik> z_;
+  QStringList oznamy_;
+};
+
+TEST_F(ZaznamnikTest, ASessionThroughTheWindowsIsRecorded) {
+  spusti();
+  poloz();
+  prihlas();
+  f1_->Edit1->setText(QStringLiteral("10"));
+  bezpecneVykonaj([this] { f1_->Label17Click(); });
+  ASSERT_TRUE(orbtest::vybavSiet());
+  poll();
+  poll();
+  uloz(1);
+  f2_->exportCsvL->klikni();
+  f2_->Label28->klikni();  // "KONIEC"
+  ASSERT_TRUE(orbtest::vybavSiet());
+  ASSERT_TRUE(z_->zapisnik().dopis());
+
+  CitacZapisnika c(cesta());
+  const auto relacie = c.relacie();
+  ASSERT_EQ(relacie.size(), 1u);
+  const auto r = c.relacia(relacie[0].id);
+  EXPECT_EQ(r->adresa, cv().adresaServera);
+  EXPECT_EQ(r->pouzivatel, QStringLiteral("jozef"));
+  EXPECT_EQ(r->minuty, 45);
+  EXPECT_EQ(r->schema, zostavSchemu(cv().schema));
+  EXPECT_EQ(r->dovod, QStringLiteral("odpojenie"));
+  EXPECT_EQ(r->popis, QStringLiteral("U1 V1 (2 prvkov)"));
+  EXPECT_EQ(r->citani, 2);
+  ASSERT_EQ(c.nastavenia(r->id).size(), 1u);
+  EXPECT_EQ(c.nastavenia(r->id)[0].zelane[1], QStringLiteral("10"));
+  ASSERT_EQ(c.ulozene(r->id).size(), 1u);
+  EXPECT_EQ(c.ulozene(r->id)[0].hodnoty.voltmetre[1], QStringLiteral("5.003"));
+  ASSERT_EQ(c.vystupy(r->id).size(), 1u);
+  EXPECT_EQ(c.vystupy(r->id)[0].druh, QStringLiteral("csv"));
+
+  // Written out already: the close has nothing to say, and the run ends cleanly.
+  f1_->close();
+  EXPECT_TRUE(oznamy_.isEmpty());
+  z_.reset();
+  spusti();
+  EXPECT_FALSE(z_->obnova);
+  EXPECT_FALSE(z_->obnovaL->isVisibleTo(f1_));
+}
+
+TEST_F(ZaznamnikTest, NewSeriesEmptiesTheSlotsAndKeepsTheFirstInTheNotebook) {
+  spusti();
+  poloz();
+  prihlas();
+  poll();
+  uloz(10);
+  EXPECT_EQ(f2_->pocetHodnotL->text(), QStringLiteral("10"));
+  EXPECT_FALSE(f2_->SaveValueL->isEnabled());
+  z_->NovaSeria1->trigger();
+  EXPECT_EQ(cv().pocetHodnot, 0);
+  EXPECT_EQ(f2_->pocetHodnotL->text(), QStringLiteral("0"));
+  EXPECT_TRUE(f2_->SaveValueL->isEnabled());
+  uloz(1);
+  EXPECT_EQ(cv().pocetHodnot, 1);
+  ASSERT_TRUE(z_->zapisnik().dopis());
+
+  CitacZapisnika c(cesta());
+  const auto ulozene = c.ulozene(c.relacie()[0].id);
+  ASSERT_EQ(ulozene.size(), 11u);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(ulozene[i].poradie, i + 1);
+    EXPECT_EQ(ulozene[i].seria, ulozene[0].seria);
+  }
+  EXPECT_EQ(ulozene[10].poradie, 1);
+  EXPECT_NE(ulozene[10].seria, ulozene[0].seria);
+  // The report of the stored session shows the last series.
+  EXPECT_EQ(ulozeneNaReport(ulozene).size(), 1u);
+}
+
+TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
+  spusti();
+  poloz();
+  prihlas();
+  poll();
+  uloz(2);
+  const Schema schema = cv().schema;
+  zomri();
+
+  // The next start: a fresh program state, the offer in the top bar, no dialog.
+  zrusOkna();
+  orbtest::resetStavu();
+  vytvorOkna();
+  orbtest::vybavSiet();
+  f1_ = okna().Form1;
+  f2_ = okna().Form2;
+  spusti();
+  ASSERT_TRUE(z_->obnova);
+  EXPECT_TRUE(z_->obnovaL->isVisibleTo(f1_));
+  EXPECT_TRUE(hooks().zaznam.empty());
+  EXPECT_EQ(cv().pocetUmiestneni, 0);
+
+  z_->obnovaL->klikni();
+  EXPECT_EQ(cv().schema, schema);
+  EXPECT_EQ(cv().pocetHodnot, 2);
+  EXPECT_EQ(cv().ulozeneMerania[2].voltmetre[1], QStringLiteral("5.003"));
+  EXPECT_EQ(f2_->pocetHodnotL->text(), QStringLiteral("2"));
+  EXPECT_FALSE(z_->obnovaL->isVisibleTo(f1_));
+  // One step of the history: one undo gives the empty canvas back.
+  EXPECT_EQ(f1_->zmenySchemy->count(), 1);
+  f1_->SpatClick();
+  EXPECT_EQ(cv().pocetUmiestneni, 0);
+
+  // Restored and not yet in a report: the close says they are kept.
+  f1_->close();
+  ASSERT_EQ(oznamy_.size(), 1);
+  EXPECT_TRUE(oznamy_[0].contains(QStringLiteral("zostávajú v zápisníku meraní"))) << oznamy_[0].toStdString();
+}
+
+TEST_F(ZaznamnikTest, TheRecordsWindowListsOpensAndLoads) {
+  spusti();
+  poloz();
+  for (const char* v1 : {"1.000", "2.000", "3.000"}) {
+    server_.nastav("GetReal", realne(v1));
+    prihlas();
+    poll();
+    uloz(1);
+    f2_->Label28->klikni();
+    ASSERT_TRUE(orbtest::vybavSiet());
+  }
+  ASSERT_TRUE(z_->zapisnik().dopis());
+  f1_->Novschma1Click();
+  ASSERT_EQ(cv().pocetUmiestneni, 0);
+  const int kroky = f1_->zmenySchemy->count();
+
+  z_->ZaznamyMerani1->trigger();
+  TZaznamy* w = z_->zaznamy;
+  ASSERT_TRUE(w && w->isVisible());
+  ASSERT_EQ(w->zoznam->model()->rowCount(), 3);
+  // Newest first.
+  const qint64 najnovsia = CitacZapisnika(cesta()).relacie()[0].id;
+  w->otvorRelaciu(najnovsia);
+  ASSERT_EQ(w->hodnoty->rowCount(), 2);  // the saved reading, the reading received
+  QStringList hlavicky;
+  for (int s = 0; s < w->hodnoty->columnCount(); ++s) hlavicky << w->hodnoty->horizontalHeaderItem(s)->text();
+  const int v1 = static_cast<int>(hlavicky.indexOf(QStringLiteral("V1 [V]")));
+  ASSERT_GE(v1, 0) << hlavicky.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(w->hodnoty->item(0, v1)->text(), QStringLiteral("3.000"));
+
+  w->csvB->click();
+  const QByteArray csv = dir_.citaj(QStringLiteral("h.csv"));
+  EXPECT_TRUE(csv.contains("3,000")) << csv.toStdString();
+  EXPECT_EQ(cv().pocetUmiestneni, 0) << "the program's own state is back";
+
+  w->schemaB->click();
+  EXPECT_EQ(cv().pocetUmiestneni, 2);
+  EXPECT_EQ(f1_->zmenySchemy->count(), kroky + 1);
+
+  // Searching by day: today has all three, yesterday none.
+  w->lenDen->setChecked(true);
+  EXPECT_EQ(w->zoznam->model()->rowCount(), 3);
+  w->den->setDate(QDate::currentDate().addDays(-1));
+  EXPECT_EQ(w->zoznam->model()->rowCount(), 0);
+}
+
+}  // namespace
