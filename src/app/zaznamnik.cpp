@@ -136,7 +136,7 @@ Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodi
   // remaining time, until it is used.
   obnovaL = new TPopis(QStringLiteral("Obnoviť schému a uložené hodnoty po páde"), okno_->klientskaPlocha);
   obnovaL->setObjectName(QStringLiteral("obnovaL"));
-  obnovaL->setGeometry(622, 5, 310, 20);
+  obnovaL->setGeometry(618, 5, 318, 20);
   obnovaL->setContentsMargins(3, 3, 3, 3);
   QFont tucne = obnovaL->font();
   tucne.setBold(true);
@@ -144,6 +144,11 @@ Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodi
   obnovaL->setFont(tucne);
   QPalette p = obnovaL->palette();
   p.setColor(QPalette::WindowText, QColor(255, 220, 60));
+  // Opaque in the bar's own colour: the catalogue's note has the same place and waits under the
+  // offer until it is used.
+  const QWidget* lista = okno_->klientskaPlocha->findChild<QWidget*>(QStringLiteral("hornaLista"));
+  p.setColor(QPalette::Window, lista ? lista->palette().color(QPalette::Window) : QColor(28, 58, 94));
+  obnovaL->setAutoFillBackground(true);
   obnovaL->setPalette(p);
   obnovaL->setCursor(Qt::PointingHandCursor);
   obnovaL->setToolTip(QStringLiteral("Program sa minule neukončil správne: zápisník meraní má poslednú schému a "

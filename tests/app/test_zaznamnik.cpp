@@ -209,6 +209,10 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
   spusti();
   ASSERT_TRUE(z_->obnova);
   EXPECT_TRUE(z_->obnovaL->isVisibleTo(f1_));
+  // The catalogue's note shares the place in the top bar: the offer covers it, opaque, above it.
+  EXPECT_TRUE(z_->obnovaL->geometry().contains(f1_->zdrojKatalogu->geometry()));
+  EXPECT_TRUE(z_->obnovaL->autoFillBackground());
+  EXPECT_EQ(f1_->klientskaPlocha->childAt(f1_->zdrojKatalogu->geometry().center()), z_->obnovaL);
   EXPECT_TRUE(hooks().zaznam.empty());
   EXPECT_EQ(cv().pocetUmiestneni, 0);
 
