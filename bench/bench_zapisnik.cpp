@@ -2,6 +2,8 @@
 // maximum as counters), and opening "Záznamy meraní" over a notebook of 10 000 sessions.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -34,7 +36,8 @@ void otvor(Zapisnik& z, const QString& cesta) {
   bool hotovo = false;
   QObject kontext;
   z.otvor(cesta, &kontext, [&](const Otvorenie&) { hotovo = true; });
-  QTest::qWaitFor([&] { return hotovo; }, 10000);
+  // A notebook that does not open makes every figure meaningless.
+  if (!QTest::qWaitFor([&] { return hotovo; }, 10000)) std::abort();
 }
 
 void ZaznamCitania(benchmark::State& st) {

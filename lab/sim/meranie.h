@@ -17,7 +17,7 @@ struct PolozkaKatalogu {
   std::string oznacenie;  // "R1"
   std::string hodnota;    // "100", "4.7", "1k"
   std::string jednotka;   // "Ohm", "uF", "V"
-  std::string poznamka;   // the note; a part's "tolerancia 5 %" sets its real bench's spread
+  std::string poznamka = {};  // the note; a part's "tolerancia 5 %" sets its real bench's spread
 };
 
 struct Umiestnenie {

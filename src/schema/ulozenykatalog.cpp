@@ -27,7 +27,7 @@ QString naReferencie(const QString& s) {
 
 QString suborKatalogu(const QString& adresar, const QString& adresa) {
   QString meno;
-  for (QChar c : adresa) meno += c.isLetterOrNumber() && c.unicode() < 128 || c == u'.' || c == u'-' ? c : QChar(u'_');
+  for (QChar c : adresa) meno += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'.' || c == u'-' ? c : QChar(u'_');
   return adresar + QStringLiteral("/katalogy/") + meno + QStringLiteral(".txt");
 }
 

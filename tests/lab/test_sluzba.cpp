@@ -485,7 +485,9 @@ TEST(Ohranicenie, StalledBodiesFromManyAddressesStayWithinTheBudget) {
   EXPECT_GE(odmietnute, 500 - 64 - 8) << "beyond the bodies' budget";
   // Under AddressSanitizer the laboratory's peak holds the sanitizer's shadow and quarantine,
   // which say nothing of the budget.
-  if (!kSanitizer) EXPECT_LT(lab.spickaPamate() - predtym, 28 * 1024) << "KiB more at the peak";
+  if (!kSanitizer) {
+    EXPECT_LT(lab.spickaPamate() - predtym, 28 * 1024) << "KiB more at the peak";
+  }
   spojenia.clear();
   EXPECT_EQ(stavServera(), QStringLiteral("1"));
 }

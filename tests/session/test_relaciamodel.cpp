@@ -123,8 +123,12 @@ TEST_F(RelaciaModel, PollRepliesMoveTheSession) {
     EXPECT_EQ(r.casovacPollu().isActive(), p.pollBezi);
     EXPECT_EQ(server.prikazy(), p.prikazy);
     EXPECT_EQ(z.udalosti, p.udalosti);
-    if (p.meria && p.stav == 3 && p.status == 200) EXPECT_EQ(r.hodnoty().zdroje[1], QStringLiteral("g1"));
-    if (p.stav == 0) EXPECT_EQ(r.hodnoty(), MeraneHodnoty{});
+    if (p.meria && p.stav == 3 && p.status == 200) {
+      EXPECT_EQ(r.hodnoty().zdroje[1], QStringLiteral("g1"));
+    }
+    if (p.stav == 0) {
+      EXPECT_EQ(r.hodnoty(), MeraneHodnoty{});
+    }
   }
 }
 
