@@ -186,7 +186,6 @@ void Relacia::restart() {
 void Relacia::restartMerania() {
   // A session is never left behind: only the polling of its readings starts afresh; a poll
   // hanging on the link is withdrawn and the next one goes out now.
-  poll_->stop();
   zrusPoll();
   spustiPolling();
   tikPollu();

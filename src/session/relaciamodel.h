@@ -61,11 +61,9 @@ class Relacia : public QObject {
   static Relacia& hlavna();
 
   // ---- what the session is (read-only) ----
-  // The state code of the program's session, under the name the program's code reads.
-  static int32_t stavServera() { return hlavna().stav_; }
-  static int32_t stav() { return stavServera(); }
+  // The state code of the program's session (the laboratory's code, as the top bar shows it).
+  static int32_t stav() { return hlavna().stav_; }
   static bool meria() { return stav() == static_cast<int32_t>(Stav::Meriam); }
-  int32_t stavRelacie() const { return stav_; }
   const QString& kod() const { return kod_; }
   // Seconds left of a granted session.
   int32_t zostava() const { return zostava_; }

@@ -2,6 +2,8 @@
 // Small test helpers.
 #include <QString>
 #include <QTimer>
+
+#include <string>
 #include <QTemporaryDir>
 
 #include "session/relaciamodel.h"
@@ -21,6 +23,12 @@ namespace orbtest {
 
 // The program's session in state `stav` (1 free, 3 measuring, ...), without a laboratory.
 inline void nastavStav(int stav) { orb::RelaciaSkusky::nastavStav(stav); }
+// A readings reply's 38 values, "<predpona>1;" … "<predpona>38;".
+inline std::string hodnotyOdpovede(const std::string& predpona) {
+  std::string r;
+  for (int i = 1; i <= 38; ++i) r += predpona + std::to_string(i) + ";";
+  return r;
+}
 // The session's timers (the status and readings poll; the countdown).
 inline QTimer* casovacPollu() { return &orb::Relacia::hlavna().casovacPollu(); }
 inline QTimer* casovacOdpoctu() { return &orb::Relacia::hlavna().casovacOdpoctu(); }

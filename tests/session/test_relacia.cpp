@@ -28,12 +28,6 @@ using namespace orb;
 
 namespace {
 
-std::string hodnoty(const std::string& predpona) {
-  std::string r;
-  for (int i = 1; i <= 38; ++i) r += predpona + std::to_string(i) + ";";
-  return r;
-}
-
 class RelaciaOkna : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -109,8 +103,8 @@ class RelaciaOkna : public ::testing::Test {
 TEST_F(RelaciaOkna, WholeSession) {
   polozZdroje();
   server.nastav("Authentication", "SUCCESED;45;K0D-77");
-  server.nastav("GetReal", hodnoty("g"));
-  server.nastav("SetWish", hodnoty("s"));
+  server.nastav("GetReal", orbtest::hodnotyOdpovede("g"));
+  server.nastav("SetWish", orbtest::hodnotyOdpovede("s"));
   server.nastav("Logout", "OK");
   nastavStav(1);
   ASSERT_FALSE(f1->Label31->isHidden());
@@ -163,7 +157,7 @@ TEST_F(RelaciaOkna, WholeSession) {
   EXPECT_EQ(server.poziadavky().back().polia["code"], "K0D-77");
   EXPECT_EQ(c.zobrazeneHodnoty.zdroje[1], QStringLiteral("g1"));
   EXPECT_EQ(c.zobrazeneHodnoty.watmetre[3][4], QStringLiteral("g38"));
-  EXPECT_EQ(poslednyRiadok(), QString::fromStdString(hodnoty("g")));
+  EXPECT_EQ(poslednyRiadok(), QString::fromStdString(orbtest::hodnotyOdpovede("g")));
 
   // Enter in an input sends the whole wish.
   QTest::keyClicks(f1->Edit1, QStringLiteral("12.5"));
@@ -214,8 +208,8 @@ TEST_F(RelaciaOkna, RefusedCodeEndsTheSession) {
   polozZdroje();
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.cmd);
-    server.nastav("GetReal", hodnoty("g"));
-    server.nastav("SetWish", hodnoty("s"));
+    server.nastav("GetReal", orbtest::hodnotyOdpovede("g"));
+    server.nastav("SetWish", orbtest::hodnotyOdpovede("s"));
     prihlasSa("SUCCESED;10;K1");
     ASSERT_EQ(orb::Relacia::stav(), 3);
     f1->Timer3stavServeraTimer();
@@ -500,7 +494,7 @@ TEST_F(RelaciaOkna, OneLoginPerOpeningOfTheDialog) {
 TEST_F(RelaciaOkna, FailedStatusPollThenLoginPollsTheSession) {
   const char* pripady[] = {"503", "Error"};
   polozZdroje();
-  server.nastav("GetReal", hodnoty("g"));
+  server.nastav("GetReal", orbtest::hodnotyOdpovede("g"));
   server.nastav("Logout", "OK");
   for (const std::string p : pripady) {
     SCOPED_TRACE(p);
@@ -532,7 +526,7 @@ TEST_F(RelaciaOkna, FailedStatusPollThenLoginPollsTheSession) {
 // goes on, one message, the interval grows and comes back.
 TEST_F(RelaciaOkna, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
   polozZdroje();
-  server.nastav("GetReal", hodnoty("g"));
+  server.nastav("GetReal", orbtest::hodnotyOdpovede("g"));
   prihlasSa("SUCCESED;10;K1");
   tik(&TForm1::Timer3stavServeraTimer);
   hooks().zaznam.clear();
@@ -558,7 +552,7 @@ TEST_F(RelaciaOkna, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
   EXPECT_TRUE(hooks().zaznam[0].text.contains(QStringLiteral("HTTP 503"))) << hooks().zaznam[0].text.toStdString();
   EXPECT_FALSE(hooks().zaznam[0].text.contains(QStringLiteral("neodpovedá")));
 
-  server.nastav("GetReal", hodnoty("h"));
+  server.nastav("GetReal", orbtest::hodnotyOdpovede("h"));
   tik(&TForm1::Timer3stavServeraTimer);
   f1->phpTimerTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
@@ -626,7 +620,7 @@ TEST_F(RelaciaOkna, CountdownEndsWhileLogoutFails) {
 TEST_F(RelaciaOkna, RestartDuringASessionKeepsTheSessionAndItsCountdown) {
   polozZdroje();
   server.nastav("Logout", "OK");
-  server.nastav("GetReal", hodnoty("g"));
+  server.nastav("GetReal", orbtest::hodnotyOdpovede("g"));
   prihlasSa("SUCCESED;1;K1");
   f1->Retartspojenia1->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());

@@ -17,12 +17,6 @@ using namespace orb;
 
 namespace {
 
-std::string hodnoty(const std::string& predpona) {
-  std::string r;
-  for (int i = 1; i <= 38; ++i) r += predpona + std::to_string(i) + ";";
-  return r;
-}
-
 // What the model told, in order: "stav 1>2", "zacala", "skoncila 2", "hodnoty g1", "vypadok",
 // "zostava 599".
 class Zaznamnik {
@@ -90,7 +84,7 @@ TEST_F(RelaciaModel, PollRepliesMoveTheSession) {
     std::vector<std::string> prikazy;
     std::vector<std::string> udalosti;
   };
-  const std::string g = hodnoty("g");
+  const std::string g = orbtest::hodnotyOdpovede("g");
   const Pripad pripady[] = {
       {"state changes", false, "ServerStatus", orbtest::base64("2"), 200, 2, true, {"ServerStatus"}, {"stav 1>2"}},
       {"same state", false, "ServerStatus", orbtest::base64("1"), 200, 1, true, {"ServerStatus"}, {}},
@@ -178,7 +172,7 @@ TEST_F(RelaciaModel, LoginRepliesAreParsedOnce) {
 // Ending: by the user, by the clock, and a login granted while the program closes.
 TEST_F(RelaciaModel, SessionsEndWithTheirReason) {
   server.nastav("Logout", "OK");
-  server.nastav("GetReal", hodnoty("g"));
+  server.nastav("GetReal", orbtest::hodnotyOdpovede("g"));
   {
     vRelacii();
     r.tikPollu();
