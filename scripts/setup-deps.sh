@@ -13,7 +13,7 @@ packages=(
   libcpp-httplib-dev libmicrohttpd-dev libsodium-dev libngspice0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core libxcb1-dev
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   dpkg-dev file curl desktop-file-utils
 )
 for arg in "$@"; do
