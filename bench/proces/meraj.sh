@@ -38,6 +38,8 @@ for _ in $(seq 100); do [[ -s "$tmp/display" ]] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$tmp/display")"
 export XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The measurement notebook of these runs, not the user's.
+export XDG_DATA_HOME="$tmp/data"
 # As root the browser engine runs only without its sandbox, a choice made here as in run.sh.
 [[ $(id -u) -eq 0 ]] && export QTWEBENGINE_DISABLE_SANDBOX=1
 
@@ -59,6 +61,9 @@ fi
 meraj() {  # name program...: one start, appended to $tmp/v-<name>
   local meno=$1
   shift
+  # The meter ends each program with SIGTERM, which leaves the notebook's lock behind as a crash
+  # would; every start is measured as after a clean exit.
+  rm -f "$XDG_DATA_HOME/orbeta/zapisnik.sqlite.lock"
   (cd "$tmp/run" && "$b/bench/orb_meraj_start" 2000 "$@") >> "$tmp/v-$meno" 2>> "$tmp/chyby.log"
 }
 spusti() {  # name: one start of that program

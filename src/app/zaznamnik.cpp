@@ -163,7 +163,8 @@ Zaznamnik::~Zaznamnik() {
 }
 
 void Zaznamnik::spusti() {
-  zapisnik_.otvor(cesta_, this, [this](const Otvorenie& o) {
+  // A run that records nothing leaves SQLite unloaded: the program's memory stays as it was.
+  zapisnik_.otvorPriPrvomZazname(cesta_, this, [this](const Otvorenie& o) {
     bezpecneVykonaj([&] { poOtvoreni(o); });
     emit otvoreny();
   });

@@ -167,6 +167,12 @@ struct Zapisnik::Stav {
   QSqlDatabase db() const { return QSqlDatabase::database(spojenie, false); }
 };
 
+struct Zapisnik::Odlozene {
+  QPointer<QObject> kontext;
+  std::function<void(const Otvorenie&)> hotovo;
+  std::unique_ptr<QLockFile> zamok;
+};
+
 Zapisnik::Zapisnik() : stav_(std::make_unique<Stav>()) {}
 
 Zapisnik::~Zapisnik() {
@@ -180,7 +186,7 @@ Zapisnik::~Zapisnik() {
 
 bool Zapisnik::zapisuje() const {
   std::lock_guard l(m_);
-  return otvoreny_ && !vypnuty_;
+  return (otvoreny_ || odlozene_) && !vypnuty_;
 }
 
 void Zapisnik::priChybe(QObject* kontext, std::function<void(const QString&)> chyba) {
@@ -190,11 +196,15 @@ void Zapisnik::priChybe(QObject* kontext, std::function<void(const QString&)> ch
 }
 
 void Zapisnik::pridaj(Zaznam z) {
+  std::unique_ptr<Odlozene> o;
   {
     std::lock_guard l(m_);
     if (vypnuty_ || koniec_) return;
     fronta_.push_back(std::move(z));
+    o = std::move(odlozene_);
   }
+  // The first record opens the file; it waits in the queue meanwhile.
+  if (o) spustiOtvorenie(o->kontext, std::move(o->hotovo), std::move(o->zamok));
   cv_.notify_one();
 }
 
@@ -272,18 +282,29 @@ struct Otvarac {
                    .arg(QDir::toNativeSeparators(cesta), dovod);
   }
 
-  void spusti() {
+  // Takes the notebook's lock (`zamok`); false with the notebook off when it cannot.
+  bool zamkni() {
     const QFileInfo f(cesta);
-    if (!QDir().mkpath(f.absolutePath())) return nedostupny(QStringLiteral("priečinok sa nedá vytvoriť."));
+    if (!QDir().mkpath(f.absolutePath())) {
+      nedostupny(QStringLiteral("priečinok sa nedá vytvoriť."));
+      return false;
+    }
     // One running program per notebook; the lock of a program that was killed is taken over.
     zamok = std::make_unique<QLockFile>(cesta + QStringLiteral(".lock"));
     zamok->setStaleLockTime(0);
     if (!zamok->tryLock(0)) {
       const bool iny = zamok->error() == QLockFile::LockFailedError;
       zamok.reset();
-      return nedostupny(iny ? QStringLiteral("používa ho iný spustený program Orbeta.")
-                            : QStringLiteral("do priečinka sa nedá zapisovať."));
+      nedostupny(iny ? QStringLiteral("používa ho iný spustený program Orbeta.")
+                     : QStringLiteral("do priečinka sa nedá zapisovať."));
+      return false;
     }
+    return true;
+  }
+
+  void spusti() {
+    const QFileInfo f(cesta);
+    if (!zamok && !zamkni()) return;
     if (f.exists() ? !f.isWritable() : !QFileInfo(f.absolutePath()).isWritable())
       return nedostupny(QStringLiteral("do súboru sa nedá zapisovať."));
     if (!f.exists()) {
@@ -325,9 +346,42 @@ struct Otvarac {
 void Zapisnik::otvor(const QString& cesta, QObject* kontext, std::function<void(const Otvorenie&)> hotovo) {
   if (vlakno_.joinable()) return;
   cesta_ = cesta;
+  spustiOtvorenie(kontext, std::move(hotovo), nullptr);
+}
+
+void Zapisnik::otvorPriPrvomZazname(const QString& cesta, QObject* kontext,
+                                    std::function<void(const Otvorenie&)> hotovo) {
+  if (vlakno_.joinable()) return;
+  cesta_ = cesta;
+  const bool zostal = QFileInfo::exists(cesta + QStringLiteral(".lock"));
+  Otvarac ot{cesta, {}, {}, {}};
+  // A lock left behind, taken over: the last run ended uncleanly, and what it left is offered now.
+  if (!ot.zamkni() || zostal) {
+    spustiOtvorenie(kontext, std::move(hotovo), std::move(ot.zamok));
+    return;
+  }
+  auto o = std::make_unique<Odlozene>();
+  o->kontext = kontext;
+  o->hotovo = hotovo;
+  o->zamok = std::move(ot.zamok);
+  {
+    std::lock_guard l(m_);
+    odlozene_ = std::move(o);
+  }
+  hotovoCv_.notify_all();
   QPointer<QObject> k(kontext);
-  vlakno_ = std::thread([this, k, hotovo = std::move(hotovo)] {
-    Otvarac ot{cesta_, {}, {}, {}};
+  Otvorenie odlozeny;
+  odlozeny.stav = Otvorenie::Stav::Odlozeny;
+  if (k && hotovo) QMetaObject::invokeMethod(k, [k, hotovo, odlozeny] { if (k) hotovo(odlozeny); }, Qt::QueuedConnection);
+}
+
+void Zapisnik::spustiOtvorenie(QObject* kontext, std::function<void(const Otvorenie&)> hotovo,
+                               std::unique_ptr<QLockFile> zamok) {
+  if (vlakno_.joinable()) return;
+  QPointer<QObject> k(kontext);
+  // A lock taken already goes to the writer thread, which keeps it as long as it writes.
+  vlakno_ = std::thread([this, k, hotovo = std::move(hotovo), zamok = std::move(zamok)]() mutable {
+    Otvarac ot{cesta_, {}, {}, std::move(zamok)};
     ot.spusti();
     if (ot.o.stav != Otvorenie::Stav::Nedostupny) {
       try {
@@ -431,7 +485,7 @@ void Zapisnik::beh() {
 bool Zapisnik::dopis(int ms) {
   std::unique_lock l(m_);
   return hotovoCv_.wait_for(l, std::chrono::milliseconds(ms), [this] {
-    return vypnuty_ || (otvoreny_ && fronta_.empty() && !pracuje_);
+    return vypnuty_ || ((otvoreny_ || odlozene_) && fronta_.empty() && !pracuje_);
   });
 }
 
@@ -528,6 +582,14 @@ void Zapisnik::schema(const QByteArray& obsah) {
 }
 
 void Zapisnik::uzavri() {
+  {
+    // Never opened: this run left nothing to mark, and the lock goes with a clean exit.
+    std::lock_guard l(m_);
+    if (odlozene_) {
+      odlozene_.reset();
+      return;
+    }
+  }
   pridaj([](Stav& s) {
     if (s.relacia)
       vykonaj(s.db(), QStringLiteral("UPDATE relacie SET koniec = ?, dovod = ? WHERE id = ? AND koniec IS NULL"),

@@ -23,6 +23,8 @@
 
 #include "shared/cvars.h"
 
+class QLockFile;
+
 namespace orb {
 
 // The notebook's file in the user's data folder ($XDG_DATA_HOME/orbeta/zapisnik.sqlite).
@@ -78,7 +80,8 @@ struct Obnova {
 
 // How the opening went.
 struct Otvorenie {
-  enum class Stav { Otvoreny, NovyZaPoskodeny, Nedostupny };
+  // Odlozeny: the file opens with the first record (Zapisnik::otvorPriPrvomZazname).
+  enum class Stav { Otvoreny, NovyZaPoskodeny, Nedostupny, Odlozeny };
   Stav stav = Stav::Nedostupny;
   QString sprava;                // for the user: empty when all is well
   std::optional<Obnova> obnova;  // set after an unclean exit that left something
@@ -107,7 +110,13 @@ class Zapisnik {
   // file in use by another running program, or a folder that cannot be written, leaves the
   // notebook off.
   void otvor(const QString& cesta, QObject* kontext, std::function<void(const Otvorenie&)> hotovo);
-  // Open and writing: records are kept.
+  // The same, but a run that records nothing never opens the file nor loads SQLite: it opens
+  // with the first record. Only the lock is taken now, so a second running program is told at
+  // once. A lock that a program which died left behind means an unclean exit: then the file is
+  // opened now, for what that run left. `hotovo` hears "Odlozeny" at once for a deferred file,
+  // and again, with how it went, when the first record opens it.
+  void otvorPriPrvomZazname(const QString& cesta, QObject* kontext, std::function<void(const Otvorenie&)> hotovo);
+  // Open (or waiting for its first record to open) and writing: records are kept.
   bool zapisuje() const;
   QString cesta() const { return cesta_; }
   // A write failed after opening (a full disk, the file taken away): the reason, once; the
@@ -137,9 +146,12 @@ class Zapisnik {
 
  private:
   struct Stav;
+  struct Odlozene;  // an opening that waits for the first record
   using Zaznam = std::function<void(Stav&)>;
   void pridaj(Zaznam z);
   void beh();
+  void spustiOtvorenie(QObject* kontext, std::function<void(const Otvorenie&)> hotovo,
+                       std::unique_ptr<QLockFile> zamok);
 
   QString cesta_;
   std::unique_ptr<Stav> stav_;
@@ -151,6 +163,7 @@ class Zapisnik {
   bool otvoreny_ = false;   // the writer took the file
   bool vypnuty_ = false;    // failed: records are dropped
   bool pracuje_ = false;    // a batch is being written
+  std::unique_ptr<Odlozene> odlozene_;
   QPointer<QObject> kontextChyby_;
   std::function<void(const QString&)> chyba_;
   std::thread vlakno_;

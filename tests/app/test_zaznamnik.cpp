@@ -5,10 +5,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -88,6 +91,10 @@ class ZaznamnikTest : public ::testing::Test {
   void zomri() {
     ASSERT_TRUE(z_->zapisnik().dopis());
     z_.reset();
+    // A killed program's lock stays behind, naming a process that no longer runs.
+    QFile zamok(cesta() + QStringLiteral(".lock"));
+    ASSERT_TRUE(zamok.open(QIODevice::WriteOnly));
+    zamok.write("2147483647\norbeta\n" + QSysInfo::machineHostName().toUtf8() + "\n");
   }
   void poloz() {
     ASSERT_TRUE(f1_->zmenSchemu(std::make_unique<PridaniePrvku>(11, 32)));
@@ -159,6 +166,34 @@ TEST_F(ZaznamnikTest, ASessionThroughTheWindowsIsRecorded) {
   spusti();
   EXPECT_FALSE(z_->obnova);
   EXPECT_FALSE(z_->obnovaL->isVisibleTo(f1_));
+}
+
+// A run that records nothing never opens the notebook (SQLite stays unloaded); the first record
+// opens it, and a second running program is told at its start, from the lock alone.
+TEST_F(ZaznamnikTest, TheNotebookOpensWithItsFirstRecord) {
+  spusti();
+  EXPECT_FALSE(QFileInfo::exists(cesta()));
+  EXPECT_TRUE(QFileInfo::exists(cesta() + QStringLiteral(".lock")));
+  {
+    Zapisnik druhy;
+    std::optional<Otvorenie> o;
+    QObject kontext;
+    druhy.otvorPriPrvomZazname(cesta(), &kontext, [&o](const Otvorenie& v) { o = v; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.has_value(); }, 5000));
+    EXPECT_EQ(o->stav, Otvorenie::Stav::Nedostupny);
+    EXPECT_TRUE(o->sprava.contains(QStringLiteral("používa ho iný spustený program Orbeta"))) << qPrintable(o->sprava);
+  }
+  poloz();
+  ASSERT_TRUE(z_->zapisnik().dopis());
+  EXPECT_TRUE(QFileInfo::exists(cesta()));
+  // Closed cleanly after a run that recorded nothing: no lock left, nothing offered next time.
+  z_.reset();
+  spusti();
+  z_->zapisnik().uzavri();
+  z_.reset();
+  EXPECT_FALSE(QFileInfo::exists(cesta() + QStringLiteral(".lock")));
+  spusti();
+  EXPECT_FALSE(z_->obnova);
 }
 
 TEST_F(ZaznamnikTest, NewSeriesEmptiesTheSlotsAndKeepsTheFirstInTheNotebook) {
