@@ -44,6 +44,7 @@ class QUndoStack;
 namespace orb {
 
 class Predpoved;  // measuring/predpoved.h
+class PredpovedKrokov;
 
 struct VysledokUpravy;
 class TObrazok;
@@ -293,14 +294,18 @@ class TForm1 : public QMainWindow {
   // The circuit check's findings and, outside a session, what the prediction adds.
   std::vector<Nalez> nalezyKontroly() const;
   // "Úloha" → "Vytvoriť úlohu zo simulácie…": the steps' settings and the tolerance asked for,
-  // each step predicted in turn on a prediction of its own, then the task written.
+  // the steps predicted in turn, then the task written.
   QAction* VytvoritUlohuZoSimulacie1 = nullptr;
-  Predpoved* predpovedUlohy = nullptr;
-  std::vector<std::array<QString, siete::kZdrojov>> krokySimulacie;
-  std::vector<MeraneHodnoty> predpovedeKrokov;
+  PredpovedKrokov* predpovedUlohy = nullptr;
   double toleranciaUlohy = 5;
   void VytvoritUlohuZoSimulacieClick();
-  void predpovedKrokuPrisla(quint64 poradie, const MeraneHodnoty& hodnoty, const QString& chyba);
+  void predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, const QString& chyba, int krok);
+  // The open task's steps predicted on the schema as it is now, for the task panel (empty while
+  // none has arrived for it).
+  PredpovedKrokov* predpovedPanelu = nullptr;
+  std::vector<MeraneHodnoty> predpovedeUlohy;
+  QString vstupPredpovediUlohy;  // what they were asked for (task, schema, catalogue)
+  void poziadajPredpovedeUlohy();
   // The catalogue: kept per laboratory address when it arrives; when the laboratory cannot be
   // reached, the kept one, else the installed one.
   void ulozKatalogLaboratoria();

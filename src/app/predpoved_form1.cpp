@@ -88,6 +88,7 @@ void TForm1::vytvorPredpoved() {
 bool TForm1::predpovedNaScheme() const { return PredpovedNaScheme1 && PredpovedNaScheme1->isChecked(); }
 
 void TForm1::poziadajPredpoved() {
+  poziadajPredpovedeUlohy();
   if (!predpovedNaScheme() || Relacia::hlavna().zatvara()) return;
   const auto& c = cv();
   // A source placed or removed since: its field opens or closes (and empties) for the prediction.
@@ -230,7 +231,7 @@ std::optional<std::vector<std::array<QString, siete::kZdrojov>>> rozoberKroky(co
 }  // namespace
 
 void TForm1::VytvoritUlohuZoSimulacieClick() {
-  if (predpovedUlohy && !krokySimulacie.empty()) return;  // one is being made
+  if (predpovedUlohy && predpovedUlohy->bezi()) return;  // one is being made
   bool ok = false;
   const QString text = QInputDialog::getText(
       this, kTitulokUlohy,
@@ -252,37 +253,19 @@ void TForm1::VytvoritUlohuZoSimulacieClick() {
     return;
   }
   if (!predpovedUlohy) {
-    predpovedUlohy = new Predpoved(adresarSimulacie(), pracovnik, this);
-    connect(predpovedUlohy, &Predpoved::predpovedane, this, bezpecne(this, &TForm1::predpovedKrokuPrisla));
+    predpovedUlohy = new PredpovedKrokov(adresarSimulacie(), pracovnik, this);
+    connect(predpovedUlohy, &PredpovedKrokov::hotove, this, bezpecne(this, &TForm1::predpovedeKrokovPrisli));
   }
-  krokySimulacie = std::move(*kroky);
-  predpovedeKrokov.clear();
   toleranciaUlohy = tolerancia;
-  VstupPredpovede v;
-  v.katalog = cv().katalogPrvkov;
-  v.schema = umiestneniaSchemy(cv().schema, cv().pocetUmiestneni);
-  v.zdroje = krokySimulacie.front();
-  predpovedUlohy->poziadaj(std::move(v));
+  predpovedUlohy->poziadaj(cv().katalogPrvkov, umiestneniaSchemy(cv().schema, cv().pocetUmiestneni), std::move(*kroky));
 }
 
-void TForm1::predpovedKrokuPrisla(quint64, const MeraneHodnoty& hodnoty, const QString& chyba) {
-  if (krokySimulacie.empty()) return;
+void TForm1::predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, const QString& chyba, int krok) {
   if (!chyba.isEmpty()) {
-    krokySimulacie.clear();
-    zobrazChybu(kTitulokUlohy, QStringLiteral("Krok %1 sa nepodarilo simulovať: %2.").arg(predpovedeKrokov.size() + 1).arg(chyba));
+    zobrazChybu(kTitulokUlohy, QStringLiteral("Krok %1 sa nepodarilo simulovať: %2.").arg(krok + 1).arg(chyba));
     return;
   }
-  predpovedeKrokov.push_back(hodnoty);
-  if (predpovedeKrokov.size() < krokySimulacie.size()) {
-    VstupPredpovede v;
-    v.katalog = cv().katalogPrvkov;
-    v.schema = umiestneniaSchemy(cv().schema, cv().pocetUmiestneni);
-    v.zdroje = krokySimulacie[predpovedeKrokov.size()];
-    predpovedUlohy->poziadaj(std::move(v));
-    return;
-  }
-  krokySimulacie.clear();
-  const CitanieUlohy c = ulohaZoSimulacie(predpovedeKrokov, toleranciaUlohy);
+  const CitanieUlohy c = ulohaZoSimulacie(hodnoty, toleranciaUlohy);
   if (!c.uloha) {
     zobrazChybu(kTitulokUlohy, c.chyba);
     return;
@@ -295,6 +278,56 @@ void TForm1::predpovedKrokuPrisla(quint64, const MeraneHodnoty& hodnoty, const Q
   if (!cesta.endsWith(QStringLiteral(".orbu"), Qt::CaseInsensitive)) cesta += QStringLiteral(".orbu");
   const QString chybaZapisu = zapisUlohu(cesta, *c.uloha);
   if (!chybaZapisu.isEmpty()) zobrazChybu(kTitulokUlohy, chybaZapisu);
+}
+
+void TForm1::poziadajPredpovedeUlohy() {
+  const auto& c = cv();
+  const Uloha* u = c.uloha.get();
+  if (!u || !predpovedNaScheme() || Relacia::hlavna().zatvara()) {
+    if (predpovedPanelu) predpovedPanelu->zrus();
+    vstupPredpovediUlohy.clear();
+    if (!predpovedeUlohy.empty()) {
+      predpovedeUlohy.clear();
+      obnovPanelUlohy();
+    }
+    return;
+  }
+  std::vector<umiestnenie> schema = umiestneniaSchemy(c.schema, c.pocetUmiestneni);
+  std::vector<std::array<QString, siete::kZdrojov>> kroky;
+  for (const KrokUlohy& k : u->kroky) {
+    std::array<QString, siete::kZdrojov> z;
+    for (int j = 1; j <= siete::kZdrojov; ++j)
+      if (k.zdroje[j]) z[j - 1] = QString::number(*k.zdroje[j], 'g', 12);
+    kroky.push_back(z);
+  }
+  // Asked anew only for other steps, schema or catalogue: the panel's steps have settings of
+  // their own, so the source fields do not matter here.
+  QString kluc;
+  for (const auto& z : kroky) kluc += QStringList(z.begin(), z.end()).join(QLatin1Char(',')) + QLatin1Char(';');
+  kluc += QLatin1Char('|');
+  for (const auto& x : schema) kluc += QStringLiteral("%1,%2,%3;").arg(x.bunka).arg(x.idPrvku).arg(x.orientacia);
+  for (int id = 1; id <= kMaxPrvkov; ++id)
+    if (!c.katalogPrvkov[id].typ.isEmpty())
+      kluc += QString::number(id) + c.katalogPrvkov[id].typ + c.katalogPrvkov[id].hodnota + c.katalogPrvkov[id].jednotka;
+  if (kluc == vstupPredpovediUlohy) return;
+  vstupPredpovediUlohy = kluc;
+  predpovedeUlohy.clear();
+  obnovPanelUlohy();
+  bool merac = false;
+  for (const auto& x : schema) merac = merac || siete::jeMeracSCitanim(x.idPrvku);
+  if (!merac || u->kroky.empty()) return;
+  if (!predpovedPanelu) {
+    const QString pracovnik = predvolenyPracovnikKlienta();
+    if (pracovnik.isEmpty()) return;  // a build without the worker: no prediction
+    predpovedPanelu = new PredpovedKrokov(adresarSimulacie(), pracovnik, this);
+    connect(predpovedPanelu, &PredpovedKrokov::hotove, this,
+            bezpecne([this](const std::vector<MeraneHodnoty>& h, const QString& chyba, int) {
+              // A step that cannot be simulated leaves the panel without predictions.
+              predpovedeUlohy = chyba.isEmpty() ? h : std::vector<MeraneHodnoty>{};
+              obnovPanelUlohy();
+            }));
+  }
+  predpovedPanelu->poziadaj(c.katalogPrvkov, std::move(schema), std::move(kroky));
 }
 
 void TForm1::ulozKatalogLaboratoria() {

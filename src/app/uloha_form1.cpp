@@ -49,6 +49,7 @@ void TForm1::ZobrazitUlohuClick() {
   panelUlohy->resize(panelUlohy->width(), miesto.height());
   panelUlohy->move(miesto.topLeft());
   obnovPanelUlohy();
+  poziadajPredpovedeUlohy();
   panelUlohy->show();
   panelUlohy->raise();
 }
@@ -110,6 +111,7 @@ void TForm1::ZavrietUlohuClick() {
   ZavrietUlohu1->setEnabled(false);
   ZobrazitUlohu1->setEnabled(false);
   if (panelUlohy) panelUlohy->hide();
+  poziadajPredpovedeUlohy();  // none for a closed task
   if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
 }
 
@@ -117,7 +119,8 @@ void TForm1::obnovPanelUlohy() {
   const auto& u = cv().uloha;
   if (!u || !panelUlohy) return;
   const MeraneHodnoty* zive = Relacia::meria() ? &cv().zobrazeneHodnoty : nullptr;
-  panelUlohy->zobraz(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), zive));
+  panelUlohy->zobraz(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), zive,
+                                     predpovedeUlohy.size() == u->kroky.size() ? &predpovedeUlohy : nullptr));
 }
 
 }  // namespace orb

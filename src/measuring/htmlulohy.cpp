@@ -51,7 +51,8 @@ QString htmlUlohy(const Uloha& u, const std::vector<StavKroku>& st) {
   return t;
 }
 
-QString htmlPaneluUlohy(const Uloha& u, const std::vector<StavKroku>& stavy, const MeraneHodnoty* zive) {
+QString htmlPaneluUlohy(const Uloha& u, const std::vector<StavKroku>& stavy, const MeraneHodnoty* zive,
+                        const std::vector<MeraneHodnoty>* predpovede) {
   QString t = QStringLiteral("<h3>%1</h3>").arg(escapujHtml(u.nazov));
   for (const QString& p : u.pokyny) t += QStringLiteral("<p>%1</p>").arg(escapujHtml(p));
   const int aktivny = zive ? krokPreNastavenie(u, zive->zdroje) : -1;
@@ -70,6 +71,12 @@ QString htmlPaneluUlohy(const Uloha& u, const std::vector<StavKroku>& stavy, con
     for (size_t j = 0; j < k.ocakavane.size(); ++j) {
       const OcakavanaHodnota& o = k.ocakavane[j];
       b += QStringLiteral("<br>%1 = %2").arg(escapujHtml(o.pristroj), escapujHtml(textOcakavanej(o)));
+      if (predpovede && i < predpovede->size()) {
+        // Shown as precisely as the expected value: a difference below its digits is none.
+        const Porovnanie sim = porovnaj(o, (*predpovede)[i]);
+        if (sim.namerane && textVeliciny(*sim.namerane, o.idPrvku) != textVeliciny(o.hodnota, o.idPrvku))
+          b += QStringLiteral(" (simulácia: %1)").arg(escapujHtml(textVeliciny(*sim.namerane, o.idPrvku)));
+      }
       if (merany && j < s->hodnoty.size()) {
         const Porovnanie& p = s->hodnoty[j];
         b += p.namerane ? QStringLiteral(": %1 %2 (%3)").arg(escapujHtml(textVeliciny(*p.namerane, o.idPrvku)), znacka(p.ok),

@@ -13,8 +13,10 @@ namespace orb {
 // deviation, ✓/✗) and "Splnené: N z M krokov", for the steps' states `stavy` (vyhodnotUlohu).
 QString htmlUlohy(const Uloha& u, const std::vector<StavKroku>& stavy);
 // The task panel's page: title, instructions and the checklist; `zive` (while measuring): the
-// step the current settings meet is marked and its expected values checked against them.
-QString htmlPaneluUlohy(const Uloha& u, const std::vector<StavKroku>& stavy, const MeraneHodnoty* zive);
+// step the current settings meet is marked and its expected values checked against them;
+// `predpovede` (one per step): beside an expected value, the simulated one where they differ.
+QString htmlPaneluUlohy(const Uloha& u, const std::vector<StavKroku>& stavy, const MeraneHodnoty* zive,
+                        const std::vector<MeraneHodnoty>* predpovede = nullptr);
 // The deviation as the tolerance is given: "+0.02 V" or "+0.4 %".
 QString textOdchylky(const OcakavanaHodnota& o, const Porovnanie& p);
 

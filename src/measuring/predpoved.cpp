@@ -137,4 +137,50 @@ void Predpoved::slucka() {
   }
 }
 
+PredpovedKrokov::PredpovedKrokov(QString adresarModelov, QString pracovnik, QObject* parent)
+    : QObject(parent), predpoved_(std::move(adresarModelov), std::move(pracovnik), this) {
+  connect(&predpoved_, &Predpoved::predpovedane, this, &PredpovedKrokov::prisla);
+}
+
+void PredpovedKrokov::poziadaj(const Katalog& katalog, std::vector<umiestnenie> schema,
+                               std::vector<std::array<QString, siete::kZdrojov>> kroky) {
+  zaklad_.katalog = katalog;
+  zaklad_.schema = std::move(schema);
+  kroky_ = std::move(kroky);
+  hotove_.clear();
+  caka_ = 0;
+  dalsi();
+}
+
+void PredpovedKrokov::zrus() {
+  kroky_.clear();
+  hotove_.clear();
+  caka_ = 0;
+}
+
+void PredpovedKrokov::dalsi() {
+  if (hotove_.size() >= kroky_.size()) {
+    const std::vector<MeraneHodnoty> h = std::move(hotove_);
+    zrus();
+    emit hotove(h, QString(), -1);
+    return;
+  }
+  VstupPredpovede v = zaklad_;
+  v.zdroje = kroky_[hotove_.size()];
+  caka_ = predpoved_.poziadaj(std::move(v));
+}
+
+void PredpovedKrokov::prisla(quint64 poradie, const MeraneHodnoty& hodnoty, const QString& chyba) {
+  if (!bezi() || poradie != caka_) return;  // a superseded series' step
+  if (!chyba.isEmpty()) {
+    const int krok = static_cast<int>(hotove_.size());
+    const std::vector<MeraneHodnoty> h = std::move(hotove_);
+    zrus();
+    emit hotove(h, chyba, krok);
+    return;
+  }
+  hotove_.push_back(hodnoty);
+  dalsi();
+}
+
 }  // namespace orb

@@ -71,4 +71,34 @@ class Predpoved : public QObject {
   std::thread vlakno_;
 };
 
+// The predictions of one circuit at several settings, one after another on one simulator: a
+// task's steps. A new series supersedes one still running.
+class PredpovedKrokov : public QObject {
+  Q_OBJECT
+ public:
+  PredpovedKrokov(QString adresarModelov, QString pracovnik, QObject* parent = nullptr);
+
+  // The circuit `katalog` + `schema` at each of `kroky` (the six settings as typed).
+  void poziadaj(const Katalog& katalog, std::vector<umiestnenie> schema,
+                std::vector<std::array<QString, siete::kZdrojov>> kroky);
+  // Drops the series still running: nothing more is announced for it.
+  void zrus();
+  bool bezi() const { return !kroky_.empty(); }
+
+ signals:
+  // Every step's prediction in the order asked; or, when step `krok` (0-based) could not be
+  // simulated, why (`chyba`) and the steps before it.
+  void hotove(const std::vector<orb::MeraneHodnoty>& hodnoty, const QString& chyba, int krok);
+
+ private:
+  void dalsi();
+  void prisla(quint64 poradie, const MeraneHodnoty& hodnoty, const QString& chyba);
+
+  Predpoved predpoved_;
+  VstupPredpovede zaklad_;
+  std::vector<std::array<QString, siete::kZdrojov>> kroky_;
+  std::vector<MeraneHodnoty> hotove_;
+  uint64_t caka_ = 0;  // the request this series waits for
+};
+
 }  // namespace orb

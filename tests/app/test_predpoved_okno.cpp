@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "editor/plocha.h"
+#include "measuring/uUloha.h"
 #include "schema/subory.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
@@ -78,4 +80,34 @@ TEST_F(PredpovedOkno, BezLaboratoriaBoxyUkazuPredpoved) {
   EXPECT_FALSE(f.Edit1->isEnabled());
 }
 
+// A task's expected values beside what the schema on the canvas would read at the step's
+// settings: the simulated value is shown where it differs.
+TEST_F(PredpovedOkno, PanelUlohyUkazujeSimulaciuPriOcakavanej) {
+  ASSERT_EQ(orbtest::zapisSuciastky(adresar.cesta()), 0);
+  spustiOkna();
+  TForm1& f = *okna().Form1;
+  ASSERT_TRUE(orbtest::vybavSiet());
+  f.nahradSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
+  const QString cesta = adresar.cesta() + QStringLiteral("/delic.orbu");
+  {
+    QFile u(cesta);
+    ASSERT_TRUE(u.open(QIODevice::WriteOnly));
+    // Step 1 as the divider reads; step 2 expects what a different divider would.
+    u.write(R"({"verzia": 1, "nazov": "Delič", "kroky": [
+      {"zdroje": {"U1": 10}, "ocakavane": {"V1": "5 V ± 1 %"}},
+      {"zdroje": {"U1": 20}, "ocakavane": {"V1": "12 V ± 1 %"}}]})");
+  }
+  const DialogyUlohy povodne = dialogyUlohy();
+  dialogyUlohy().otvor = [&](QWidget*, const QString&) { return cesta; };
+  f.OtvoritUlohuClick();
+  dialogyUlohy() = povodne;
+  ASSERT_NE(f.panelUlohy, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.panelUlohy->zobrazene().contains(QStringLiteral("simulácia")); }, 20000))
+      << f.panelUlohy->zobrazene().toStdString();
+  const QString html = f.panelUlohy->zobrazene();
+  EXPECT_TRUE(html.contains(QStringLiteral("V1 = 5 V ± 1 %</td>"))) << html.toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("V1 = 12 V ± 1 % (simulácia: 10 V)"))) << html.toStdString();
+}
+
 }  // namespace
+

@@ -415,6 +415,23 @@ TEST_F(UlohaTest, PanelMarksTheStepTheCurrentSettingsMeetAndChecksItLive) {
   EXPECT_FALSE(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), nullptr).contains(QStringLiteral("teraz")));
 }
 
+TEST_F(UlohaTest, PanelShowsTheSimulatedValueBesideAnExpectedOneItDiffersFrom) {
+  auto u = otvor(R"({"verzia": 1, "nazov": "t", "kroky": [
+    {"zdroje": {"U1": 10}, "ocakavane": {"V1": "5 V ± 2 %", "A1": "50 mA ± 2 %"}},
+    {"zdroje": {"U1": 20}, "ocakavane": {"V1": "10 V ± 2 %"}}]})");
+  ASSERT_TRUE(u);
+  std::vector<MeraneHodnoty> sim(2);
+  sim[0].voltmetre[1] = QStringLiteral("5.000");   // the same to the expected value's digits
+  sim[0].ampermetre[1] = QStringLiteral("0.04545");
+  sim[1].voltmetre[1] = QStringLiteral("9.091");
+  const QString s = htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), nullptr, &sim);
+  EXPECT_TRUE(s.contains(QStringLiteral("V1 = 5 V ± 2 %</td>"))) << s.toStdString();
+  EXPECT_TRUE(s.contains(QStringLiteral("A1 = 50 mA ± 2 % (simulácia: 45.45 mA)"))) << s.toStdString();
+  EXPECT_TRUE(s.contains(QStringLiteral("V1 = 10 V ± 2 % (simulácia: 9.091 V)"))) << s.toStdString();
+  // Without predictions (none yet, or switched off) the page is as before.
+  EXPECT_FALSE(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), nullptr).contains(QStringLiteral("simulácia")));
+}
+
 }  // namespace
 
 namespace {
