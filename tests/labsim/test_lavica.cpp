@@ -10,6 +10,7 @@
 #include <string>
 
 #include "kresba.h"
+#include "lavica.h"
 #include "sim_merac.h"
 #include "velicina.h"
 
@@ -19,22 +20,7 @@ namespace {
 
 constexpr int V1 = 6, A1 = 16;
 
-// A laboratory data folder with the shipped models and simulacia.ini, the real bench switched on.
-struct DatovyAdresar {
-  fs::path cesta;
-  DatovyAdresar() {
-    char sablona[] = "/tmp/orb-lavica-XXXXXX";
-    cesta = ::mkdtemp(sablona);
-    fs::copy_file(fs::path(ORB_LAB_DATA) / "modely.lib", cesta / "modely.lib");
-    std::ifstream in(fs::path(ORB_LAB_DATA) / "simulacia.ini");
-    std::ofstream von(cesta / "simulacia.ini");
-    for (std::string r; std::getline(in, r);) von << (r == "skutocna=0" ? "skutocna=1" : r) << "\n";
-  }
-  ~DatovyAdresar() { fs::remove_all(cesta); }
-  lab::NastaveniaSimulacie nastavenia() const {
-    return lab::nacitajNastaveniaSimulacie(cesta.string(), [](const std::string&) {});
-  }
-};
+using DatovyAdresar = labtest::DatovyAdresarLavice;
 
 lab::Hodnoty zmerajDelic(const lab::NastaveniaSimulacie& n) {
   auto m = lab::vytvorSimMerac(labtest::katalog(), n, [](const std::string&) {}, {ORB_LABSIM_WORKER});

@@ -8,8 +8,12 @@
 #include <random>
 
 #include "kresba.h"
+#include "lavica.h"
+#include "measuring/uloha.h"
+#include "measuring/vyhodnotenie.h"
 #include "measuring/predpoved.h"
 #include "schema/katalog.h"
+#include "schema/subory.h"
 #include "siete/hodnoty.h"
 #include "sim_merac.h"
 #include "udaje.h"
@@ -173,4 +177,71 @@ TEST(Predpoved, NovsiaPoziadavkaPrebijeStarsiu) {
   EXPECT_EQ(spy.at(0).at(0).toULongLong(), posledna);
 }
 
+// The teacher makes the divider's task from the simulation; a student measures it on the real
+// bench, whose divider is off by a few per cent: the task with ±1 % fails, the one with ±10 %
+// passes.
+TEST(Predpoved, UlohaZoSimulacieNaSkutocnejLavici) {
+  const auto& kl = katalogLaboratoria();
+  // The divider as shipped: U1 at 10 V over two resistors, V1 across one of them.
+  std::vector<lab::Umiestnenie> delic;
+  std::vector<const lab::PolozkaKatalogu*> odpory;
+  for (const auto& u : orb::citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty) {
+    if (u.idPrvku <= 0) continue;
+    delic.push_back({u.bunka, u.idPrvku, u.orientacia});
+    for (const auto& p : kl.polozky)
+      if (p.id == u.idPrvku && p.typ == "R") odpory.push_back(&p);
+  }
+  ASSERT_EQ(odpory.size(), 2u);
+  // A draw whose resistors put the divider 2 % to 4.5 % off its half, whichever one V1 is across.
+  lab::Lavica l = labtest::DatovyAdresarLavice().nastavenia().lavica;
+  double odchylka = 0;
+  for (uint64_t s = 1; s < 1000 && !(odchylka > 0.02 && odchylka < 0.045); ++s) {
+    l.semienko = s;
+    const double f1 = lab::faktorSuciastky(l, *odpory[0]), f2 = lab::faktorSuciastky(l, *odpory[1]);
+    odchylka = std::abs(f1 - f2) / (f1 + f2);
+  }
+  ASSERT_TRUE(odchylka > 0.02 && odchylka < 0.045);
+  labtest::DatovyAdresarLavice adresar(l.semienko);
+  const auto nastavenia = adresar.nastavenia();
+  ASSERT_TRUE(nastavenia.lavica.skutocna);
+  ASSERT_EQ(nastavenia.lavica.semienko, l.semienko);
+  auto lavica = lab::vytvorSimMerac(kl.polozky, nastavenia, [](const std::string&) {}, {ORB_LABSIM_WORKER});
+  const lab::Hodnoty citanie = lavica->zmeraj(delic, {"10", "", "", "", "", ""});
+  orb::MeraneHodnoty namerane;
+  const auto poradieHodnot = siete::poradieHodnot();
+  for (size_t i = 0; i < poradieHodnot.size(); ++i) namerane[poradieHodnot[i]] = QString::fromStdString(citanie[i]);
+
+  // The prediction, as "Vytvoriť úlohu zo simulácie…" asks for it.
+  orb::Predpoved predpoved(QStringLiteral(ORB_SIMULACIA), QStringLiteral(ORB_LABSIM_WORKER));
+  QSignalSpy spy(&predpoved, &orb::Predpoved::predpovedane);
+  orb::VstupPredpovede vstup;
+  vstup.katalog = orb::rozoberKatalog(QString::fromStdString(kl.odpoved));
+  for (const auto& u : delic) vstup.schema.push_back({u.bunka, u.id, u.orientacia});
+  vstup.zdroje[0] = QStringLiteral("10");
+  predpoved.poziadaj(vstup);
+  ASSERT_TRUE(spy.wait(20000));
+  const auto predpovedane = spy.at(0).at(1).value<orb::MeraneHodnoty>();
+  EXPECT_EQ(predpovedane.voltmetre[1], QStringLiteral("5.000"));
+  EXPECT_NE(namerane.voltmetre[1], QStringLiteral("5.000"));
+
+  // The task names the schema's placed parts from the catalogue.
+  orb::Cvars& c = orb::cv();
+  c.katalogPrvkov = vstup.katalog;
+  for (const auto& u : delic) c.pouzitePrvky[u.id] = 1;
+  const auto prisna = orb::ulohaZoSimulacie({predpovedane}, 1);
+  const auto volna = orb::ulohaZoSimulacie({predpovedane}, 10);
+  c.reset();
+  ASSERT_TRUE(prisna.uloha) << prisna.chyba.toStdString();
+  ASSERT_TRUE(volna.uloha) << volna.chyba.toStdString();
+  const std::vector<orb::MeraneHodnoty> ulozene{namerane};
+  const auto s1 = orb::vyhodnotUlohu(*prisna.uloha, ulozene);
+  const auto s10 = orb::vyhodnotUlohu(*volna.uloha, ulozene);
+  ASSERT_EQ(s1.size(), 1u);
+  ASSERT_EQ(s10.size(), 1u);
+  EXPECT_EQ(s1[0].meranie, 1) << "the reading belongs to the step: its source is as set";
+  EXPECT_FALSE(s1[0].splneny) << "V1 " << citanie[siete::kZdrojov].c_str();
+  EXPECT_TRUE(s10[0].splneny) << "V1 " << citanie[siete::kZdrojov].c_str();
+}
+
 }  // namespace
+
