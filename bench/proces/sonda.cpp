@@ -19,6 +19,7 @@
 #include "app/orbeta.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
+#include "sonda.h"
 #include "web/spojenie.h"
 
 #include <QLineEdit>
@@ -47,19 +48,8 @@ int main(int argc, char** argv) {
   f1->show();
   const qint64 oknoMs = hodiny.elapsed();
 
-  // The probe.
-  qint64 posledny = hodiny.elapsed();
-  qint64 najdlhsia = 0;
-  long tikov = 0;
-  QTimer sonda;
-  sonda.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&sonda, &QTimer::timeout, [&] {
-    const qint64 t = hodiny.elapsed();
-    najdlhsia = std::max(najdlhsia, t - posledny);
-    posledny = t;
-    ++tikov;
-  });
-  sonda.start(10);
+  SondaGui sonda;
+  sonda.spusti();
 
   // What a user does meanwhile: the menus open and close, a login with a source placed, a wish.
   QTimer menu;
@@ -88,7 +78,7 @@ int main(int argc, char** argv) {
 
   std::printf("main window shown after %lld ms (the laboratory never answers)\n", static_cast<long long>(oknoMs));
   std::printf("longest GUI-thread stall: %lld ms over %ld probe ticks of 10 ms in %d s; %d requests queued at the end\n",
-              static_cast<long long>(najdlhsia), tikov, sekundy, orb::Spojenie::hlavne().pocet());
+              static_cast<long long>(sonda.najdlhsia), sonda.tikov, sekundy, orb::Spojenie::hlavne().pocet());
   orb::zrusOkna();
   for (QTcpSocket* s : spojenia) delete s;
   return 0;
