@@ -46,7 +46,10 @@ QString textVysledku(const Uloha& u) {
   int splnene = 0;
   const auto stav = vyhodnotUlohu(u, ulozeneMerania());
   for (const auto& k : stav) splnene += k.splneny ? 1 : 0;
-  return QStringLiteral("splnené %1 z %2 krokov").arg(splnene).arg(stav.size());
+  // "z" takes the genitive: "z 1 kroku", "z 3 krokov".
+  return (stav.size() == 1 ? QStringLiteral("splnené %1 z %2 kroku") : QStringLiteral("splnené %1 z %2 krokov"))
+      .arg(splnene)
+      .arg(stav.size());
 }
 
 // Why a session ended, in the notebook's words.
@@ -97,19 +100,20 @@ Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodi
   u.hodnotyUlozene = [this](int poradie) {
     if (poradie < 1 || poradie > kMaxHodnot) return;
     zapisnik_.ulozene(QDateTime::currentDateTime(), poradie, cv().ulozeneMerania[poradie]);
-    neodovzdane_ = true;
+    ++neodovzdanych_;
     ulozUlohu();
   };
   u.vystupZapisany = [this](const QString& druh, const QString& subor) {
     zapisnik_.vystup(QDateTime::currentDateTime(), druh, subor);
-    neodovzdane_ = false;
+    neodovzdanych_ = 0;
   };
   u.zatvorenie = [this] {
-    if (neodovzdane_ && cv().pocetHodnot > 0 && zapisnik_.zapisuje()) {
+    // Only those saved since the last report or CSV: the earlier ones are in it.
+    if (neodovzdanych_ > 0 && cv().pocetHodnot > 0 && zapisnik_.zapisuje()) {
       const QString text =
           QStringLiteral("Uložené hodnoty (%1), ktoré ešte nie sú v reporte ani v CSV, zostávajú v zápisníku meraní. "
                          "Nájdete ich v ponuke Možnosti → „Záznamy meraní“.")
-              .arg(cv().pocetHodnot);
+              .arg(std::min(neodovzdanych_, cv().pocetHodnot));
       if (oznam)
         oznam(text);
       else
@@ -194,7 +198,7 @@ void Zaznamnik::NovaSeriaClick() {
   }
   if (okno_) okno_->obnovPanelUlohy();
   zapisnik_.novaSeria();
-  neodovzdane_ = false;
+  neodovzdanych_ = 0;
 }
 
 namespace {
@@ -241,7 +245,7 @@ void Zaznamnik::ObnovitClick() {
     else f->SaveValueL->unsetCursor();
   }
   zapisnik_.pokracujSeriu(ob.seria);
-  neodovzdane_ = true;
+  neodovzdanych_ = static_cast<int>(ob.ulozene.size());
   if (okno_) okno_->obnovPanelUlohy();
 }
 

@@ -57,7 +57,7 @@ class Zaznamnik : public QObject {
   QPointer<TForm1> okno_;
   Zapisnik zapisnik_;
   bool relacia_ = false;
-  bool neodovzdane_ = false;  // saved readings since the last report or CSV
+  int neodovzdanych_ = 0;  // readings saved since the last report or CSV
 };
 
 }  // namespace orb

@@ -299,6 +299,8 @@ struct Otvarac {
                      : QStringLiteral("do priečinka sa nedá zapisovať."));
       return false;
     }
+    // It names the program and the machine: kept from others as the notebook is.
+    QFile::setPermissions(cesta + QStringLiteral(".lock"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
   }
 

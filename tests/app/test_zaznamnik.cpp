@@ -174,6 +174,10 @@ TEST_F(ZaznamnikTest, TheNotebookOpensWithItsFirstRecord) {
   spusti();
   EXPECT_FALSE(QFileInfo::exists(cesta()));
   EXPECT_TRUE(QFileInfo::exists(cesta() + QStringLiteral(".lock")));
+  // The lock names the program and the machine: only its owner reads it, as the notebook.
+  EXPECT_EQ(QFileInfo(cesta() + QStringLiteral(".lock")).permissions() &
+                (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+            0);
   {
     Zapisnik druhy;
     std::optional<Otvorenie> o;
@@ -266,6 +270,21 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
   f1_->close();
   ASSERT_EQ(oznamy_.size(), 1);
   EXPECT_TRUE(oznamy_[0].contains(QStringLiteral("zostávajú v zápisníku meraní"))) << oznamy_[0].toStdString();
+}
+
+// The close counts only the readings saved since the last CSV or report: those before are in it.
+TEST_F(ZaznamnikTest, TheCloseCountsOnlyTheReadingsNotYetWrittenOut) {
+  spusti();
+  poloz();
+  prihlas();
+  poll();
+  uloz(2);
+  f2_->exportCsvL->klikni();
+  uloz(1);
+  f1_->close();
+  ASSERT_EQ(oznamy_.size(), 1);
+  EXPECT_TRUE(oznamy_[0].startsWith(QStringLiteral("Uložené hodnoty (1), ktoré ešte nie sú v reporte ani v CSV")))
+      << oznamy_[0].toStdString();
 }
 
 TEST_F(ZaznamnikTest, TheRecordsWindowListsOpensAndLoads) {
