@@ -15,3 +15,12 @@ endif()
 # The GUI thread's longest stall while the laboratory hangs (a probe timer; not run by the tests).
 add_executable(orb_sonda proces/sonda.cpp)
 target_link_libraries(orb_sonda PRIVATE orbui Qt6::Network)
+# The same probe while the schema is predicted; beside the program, where the worker and the
+# models are found.
+if(TARGET orbeta-labsim)
+  add_executable(orb_sonda_predpoved proces/sonda_predpoved.cpp)
+  target_link_libraries(orb_sonda_predpoved PRIVATE orbui Qt6::Network)
+  target_compile_definitions(orb_sonda_predpoved PRIVATE ORB_SCHEMY="${PROJECT_SOURCE_DIR}/data/run/schemy")
+  set_target_properties(orb_sonda_predpoved PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  add_dependencies(orb_sonda_predpoved orbeta-labsim orb_simulacia)
+endif()

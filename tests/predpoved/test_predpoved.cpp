@@ -227,7 +227,8 @@ TEST(Predpoved, UlohaZoSimulacieNaSkutocnejLavici) {
   // The task names the schema's placed parts from the catalogue.
   orb::Cvars& c = orb::cv();
   c.katalogPrvkov = vstup.katalog;
-  for (const auto& u : delic) c.pouzitePrvky[u.id] = 1;
+  for (const auto& u : delic)
+    if (u.id <= orb::kMaxPrvkov) c.pouzitePrvky[u.id] = 1;  // not the connectors
   const auto prisna = orb::ulohaZoSimulacie({predpovedane}, 1);
   const auto volna = orb::ulohaZoSimulacie({predpovedane}, 10);
   c.reset();
