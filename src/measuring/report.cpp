@@ -1,5 +1,6 @@
 #include "measuring/report.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,8 +55,7 @@ QString escapujHtml(const QString& s) {
 
 QString generujZoznamPrvkov() {
   const auto& c = cv();
-  QString r = QStringLiteral(
-      "<table border=\"1\"><tr><th>#</th><th>Názov</th><th>Hodnota</th><th>Popis</th></tr>");
+  QString r = QCoreApplication::translate("Report", "<table border=\"1\"><tr><th>#</th><th>Názov</th><th>Hodnota</th><th>Popis</th></tr>");
   int n = 1;
   for (int id = 1; id <= kMaxPrvkov; ++id) {
     const prvok& p = c.katalogPrvkov[id];
@@ -73,7 +73,7 @@ QString generujZoznamPrvkov() {
 QString generujTabulkuMerania() {
   const auto& c = cv();
   const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
-  QString r = QStringLiteral("<table border=\"1\"><tr><th>Názov</th>");
+  QString r = QCoreApplication::translate("Report", "<table border=\"1\"><tr><th>Názov</th>");
   for (int k = 1; k <= n; ++k) r += QStringLiteral("<th>") + QString::number(k) + QStringLiteral(".</th>");
   r += QStringLiteral("</tr>");
 

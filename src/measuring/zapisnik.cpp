@@ -2,6 +2,7 @@
 
 #include "measuring/zaznam.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -267,31 +268,31 @@ struct Otvarac {
   void nedostupny(const QString& dovod) {
     zatvorDb();
     o.stav = Otvorenie::Stav::Nedostupny;
-    o.sprava = QStringLiteral("Zápisník meraní %1 sa nedá použiť: %2\nProgram pracuje ďalej bez neho; "
+    o.sprava = QCoreApplication::translate("Zapisnik", "Zápisník meraní %1 sa nedá použiť: %2\nProgram pracuje ďalej bez neho; "
                               "merania sa nezapisujú.")
                    .arg(QDir::toNativeSeparators(cesta), dovod);
   }
 
   void spusti() {
     const QFileInfo f(cesta);
-    if (!QDir().mkpath(f.absolutePath())) return nedostupny(QStringLiteral("priečinok sa nedá vytvoriť."));
+    if (!QDir().mkpath(f.absolutePath())) return nedostupny(QCoreApplication::translate("Zapisnik", "priečinok sa nedá vytvoriť."));
     // One running program per notebook; the lock of a program that was killed is taken over.
     zamok = std::make_unique<QLockFile>(cesta + QStringLiteral(".lock"));
     zamok->setStaleLockTime(0);
     if (!zamok->tryLock(0)) {
       const bool iny = zamok->error() == QLockFile::LockFailedError;
       zamok.reset();
-      return nedostupny(iny ? QStringLiteral("používa ho iný spustený program Orbeta.")
-                            : QStringLiteral("do priečinka sa nedá zapisovať."));
+      return nedostupny(iny ? QCoreApplication::translate("Zapisnik", "používa ho iný spustený program Orbeta.")
+                            : QCoreApplication::translate("Zapisnik", "do priečinka sa nedá zapisovať."));
     }
     if (f.exists() ? !f.isWritable() : !QFileInfo(f.absolutePath()).isWritable())
-      return nedostupny(QStringLiteral("do súboru sa nedá zapisovať."));
+      return nedostupny(QCoreApplication::translate("Zapisnik", "do súboru sa nedá zapisovať."));
     if (!f.exists()) {
       // Created empty with the owner's rights alone; SQLite gives its journal files the same.
       QFile novy(cesta);
       if (!novy.open(QIODevice::WriteOnly) ||
           !novy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return nedostupny(QStringLiteral("súbor sa nedá vytvoriť."));
+        return nedostupny(QCoreApplication::translate("Zapisnik", "súbor sa nedá vytvoriť."));
     }
     for (int pokus = 0; pokus < 2; ++pokus) {
       try {
@@ -301,20 +302,20 @@ struct Otvarac {
         return;
       } catch (const ChybaSql& e) {
         zatvorDb();
-        if (e.zamknuty()) return nedostupny(QStringLiteral("je zamknutý iným programom."));
-        if (!e.poskodeny() || pokus > 0) return nedostupny(QStringLiteral("chyba SQLite: ") + QString::fromUtf8(e.what()));
+        if (e.zamknuty()) return nedostupny(QCoreApplication::translate("Zapisnik", "je zamknutý iným programom."));
+        if (!e.poskodeny() || pokus > 0) return nedostupny(QCoreApplication::translate("Zapisnik", "chyba SQLite: ") + QString::fromUtf8(e.what()));
         const QString odlozeny = odloz();
-        if (odlozeny.isEmpty()) return nedostupny(QStringLiteral("je poškodený a nedá sa odložiť."));
+        if (odlozeny.isEmpty()) return nedostupny(QCoreApplication::translate("Zapisnik", "je poškodený a nedá sa odložiť."));
         QFile novy(cesta);
         if (!novy.open(QIODevice::WriteOnly) ||
             !novy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-          return nedostupny(QStringLiteral("súbor sa nedá vytvoriť."));
+          return nedostupny(QCoreApplication::translate("Zapisnik", "súbor sa nedá vytvoriť."));
         o.stav = Otvorenie::Stav::NovyZaPoskodeny;
-        o.sprava = QStringLiteral("Zápisník meraní bol poškodený. Je odložený ako\n%1\na merania sa zapisujú do "
+        o.sprava = QCoreApplication::translate("Zapisnik", "Zápisník meraní bol poškodený. Je odložený ako\n%1\na merania sa zapisujú do "
                                   "nového.")
                        .arg(QDir::toNativeSeparators(odlozeny));
       } catch (const std::exception&) {
-        return nedostupny(QStringLiteral("je z novšej verzie programu."));
+        return nedostupny(QCoreApplication::translate("Zapisnik", "je z novšej verzie programu."));
       }
     }
   }
@@ -347,7 +348,7 @@ void Zapisnik::otvor(const QString& cesta, QObject* kontext, std::function<void(
           if (!ob.schema.isEmpty() || !ob.ulozene.empty()) ot.o.obnova = std::move(ob);
           // Its session that never ended says why in the list.
           vykonaj(db, QStringLiteral("UPDATE relacie SET dovod = ? WHERE beh = ? AND koniec IS NULL AND dovod IS NULL"),
-                  {QStringLiteral("program sa nečakane skončil"), beh});
+                  {QCoreApplication::translate("Zapisnik", "program sa nečakane skončil"), beh});
         }
         const QDateTime teraz = QDateTime::currentDateTime();
         stav_->beh = vykonaj(db, QStringLiteral("INSERT INTO behy(zaciatok, cisty) VALUES(?, 0)"), {textCasu(teraz)})
@@ -358,8 +359,8 @@ void Zapisnik::otvor(const QString& cesta, QObject* kontext, std::function<void(
         stav_->spojenie = ot.spojenie;
         stav_->zamok = std::move(ot.zamok);
       } catch (const ChybaSql& e) {
-        ot.nedostupny(e.zamknuty() ? QStringLiteral("je zamknutý iným programom.")
-                                   : QStringLiteral("chyba SQLite: ") + QString::fromUtf8(e.what()));
+        ot.nedostupny(e.zamknuty() ? QCoreApplication::translate("Zapisnik", "je zamknutý iným programom.")
+                                   : QCoreApplication::translate("Zapisnik", "chyba SQLite: ") + QString::fromUtf8(e.what()));
       }
     }
     {
@@ -413,7 +414,7 @@ void Zapisnik::beh() {
           QPointer<QObject> k = kontextChyby_;
           auto f = chyba_;
           const QString text =
-              QStringLiteral("Do zápisníka meraní %1 sa nedá zapisovať: %2\nProgram pracuje ďalej bez neho; "
+              QCoreApplication::translate("Zapisnik", "Do zápisníka meraní %1 sa nedá zapisovať: %2\nProgram pracuje ďalej bez neho; "
                              "merania sa nezapisujú.")
                   .arg(QDir::toNativeSeparators(cesta_), chyba);
           QMetaObject::invokeMethod(k, [k, f, text] { if (k) f(text); }, Qt::QueuedConnection);
@@ -531,7 +532,7 @@ void Zapisnik::uzavri() {
   pridaj([](Stav& s) {
     if (s.relacia)
       vykonaj(s.db(), QStringLiteral("UPDATE relacie SET koniec = ?, dovod = ? WHERE id = ? AND koniec IS NULL"),
-              {textCasu(QDateTime::currentDateTime()), QStringLiteral("zatvorenie programu"), s.relacia});
+              {textCasu(QDateTime::currentDateTime()), QCoreApplication::translate("Zapisnik", "zatvorenie programu"), s.relacia});
     vykonaj(s.db(), QStringLiteral("UPDATE behy SET cisty = 1 WHERE id = ?"), {s.beh});
   });
 }
