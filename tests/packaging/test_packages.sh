@@ -75,6 +75,10 @@ over "orbeta's files" ma "$tmp/klient.txt" \
 over "orbeta's prediction: its worker beside the program, the models it simulates with" ma "$tmp/klient.txt" \
   /usr/lib/orbeta/orbeta-labsim /usr/share/orbeta/simulacia/modely.lib /usr/share/orbeta/simulacia/simulacia.ini \
   /usr/share/orbeta/simulacia/katalog.txt
+over "orbeta's English translation, where the installed program looks for it" ma "$tmp/klient.txt" \
+  /usr/share/orbeta/translations/orbeta_en.qm
+over "orbeta depends on Qt's translations for Qt's own dialogs" \
+  bash -c 'dpkg-deb -f "$0" Depends | grep -q "qt6-translations-l10n"' "${klient[0]}"
 over "orbeta depends on ngspice for its prediction" bash -c 'dpkg-deb -f "$0" Depends | grep -q "libngspice"' "${klient[0]}"
 over "orbeta-lab's files" ma "$tmp/lab.txt" \
   /usr/bin/orbeta-lab /usr/lib/orbeta-lab/orbeta-lab /usr/lib/orbeta-lab/orbeta-labsim \
