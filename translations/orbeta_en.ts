@@ -1157,7 +1157,7 @@ No program opened it. Open the file “%2” of that folder in a browser.</trans
     </message>
     <message>
         <source>&amp;Nastavenia</source>
-        <translation>S&amp;ettings</translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>&amp;Zavrieť program</source>

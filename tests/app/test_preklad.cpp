@@ -207,7 +207,7 @@ TEST_P(Anglicky, TheMainWindowsMenusAndTheLoginDialogSpeakEnglish) {
   EXPECT_EQ(f.Schma1->title(), QStringLiteral("&Schema"));
   EXPECT_EQ(f.Oprogame1->text(), QStringLiteral("&About"));
   EXPECT_EQ(f.Novschma1->text(), QStringLiteral("&New schema"));
-  EXPECT_EQ(f.N1->text(), QStringLiteral("S&ettings"));
+  EXPECT_EQ(f.N1->text(), QStringLiteral("&Settings"));
   EXPECT_EQ(f.Uloha1->title(), QStringLiteral("&Task"));
   EXPECT_EQ(f.Label5->text(), QStringLiteral("add"));
   EXPECT_EQ(cv().nazvyTypov[0], QStringLiteral("DC voltage source"));
