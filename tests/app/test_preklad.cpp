@@ -33,6 +33,7 @@
 #include "common/testserver.h"
 #include "config/jazyk.h"
 #include "measuring/uMeasuring.h"
+#include "schema/ulozenykatalog.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
 
@@ -159,6 +160,20 @@ TEST_P(VJazyku, EveryCaptionFitsItsControlInEveryWindow) {
     orbtest::nastavStav(stav);
     EXPECT_EQ(nesediaceNaStrankach(o.Form1), std::vector<std::string>{});
   }
+  // The top bar's note of the catalogue in use without the laboratory: the installed one, then
+  // one kept from an earlier connection.
+  orbtest::nastavStav(1);
+  TForm1& f = *o.Form1;
+  cv().katalogPrvkov = Katalog{};
+  f.nahradnyKatalog();
+  ASSERT_TRUE(f.zdrojKatalogu->isVisibleTo(&f));
+  EXPECT_EQ(nesediace(&f), std::vector<std::string>{});
+  const QString zaloha = f.zdrojKatalogu->text();
+  ASSERT_TRUE(ulozKatalog(suborKatalogu(cv().pracovnyAdresar, cv().adresaServera), cv().katalogPrvkov, cv().pripojenePrvky));
+  cv().katalogPrvkov = Katalog{};
+  f.nahradnyKatalog();
+  EXPECT_NE(f.zdrojKatalogu->text(), zaloha);
+  EXPECT_EQ(nesediace(&f), std::vector<std::string>{});
 }
 
 TEST_P(VJazyku, TheWindowsKeepTheirSizes) {
