@@ -32,8 +32,8 @@ namespace {
 
 struct Preklady {
   QString jazyk = kSlovencina;
-  PrekladQt qt;            // Qt's own dialogs (file dialogs, message box buttons)
-  QTranslator program;     // the program's texts; not installed for Slovak
+  PrekladQt qt;         // Qt's own dialogs (file dialogs, message box buttons)
+  QTranslator program;  // the program's texts; not installed for Slovak
 };
 
 Preklady& preklady() {

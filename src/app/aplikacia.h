@@ -23,7 +23,6 @@ class OrbApplication : public QApplication {
  public:
   OrbApplication(int& argc, char** argv);
   bool notify(QObject* prijemca, QEvent* udalost) override;
-
 };
 
 // The interface's language for this run (config/jazyk.h): the program's translation, none for

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QFileDialog>
-#include <QCoreApplication>
 #include <QInputDialog>
 #include <QRegularExpression>
 #include <QSettings>
@@ -218,7 +217,8 @@ std::optional<std::vector<std::array<QString, siete::kZdrojov>>> rozoberKroky(co
       bool ok = false;
       hodnota.toDouble(&ok);
       if (!s || s->skupina != siete::Skupina::Zdroj || !ok) {
-        chyba = QCoreApplication::translate("orb::TForm1", "„%1“ nie je nastavenie zdroja (napríklad U1=10).").arg(polozka);
+        chyba =
+            QCoreApplication::translate("orb::TForm1", "„%1“ nie je nastavenie zdroja (napríklad U1=10).").arg(polozka);
         return std::nullopt;
       }
       z[s->index - 1] = hodnota;

@@ -63,7 +63,8 @@ void inicializujTexty() {
   c.textOdpojit = QCoreApplication::translate("Texty", "Odpojiť");
   c.textServerObsadeny = QCoreApplication::translate("Texty", "Server je obsadený");
   c.textPrepojovaciePrvky = QCoreApplication::translate("Texty", "Prepojovacie prvky");
-  for (size_t i = 0; i < c.nazvyTypov.size(); ++i) c.nazvyTypov[i] = QCoreApplication::translate("Texty", kNazvyTypov[i]);
+  for (size_t i = 0; i < c.nazvyTypov.size(); ++i)
+    c.nazvyTypov[i] = QCoreApplication::translate("Texty", kNazvyTypov[i]);
   c.pracovnyAdresar = QDir::currentPath();
 }
 

@@ -40,7 +40,9 @@ QString popisSchemy() {
   QStringList mena;
   for (const siete::Slot& s : siete::sloty())
     if (c.pouzitePrvky[s.id] == 1) mena << QString::fromStdString(siete::oznacenieSlotu(s));
-  return QCoreApplication::translate("orb::Zaznamnik", "%1 (%2 prvkov)").arg(mena.join(QLatin1Char(' '))).arg(c.pocetUmiestneni);
+  return QCoreApplication::translate("orb::Zaznamnik", "%1 (%2 prvkov)")
+      .arg(mena.join(QLatin1Char(' ')))
+      .arg(c.pocetUmiestneni);
 }
 
 QString textVysledku(const Uloha& u) {
@@ -206,14 +208,16 @@ bool schemaNaPlochu(TForm1* okno, const QByteArray& obsah) {
   if (!okno) return false;
   if (Relacia::meria()) {
     zobrazChybu(QCoreApplication::translate("orb::Zaznamnik", "Načítanie schémy"),
-                QCoreApplication::translate("orb::Zaznamnik", "Počas merania sa schéma nedá zmeniť. Načítajte ju po skončení merania."));
+                QCoreApplication::translate("orb::Zaznamnik",
+                                            "Počas merania sa schéma nedá zmeniť. Načítajte ju po skončení merania."));
     return false;
   }
   NacitanaSchema n;
   try {
     n = rozoberSchemu(obsah);
   } catch (const ChybaSuboru&) {
-    zobrazChybu(QCoreApplication::translate("orb::Zaznamnik", "Načítanie schémy"), QCoreApplication::translate("orb::Zaznamnik", "Schéma v zápisníku meraní je neúplná."));
+    zobrazChybu(QCoreApplication::translate("orb::Zaznamnik", "Načítanie schémy"),
+                QCoreApplication::translate("orb::Zaznamnik", "Schéma v zápisníku meraní je neúplná."));
     return false;
   }
   okno->nahradSchemu(n.sloty);

@@ -36,9 +36,10 @@ class ModelRelacii : public QAbstractTableModel {
   int columnCount(const QModelIndex& p) const override { return p.isValid() ? 0 : 5; }
   QVariant headerData(int s, Qt::Orientation o, int rola) const override {
     if (o != Qt::Horizontal || rola != Qt::DisplayRole) return QAbstractTableModel::headerData(s, o, rola);
-    static const char* const h[] = {QT_TRANSLATE_NOOP("orb::TZaznamy", "Dátum"), QT_TRANSLATE_NOOP("orb::TZaznamy", "Schéma"),
-                                    QT_TRANSLATE_NOOP("orb::TZaznamy", "Hodnôt"), QT_TRANSLATE_NOOP("orb::TZaznamy", "Uložených"),
-                                    QT_TRANSLATE_NOOP("orb::TZaznamy", "Úloha")};
+    static const char* const h[] = {
+        QT_TRANSLATE_NOOP("orb::TZaznamy", "Dátum"), QT_TRANSLATE_NOOP("orb::TZaznamy", "Schéma"),
+        QT_TRANSLATE_NOOP("orb::TZaznamy", "Hodnôt"), QT_TRANSLATE_NOOP("orb::TZaznamy", "Uložených"),
+        QT_TRANSLATE_NOOP("orb::TZaznamy", "Úloha")};
     return QCoreApplication::translate("orb::TZaznamy", h[s]);
   }
   QVariant data(const QModelIndex& i, int rola) const override {

@@ -61,7 +61,8 @@ QString adresarPrekladov() {
   const QString tu = QCoreApplication::applicationDirPath();
   // Built: build/translations beside build/orbeta; installed: <prefix>/lib/orbeta/orbeta and
   // <prefix>/share/orbeta/translations.
-  for (const QString& c : {tu + QStringLiteral("/translations"), tu + QStringLiteral("/../../share/orbeta/translations")})
+  for (const QString& c :
+       {tu + QStringLiteral("/translations"), tu + QStringLiteral("/../../share/orbeta/translations")})
     if (QFileInfo(c).isDir()) return QDir(c).absolutePath();
   return {};
 }

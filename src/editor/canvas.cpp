@@ -50,9 +50,12 @@ bool jePrvokKatalogu(int id) { return id >= 1 && id <= kMaxPrvkov; }
 
 QImage dekodujLogo() {
   QFile f(QStringLiteral(":/logo"));
-  if (!f.open(QIODevice::ReadOnly)) throw ChybaObrazka(QCoreApplication::translate("Canvas", "Logo sa nepodarilo načítať").toStdString());
+  if (!f.open(QIODevice::ReadOnly))
+    throw ChybaObrazka(QCoreApplication::translate("Canvas", "Logo sa nepodarilo načítať").toStdString());
   DekodovanyObrazok d = dekodujJpeg(f.readAll());
-  if (d.obraz.isNull()) throw ChybaObrazka((QCoreApplication::translate("Canvas", "Logo sa nepodarilo dekódovať: ") + d.chyba).toStdString());
+  if (d.obraz.isNull())
+    throw ChybaObrazka(
+        (QCoreApplication::translate("Canvas", "Logo sa nepodarilo dekódovať: ") + d.chyba).toStdString());
   return std::move(d.obraz);
 }
 
@@ -90,7 +93,8 @@ QByteArray citajSubor(const QString& cesta) {
   } zavri{fd};
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (64 << 20))
-    throw ChybaObrazka(QCoreApplication::translate("Canvas", "Obrázok %1 nie je čitateľný súbor").arg(cesta).toStdString());
+    throw ChybaObrazka(
+        QCoreApplication::translate("Canvas", "Obrázok %1 nie je čitateľný súbor").arg(cesta).toStdString());
   QByteArray b(qsizetype(st.st_size), Qt::Uninitialized);
   qsizetype precitane = 0;
   while (precitane < b.size()) {
@@ -108,7 +112,8 @@ QByteArray citajSubor(const QString& cesta) {
 QImage nacitajObrazok(const QString& cesta) {
   const QImage o = dekodujBmp(citajSubor(cesta));
   if (o.isNull())
-    throw ChybaObrazka(QCoreApplication::translate("Canvas", "Obrázok %1 nie je čitateľný obrázok BMP").arg(cesta).toStdString());
+    throw ChybaObrazka(
+        QCoreApplication::translate("Canvas", "Obrázok %1 nie je čitateľný obrázok BMP").arg(cesta).toStdString());
   return o;
 }
 

@@ -61,7 +61,8 @@ void zobrazOdmietnutia(const VysledokUpravy& v) {
     switch (o) {
       case Odmietnutie::PlnaSchema:
         zobrazChybu(QCoreApplication::translate("orb::TForm1", "Plná schéma"),
-                    QCoreApplication::translate("orb::TForm1", "Schéma už obsahuje %1 prvkov, viac sa do nej nezmestí. Prvok nebol pridaný.")
+                    QCoreApplication::translate(
+                        "orb::TForm1", "Schéma už obsahuje %1 prvkov, viac sa do nej nezmestí. Prvok nebol pridaný.")
                         .arg(kMaxUmiestneni));
         break;
       case Odmietnutie::Prekryvanie:

@@ -27,7 +27,9 @@ QString textOdchylky(const OcakavanaHodnota& o, const Porovnanie& p) {
 
 QString htmlUlohy(const Uloha& u, const std::vector<StavKroku>& st) {
   QString t = QCoreApplication::translate("HtmlUlohy", "<h2>Úloha: %1</h2>").arg(escapujHtml(u.nazov));
-  t += QCoreApplication::translate("HtmlUlohy", "<table border=\"1\"><tr><th>Krok</th><th>Prístroj</th><th>Očakávané</th><th>Namerané</th>"
+  t += QCoreApplication::translate(
+      "HtmlUlohy",
+      "<table border=\"1\"><tr><th>Krok</th><th>Prístroj</th><th>Očakávané</th><th>Namerané</th>"
       "<th>Odchýlka</th><th>Splnené</th></tr>");
   int splnene = 0;
   for (size_t i = 0; i < u.kroky.size(); ++i) {
@@ -36,8 +38,10 @@ QString htmlUlohy(const Uloha& u, const std::vector<StavKroku>& st) {
     splnene += s.splneny ? 1 : 0;
     const QString krok = QStringLiteral("<tr><td align=\"center\">%1</td>").arg(i + 1);
     if (k.ocakavane.empty())
-      t += krok + QStringLiteral("<td></td><td></td><td>%1</td><td></td><td align=\"center\">%2</td></tr>")
-                      .arg(s.meranie ? QCoreApplication::translate("HtmlUlohy", "meranie %1").arg(s.meranie) : QString(), znacka(s.splneny));
+      t +=
+          krok + QStringLiteral("<td></td><td></td><td>%1</td><td></td><td align=\"center\">%2</td></tr>")
+                     .arg(s.meranie ? QCoreApplication::translate("HtmlUlohy", "meranie %1").arg(s.meranie) : QString(),
+                          znacka(s.splneny));
     for (size_t j = 0; j < k.ocakavane.size(); ++j) {
       const OcakavanaHodnota& o = k.ocakavane[j];
       const Porovnanie p = s.meranie ? s.hodnoty[j] : Porovnanie{};
@@ -47,7 +51,9 @@ QString htmlUlohy(const Uloha& u, const std::vector<StavKroku>& st) {
                            escapujHtml(textOdchylky(o, p)), znacka(p.ok));
     }
   }
-  t += QCoreApplication::translate("HtmlUlohy", "</table><p>Splnené: %1 z %2 krokov</p>").arg(splnene).arg(u.kroky.size());
+  t += QCoreApplication::translate("HtmlUlohy", "</table><p>Splnené: %1 z %2 krokov</p>")
+           .arg(splnene)
+           .arg(u.kroky.size());
   return t;
 }
 
@@ -78,7 +84,8 @@ QString htmlPaneluUlohy(const Uloha& u, const std::vector<StavKroku>& stavy, con
       }
       if (static_cast<int>(i) == aktivny) {
         const Porovnanie p = porovnaj(o, *zive);
-        b += p.namerane ? QCoreApplication::translate("HtmlUlohy", "; teraz %1 %2").arg(escapujHtml(textVeliciny(*p.namerane, o.idPrvku)), znacka(p.ok))
+        b += p.namerane ? QCoreApplication::translate("HtmlUlohy", "; teraz %1 %2")
+                              .arg(escapujHtml(textVeliciny(*p.namerane, o.idPrvku)), znacka(p.ok))
                         : QCoreApplication::translate("HtmlUlohy", "; teraz —");
       }
     }

@@ -55,7 +55,8 @@ QString escapujHtml(const QString& s) {
 
 QString generujZoznamPrvkov() {
   const auto& c = cv();
-  QString r = QCoreApplication::translate("Report", "<table border=\"1\"><tr><th>#</th><th>Názov</th><th>Hodnota</th><th>Popis</th></tr>");
+  QString r = QCoreApplication::translate(
+      "Report", "<table border=\"1\"><tr><th>#</th><th>Názov</th><th>Hodnota</th><th>Popis</th></tr>");
   int n = 1;
   for (int id = 1; id <= kMaxPrvkov; ++id) {
     const prvok& p = c.katalogPrvkov[id];

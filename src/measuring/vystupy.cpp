@@ -111,7 +111,8 @@ QByteArray csvHodnot() {
   QString t = QCoreApplication::translate("Vystupy", "Meranie");
   for (const auto& s : stlpce) {
     t += QLatin1Char(';') + poleCsv(s.hlavicka);
-    if (predpovede && s.merac) t += QLatin1Char(';') + poleCsv(s.hlavicka + QCoreApplication::translate("Vystupy", " predpoveď"));
+    if (predpovede && s.merac)
+      t += QLatin1Char(';') + poleCsv(s.hlavicka + QCoreApplication::translate("Vystupy", " predpoveď"));
   }
   t += QStringLiteral("\r\n");
   for (int k = 1; k <= n; ++k) {
@@ -200,7 +201,8 @@ QString grafMerani() {
 
   const double vyska = kNadpis + kVyskaPanelu * double(panely.size()) + 24;
   const QString nadpis = escapujHtml(QCoreApplication::translate("Vystupy", "Priebeh nameraných hodnôt"));
-  QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
+  QString svg = QStringLiteral(
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
                     "font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"12\">"
                     "<title>%4</title>"
                     "<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"#ffffff\"/>"
@@ -279,7 +281,8 @@ QString grafMerani() {
     svg += QStringLiteral("</g>");
   }
   svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
-             .arg(n1((kVlavo + kVpravo) / 2), n1(vyska - 8), escapujHtml(QCoreApplication::translate("Vystupy", "Číslo merania")));
+             .arg(n1((kVlavo + kVpravo) / 2), n1(vyska - 8),
+                  escapujHtml(QCoreApplication::translate("Vystupy", "Číslo merania")));
   svg += QStringLiteral("</svg>");
   return QStringLiteral("<div class=\"graf\">") + svg + QStringLiteral("</div>");
 }

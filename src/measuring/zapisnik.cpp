@@ -268,14 +268,16 @@ struct Otvarac {
   void nedostupny(const QString& dovod) {
     zatvorDb();
     o.stav = Otvorenie::Stav::Nedostupny;
-    o.sprava = QCoreApplication::translate("Zapisnik", "Zápisník meraní %1 sa nedá použiť: %2\nProgram pracuje ďalej bez neho; "
-                              "merania sa nezapisujú.")
+    o.sprava = QCoreApplication::translate("Zapisnik",
+                                           "Zápisník meraní %1 sa nedá použiť: %2\nProgram pracuje ďalej bez neho; "
+                                           "merania sa nezapisujú.")
                    .arg(QDir::toNativeSeparators(cesta), dovod);
   }
 
   void spusti() {
     const QFileInfo f(cesta);
-    if (!QDir().mkpath(f.absolutePath())) return nedostupny(QCoreApplication::translate("Zapisnik", "priečinok sa nedá vytvoriť."));
+    if (!QDir().mkpath(f.absolutePath()))
+      return nedostupny(QCoreApplication::translate("Zapisnik", "priečinok sa nedá vytvoriť."));
     // One running program per notebook; the lock of a program that was killed is taken over.
     zamok = std::make_unique<QLockFile>(cesta + QStringLiteral(".lock"));
     zamok->setStaleLockTime(0);
@@ -303,17 +305,21 @@ struct Otvarac {
       } catch (const ChybaSql& e) {
         zatvorDb();
         if (e.zamknuty()) return nedostupny(QCoreApplication::translate("Zapisnik", "je zamknutý iným programom."));
-        if (!e.poskodeny() || pokus > 0) return nedostupny(QCoreApplication::translate("Zapisnik", "chyba SQLite: ") + QString::fromUtf8(e.what()));
+        if (!e.poskodeny() || pokus > 0)
+          return nedostupny(QCoreApplication::translate("Zapisnik", "chyba SQLite: ") + QString::fromUtf8(e.what()));
         const QString odlozeny = odloz();
-        if (odlozeny.isEmpty()) return nedostupny(QCoreApplication::translate("Zapisnik", "je poškodený a nedá sa odložiť."));
+        if (odlozeny.isEmpty())
+          return nedostupny(QCoreApplication::translate("Zapisnik", "je poškodený a nedá sa odložiť."));
         QFile novy(cesta);
         if (!novy.open(QIODevice::WriteOnly) ||
             !novy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
           return nedostupny(QCoreApplication::translate("Zapisnik", "súbor sa nedá vytvoriť."));
         o.stav = Otvorenie::Stav::NovyZaPoskodeny;
-        o.sprava = QCoreApplication::translate("Zapisnik", "Zápisník meraní bol poškodený. Je odložený ako\n%1\na merania sa zapisujú do "
-                                  "nového.")
-                       .arg(QDir::toNativeSeparators(odlozeny));
+        o.sprava =
+            QCoreApplication::translate("Zapisnik",
+                                        "Zápisník meraní bol poškodený. Je odložený ako\n%1\na merania sa zapisujú do "
+                                        "nového.")
+                .arg(QDir::toNativeSeparators(odlozeny));
       } catch (const std::exception&) {
         return nedostupny(QCoreApplication::translate("Zapisnik", "je z novšej verzie programu."));
       }
@@ -359,8 +365,9 @@ void Zapisnik::otvor(const QString& cesta, QObject* kontext, std::function<void(
         stav_->spojenie = ot.spojenie;
         stav_->zamok = std::move(ot.zamok);
       } catch (const ChybaSql& e) {
-        ot.nedostupny(e.zamknuty() ? QCoreApplication::translate("Zapisnik", "je zamknutý iným programom.")
-                                   : QCoreApplication::translate("Zapisnik", "chyba SQLite: ") + QString::fromUtf8(e.what()));
+        ot.nedostupny(e.zamknuty()
+                          ? QCoreApplication::translate("Zapisnik", "je zamknutý iným programom.")
+                          : QCoreApplication::translate("Zapisnik", "chyba SQLite: ") + QString::fromUtf8(e.what()));
       }
     }
     {
@@ -413,10 +420,11 @@ void Zapisnik::beh() {
         if (kontextChyby_ && chyba_) {
           QPointer<QObject> k = kontextChyby_;
           auto f = chyba_;
-          const QString text =
-              QCoreApplication::translate("Zapisnik", "Do zápisníka meraní %1 sa nedá zapisovať: %2\nProgram pracuje ďalej bez neho; "
-                             "merania sa nezapisujú.")
-                  .arg(QDir::toNativeSeparators(cesta_), chyba);
+          const QString text = QCoreApplication::translate(
+                                   "Zapisnik",
+                                   "Do zápisníka meraní %1 sa nedá zapisovať: %2\nProgram pracuje ďalej bez neho; "
+                                   "merania sa nezapisujú.")
+                                   .arg(QDir::toNativeSeparators(cesta_), chyba);
           QMetaObject::invokeMethod(k, [k, f, text] { if (k) f(text); }, Qt::QueuedConnection);
         }
       }
@@ -532,7 +540,8 @@ void Zapisnik::uzavri() {
   pridaj([](Stav& s) {
     if (s.relacia)
       vykonaj(s.db(), QStringLiteral("UPDATE relacie SET koniec = ?, dovod = ? WHERE id = ? AND koniec IS NULL"),
-              {textCasu(QDateTime::currentDateTime()), QCoreApplication::translate("Zapisnik", "zatvorenie programu"), s.relacia});
+              {textCasu(QDateTime::currentDateTime()), QCoreApplication::translate("Zapisnik", "zatvorenie programu"),
+               s.relacia});
     vykonaj(s.db(), QStringLiteral("UPDATE behy SET cisty = 1 WHERE id = ?"), {s.beh});
   });
 }

@@ -37,7 +37,9 @@ int32_t naCislo(const QString& pole) {
     if (!znamienko && !(c >= u'0' && c <= u'9')) ok = false;
   }
   const int32_t n = ok ? pole.toInt(&ok, 10) : 0;
-  if (!ok) throw ChybaKonverzie(QCoreApplication::translate("Katalog", "„%1“ nie je platné celé číslo").arg(pole).toStdString());
+  if (!ok)
+    throw ChybaKonverzie(
+        QCoreApplication::translate("Katalog", "„%1“ nie je platné celé číslo").arg(pole).toStdString());
   return n;
 }
 
@@ -114,7 +116,8 @@ Katalog spracujPrvky(const QString& surova) {
   const QString text = odkodujOdpoved(surova);
   if (obsahujeError(text)) {
     // Backslash and "n" on purpose: the message shows them as two characters.
-    nastavChybu(QStringLiteral("Web error"), text + QCoreApplication::translate("Katalog", "\\nNepodarilo sa načítať databázu prvkov"));
+    nastavChybu(QStringLiteral("Web error"),
+                text + QCoreApplication::translate("Katalog", "\\nNepodarilo sa načítať databázu prvkov"));
     return {};
   }
   Katalog katalog = rozoberKatalog(text);
@@ -129,7 +132,8 @@ QString spracujPripojene(const QString& surova) {
   }
   const QString text = odkodujOdpoved(surova);
   if (obsahujeError(text)) {
-    nastavChybu(QCoreApplication::translate("Katalog", "Chyba spojenia"), QCoreApplication::translate("Katalog", "Nepodarilo sa načítať zoznam pripojených prvkov"));
+    nastavChybu(QCoreApplication::translate("Katalog", "Chyba spojenia"),
+                QCoreApplication::translate("Katalog", "Nepodarilo sa načítať zoznam pripojených prvkov"));
     return {};
   }
   cv().webOk = true;

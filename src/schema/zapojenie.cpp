@@ -21,10 +21,14 @@ using siete::jeVoltmeter;
 using siete::jeZdroj;
 
 QString riadokStlpec(int bunka) {
-  return QCoreApplication::translate("Zapojenie", "riadok %1, stĺpec %2").arg(siete::riadokBunky(bunka) + 1).arg(siete::stlpecBunky(bunka) + 1);
+  return QCoreApplication::translate("Zapojenie", "riadok %1, stĺpec %2")
+      .arg(siete::riadokBunky(bunka) + 1)
+      .arg(siete::stlpecBunky(bunka) + 1);
 }
 
-QString opisBunky(int bunka) { return QCoreApplication::translate("Zapojenie", "bunka %1, ").arg(bunka) + riadokStlpec(bunka); }
+QString opisBunky(int bunka) {
+  return QCoreApplication::translate("Zapojenie", "bunka %1, ").arg(bunka) + riadokStlpec(bunka);
+}
 
 QString nazovStrany(int strana) {
   switch (strana) {
@@ -36,7 +40,8 @@ QString nazovStrany(int strana) {
 }
 
 QString oznacenie(int id) {
-  if (const Konektor* k = konektor(id)) return QCoreApplication::translate("Zapojenie", "Spoj %1").arg(QLatin1String(k->nazov));
+  if (const Konektor* k = konektor(id))
+    return QCoreApplication::translate("Zapojenie", "Spoj %1").arg(QLatin1String(k->nazov));
   const QString o = jeKatalogovy(id) ? cv().katalogPrvkov[id].oznacenie : QString();
   return o.isEmpty() ? QCoreApplication::translate("Zapojenie", "Prvok %1").arg(id) : o;
 }
@@ -107,8 +112,9 @@ std::map<int, QString> riadkyPopisu() {
   std::vector<Svorka> svorky;
   for (const auto& p : s.prvky)
     for (int i = 0; i < p.pocet; ++i)
-      svorky.push_back({s.uzol(p.svorky[p.pouzite[i]]), p.index,
-                        QCoreApplication::translate("Zapojenie", "%1 svorka %2").arg(oznacenie(p.id)).arg(p.pouzite[i] + 1)});
+      svorky.push_back(
+          {s.uzol(p.svorky[p.pouzite[i]]), p.index,
+           QCoreApplication::translate("Zapojenie", "%1 svorka %2").arg(oznacenie(p.id)).arg(p.pouzite[i] + 1)});
   auto naUzle = [&](int uzol, int okrem) {
     QStringList kto;
     for (const Svorka& v : svorky)
@@ -121,7 +127,8 @@ std::map<int, QString> riadkyPopisu() {
     QString r = QCoreApplication::translate("Zapojenie", "%1 (%2), %3, orientácia %4 (%5)")
                     .arg(oznacenie(p.id), druhPrvku(p.typ), riadokStlpec(p.bunka))
                     .arg(p.orientacia)
-                    .arg(siete::jeVodorovna(p.orientacia) ? QCoreApplication::translate("Zapojenie", "vodorovne") : QCoreApplication::translate("Zapojenie", "zvislo"));
+                    .arg(siete::jeVodorovna(p.orientacia) ? QCoreApplication::translate("Zapojenie", "vodorovne")
+                                                          : QCoreApplication::translate("Zapojenie", "zvislo"));
     for (int i = 0; i < p.pocet; ++i) {
       const int t = p.pouzite[i];
       const int bod = p.svorky[t];
@@ -129,19 +136,24 @@ std::map<int, QString> riadkyPopisu() {
       const QStringList kto = naUzle(s.uzol(bod), p.index);
       r += QCoreApplication::translate("Zapojenie", "; svorka %1 (%2): %3")
                .arg(t + 1)
-               .arg(nazovStrany(stranaVBunke(b, bod)),
-                    kto.isEmpty() ? QCoreApplication::translate("Zapojenie", "nepripojená") : kto.join(QStringLiteral(", ")));
+               .arg(nazovStrany(stranaVBunke(b, bod)), kto.isEmpty()
+                                                           ? QCoreApplication::translate("Zapojenie", "nepripojená")
+                                                           : kto.join(QStringLiteral(", ")));
     }
     riadky[p.index] = r;
   }
   for (const auto& k : s.spojky) {
-    QString r = QCoreApplication::translate("Zapojenie", "%1, %2, orientácia %3").arg(oznacenie(k.id), riadokStlpec(k.bunka)).arg(k.orientacia);
+    QString r = QCoreApplication::translate("Zapojenie", "%1, %2, orientácia %3")
+                    .arg(oznacenie(k.id), riadokStlpec(k.bunka))
+                    .arg(k.orientacia);
     QStringList uzly;
     for (const auto& skupina : k.skupiny) {
       const QStringList kto = naUzle(s.uzol(skupina[0]), -1);
-      uzly << (kto.isEmpty() ? QCoreApplication::translate("Zapojenie", "nevedie k prvku") : kto.join(QStringLiteral(", ")));
+      uzly << (kto.isEmpty() ? QCoreApplication::translate("Zapojenie", "nevedie k prvku")
+                             : kto.join(QStringLiteral(", ")));
     }
-    r += k.skupiny.size() > 1 ? QCoreApplication::translate("Zapojenie", "; kríži navzájom neprepojené vodiče: ") + uzly.join(QStringLiteral(" | "))
+    r += k.skupiny.size() > 1 ? QCoreApplication::translate("Zapojenie", "; kríži navzájom neprepojené vodiče: ") +
+                                    uzly.join(QStringLiteral(" | "))
                               : QCoreApplication::translate("Zapojenie", "; spája: ") + uzly.join(QString());
     riadky[k.index] = r;
   }
@@ -150,7 +162,8 @@ std::map<int, QString> riadkyPopisu() {
   for (const auto& vynechane : s.vynechane) {
     const int index = vynechane.first;
     const umiestnenie& u = c.schema[index + 1];
-    const QString kde = siete::jeNaMriezke(u.bunka) ? riadokStlpec(u.bunka) : QCoreApplication::translate("Zapojenie", "mimo mriežky");
+    const QString kde =
+        siete::jeNaMriezke(u.bunka) ? riadokStlpec(u.bunka) : QCoreApplication::translate("Zapojenie", "mimo mriežky");
     riadky[index] = QCoreApplication::translate("Zapojenie", "%1, %2, orientácia %3; nie je súčasťou zapojenia")
                         .arg(oznacenie(u.idPrvku), kde)
                         .arg(u.orientacia);
@@ -231,10 +244,12 @@ std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povo
     if (jedenUzol) {
       if (jeZdroj(p.typ))
         pridaj(p.index, Nalez::SkratZdroja, p.bunka, p.id,
-               QCoreApplication::translate("Zapojenie", "%1 (%2): svorky zdroja sú spojené nakrátko").arg(meno, opisBunky(p.bunka)));
+               QCoreApplication::translate("Zapojenie", "%1 (%2): svorky zdroja sú spojené nakrátko")
+                   .arg(meno, opisBunky(p.bunka)));
       else
         pridaj(p.index, Nalez::SkratPrvku, p.bunka, p.id,
-               QCoreApplication::translate("Zapojenie", "%1 (%2): všetky svorky sú spojené do jedného uzla").arg(meno, opisBunky(p.bunka)));
+               QCoreApplication::translate("Zapojenie", "%1 (%2): všetky svorky sú spojené do jedného uzla")
+                   .arg(meno, opisBunky(p.bunka)));
       continue;
     }
     const int a = uzol(p, 0), b = uzol(p, 1);
@@ -281,7 +296,8 @@ std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povo
       const umiestnenie& p = cv().schema[i];
       if (!jeKatalogovy(p.idPrvku) || std::ranges::find(*povolene, p.idPrvku) != povolene->end()) continue;
       pridaj(i - 1, Nalez::NepovolenyPrvok, p.bunka, p.idPrvku,
-             QCoreApplication::translate("Zapojenie", "%1 (%2): úloha tento prvok nepovoľuje").arg(oznacenie(p.idPrvku), opisBunky(p.bunka)));
+             QCoreApplication::translate("Zapojenie", "%1 (%2): úloha tento prvok nepovoľuje")
+                 .arg(oznacenie(p.idPrvku), opisBunky(p.bunka)));
     }
   }
   std::stable_sort(nalezy.begin(), nalezy.end(), [](const auto& x, const auto& y) { return x.first < y.first; });

@@ -56,10 +56,12 @@ PresunPrvku::PresunPrvku(int zBunky, int doBunky)
     : ZmenaSchemy(QCoreApplication::translate("ZmenaSchemy", "Presun prvku")), z_(zBunky), do_(doBunky) {}
 VysledokUpravy PresunPrvku::vykonaj() { return presunPrvok(z_, do_); }
 
-OtoceniePrvku::OtoceniePrvku(int bunka) : ZmenaSchemy(QCoreApplication::translate("ZmenaSchemy", "Otočenie prvku")), bunka_(bunka) {}
+OtoceniePrvku::OtoceniePrvku(int bunka)
+    : ZmenaSchemy(QCoreApplication::translate("ZmenaSchemy", "Otočenie prvku")), bunka_(bunka) {}
 VysledokUpravy OtoceniePrvku::vykonaj() { return otocPrvok(bunka_); }
 
-OdobratiePrvku::OdobratiePrvku(int bunka) : ZmenaSchemy(QCoreApplication::translate("ZmenaSchemy", "Odobratie prvku")), bunka_(bunka) {}
+OdobratiePrvku::OdobratiePrvku(int bunka)
+    : ZmenaSchemy(QCoreApplication::translate("ZmenaSchemy", "Odobratie prvku")), bunka_(bunka) {}
 VysledokUpravy OdobratiePrvku::vykonaj() {
   odoberPrvok(bunka_);
   return {};
@@ -72,7 +74,8 @@ VysledokUpravy NovaSchema::vykonaj() {
 }
 
 NacitanieSchemy::NacitanieSchemy(const Schema& sloty)
-    : ZmenaSchemy(QCoreApplication::translate("ZmenaSchemy", "Načítanie schémy")), sloty_(std::make_unique<Schema>(sloty)) {}
+    : ZmenaSchemy(QCoreApplication::translate("ZmenaSchemy", "Načítanie schémy")),
+      sloty_(std::make_unique<Schema>(sloty)) {}
 VysledokUpravy NacitanieSchemy::vykonaj() {
   nastavSchemu(*sloty_);
   sloty_.reset();  // the states before and after hold what a step needs

@@ -50,7 +50,8 @@ QPixmap hlavicka(int sirka, int vyska) {
   f.setBold(false);
   g.setFont(f);
   g.setPen(QColor(187, 230, 250));
-  g.drawText(QRect(0, vyska - 26, sirka, 18), Qt::AlignCenter, QCoreApplication::translate("orb::TForm3", "Prihlásenie"));
+  g.drawText(QRect(0, vyska - 26, sirka, 18), Qt::AlignCenter,
+             QCoreApplication::translate("orb::TForm3", "Prihlásenie"));
   return p;
 }
 

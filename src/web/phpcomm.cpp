@@ -22,7 +22,9 @@ QString textChybySpojenia(const ChybaSpojenia& e, const QString& adresa) {
     case ChybaSpojenia::Druh::CasVyprsal:
       return QCoreApplication::translate("Phpcomm", "Server laboratória %1 neodpovedá včas.").arg(adresa);
     case ChybaSpojenia::Druh::HttpStav:
-      return QCoreApplication::translate("Phpcomm", "Server laboratória %1 vrátil chybu HTTP %2.").arg(adresa).arg(e.httpStav());
+      return QCoreApplication::translate("Phpcomm", "Server laboratória %1 vrátil chybu HTTP %2.")
+          .arg(adresa)
+          .arg(e.httpStav());
     case ChybaSpojenia::Druh::Iny:
       break;
   }

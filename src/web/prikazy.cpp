@@ -27,9 +27,11 @@ bool odmietnutyKod(const QString& text) {
 }  // namespace
 
 // Kept in Slovak, the source language; ohlasOdmietnutie shows them translated.
-const QString kKoniecMerania = QString::fromUtf8(QT_TRANSLATE_NOOP("Prikazy", "Meranie bolo ukončené zo strany servera!"));
+const QString kKoniecMerania =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Prikazy", "Meranie bolo ukončené zo strany servera!"));
 // The laboratory's own wording for SetWish ("Meanie") is kept as it is.
-const QString kKoniecZelania = QString::fromUtf8(QT_TRANSLATE_NOOP("Prikazy", "Meanie bolo ukončené zo strany servera!"));
+const QString kKoniecZelania =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Prikazy", "Meanie bolo ukončené zo strany servera!"));
 
 Prikaz prikazPrihlasenia(const QString& login, const QString& heslo, const QString& spravaSchemy) {
   return {Skript::Sluzba,
@@ -70,7 +72,8 @@ int spracujStav(const QString& surova) {
   const int stav = text.trimmed().toInt(&cislo, 10);
   // A reply that is not a decimal integer carries no state; it counts as a failed poll.
   if (obsahujeError(text) || !cislo) {
-    nastavChybu(QCoreApplication::translate("Prikazy", "Chyba spojenia"), QCoreApplication::translate("Prikazy", "Chyba pri načítaní stavu servera"));
+    nastavChybu(QCoreApplication::translate("Prikazy", "Chyba spojenia"),
+                QCoreApplication::translate("Prikazy", "Chyba pri načítaní stavu servera"));
     return 0;
   }
   cv().webOk = true;
