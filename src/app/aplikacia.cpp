@@ -31,7 +31,6 @@ OrbApplication::OrbApplication(int& argc, char** argv) : QApplication(argc, argv
 namespace {
 
 struct Preklady {
-  QString jazyk = kSlovencina;
   PrekladQt qt;         // Qt's own dialogs (file dialogs, message box buttons)
   QTranslator program;  // the program's texts; not installed for Slovak
 };
@@ -47,7 +46,6 @@ bool nastavJazykRozhrania(const QString& jazyk) {
   auto& p = preklady();
   QCoreApplication::removeTranslator(&p.program);
   QCoreApplication::removeTranslator(&p.qt);
-  p.jazyk = kSlovencina;
   const bool znamy = jazykyRozhrania().contains(jazyk);
   const QString j = znamy ? jazyk : kSlovencina;
   bool ok = znamy;
@@ -57,14 +55,12 @@ bool nastavJazykRozhrania(const QString& jazyk) {
   }
   // Qt's dialogs follow the interface whatever the machine's locale; without Qt's file for the
   // language they stay in English.
-  const QString jazykQt = ok ? j : kSlovencina;
-  if (p.qt.load(QStringLiteral("qtbase_") + jazykQt, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  const QString platny = ok ? j : kSlovencina;
+  if (p.qt.load(QStringLiteral("qtbase_") + platny, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&p.qt);
-  if (ok) p.jazyk = j;
+  zapamatajJazykRozhrania(platny);
   return ok;
 }
-
-QString jazykRozhrania() { return preklady().jazyk; }
 
 QString PrekladQt::translate(const char* kontext, const char* text, const char* rozlisenie, int n) const {
   QString r = QTranslator::translate(kontext, text, rozlisenie, n);

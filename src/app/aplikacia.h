@@ -26,11 +26,10 @@ class OrbApplication : public QApplication {
 };
 
 // The interface's language for this run (config/jazyk.h): the program's translation, none for
-// Slovak, its source language, and Qt's own for its dialogs. Set before the windows are made;
-// an unknown language or a missing catalogue leaves the texts Slovak and gives false.
+// Slovak, its source language, and Qt's own for its dialogs; jazykRozhrania() tells it after.
+// Set before the windows are made; an unknown language or a missing catalogue leaves the texts
+// Slovak and gives false.
 bool nastavJazykRozhrania(const QString& jazyk);
-// The language set for this run; Slovak until one is set.
-QString jazykRozhrania();
 
 // What the catch does with a failure: a transport failure becomes the pending "Chyba spojenia"
 // (ohlasChybuSpojenia); anything else is shown in a message box. The program goes on.

@@ -57,6 +57,16 @@ QString jazykPriStarte(const QStringList& argumenty, const QString& adresar) {
   return jazykZArgumentov(argumenty).value_or(nacitajJazyk(adresar));
 }
 
+namespace {
+QString& jazykBehu() {
+  static QString j = kSlovencina;
+  return j;
+}
+}  // namespace
+
+QString jazykRozhrania() { return jazykBehu(); }
+void zapamatajJazykRozhrania(const QString& jazyk) { jazykBehu() = jazyk; }
+
 QString adresarPrekladov() {
   const QString tu = QCoreApplication::applicationDirPath();
   // Built: build/translations beside build/orbeta; installed: <prefix>/lib/orbeta/orbeta and

@@ -30,6 +30,11 @@ std::optional<QString> jazykZArgumentov(const QStringList& argumenty);
 // machine's locale plays no part.
 QString jazykPriStarte(const QStringList& argumenty, const QString& adresar);
 
+// The language this run speaks, recorded once the application has set it up
+// (nastavJazykRozhrania in app/aplikacia.h); Slovak until then.
+QString jazykRozhrania();
+void zapamatajJazykRozhrania(const QString& jazyk);
+
 // The folder of the program's translations: build/translations beside the built program,
 // <prefix>/share/orbeta/translations for the installed one; empty when there is none.
 QString adresarPrekladov();

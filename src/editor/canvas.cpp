@@ -18,6 +18,7 @@
 #include "app/bezpecne.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
+#include "config/jazyk.h"
 #include "editor/plocha.h"
 #include "schema/katalog.h"
 #include "schema/schema.h"
@@ -49,7 +50,9 @@ bool jePrvokKatalogu(int id) { return id >= 1 && id <= kMaxPrvkov; }
 }  // namespace
 
 QImage dekodujLogo() {
-  QFile f(QStringLiteral(":/logo"));
+  // The logo carries words: the interface's language has a picture of its own where there is one.
+  QFile f(QStringLiteral(":/logo_") + jazykRozhrania());
+  if (jazykRozhrania() == kSlovencina || !f.exists()) f.setFileName(QStringLiteral(":/logo"));
   if (!f.open(QIODevice::ReadOnly))
     throw ChybaObrazka(QCoreApplication::translate("Canvas", "Logo sa nepodarilo načítať").toStdString());
   DekodovanyObrazok d = dekodujJpeg(f.readAll());

@@ -32,6 +32,7 @@
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "config/jazyk.h"
+#include "editor/canvas.h"
 #include "measuring/uMeasuring.h"
 #include "schema/ulozenykatalog.h"
 #include "session/uLogin.h"
@@ -239,6 +240,12 @@ TEST_P(Anglicky, TheMainWindowsMenusAndTheLoginDialogSpeakEnglish) {
   EXPECT_EQ(login.Label4->text(), QStringLiteral(":: Password:"));
   EXPECT_EQ(login.Label2->text(), QStringLiteral(":: Log in ::"));
   EXPECT_EQ(login.Label1->text(), QStringLiteral(":: Close ::"));
+  // The logo's words too: a picture of its own, of the same size.
+  const QImage logo = dekodujLogo();
+  EXPECT_EQ(logo.size(), QSize(484, 183));
+  nastavJazykRozhrania(kSlovencina);
+  EXPECT_NE(logo, dekodujLogo());
+  nastavJazykRozhrania(QStringLiteral("en"));
   // Qt's own dialogs follow: the standard buttons in English, not in Slovak.
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
