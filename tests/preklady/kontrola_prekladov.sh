@@ -19,7 +19,7 @@ for ts in "$preklady"/*.ts; do
   meno=$(basename "$ts")
   cp "$ts" "$tmp/$meno"
   # The options the build's update_translations target uses (src/CMakeLists.txt).
-  if ! "$lupdate" -locations none -no-ui-lines "$src" -ts "$tmp/$meno" >"$tmp/vystup" 2>"$tmp/chyby"; then
+  if ! "$lupdate" -locations none -no-ui-lines -source-language sk_SK "$src" -ts "$tmp/$meno" >"$tmp/vystup" 2>"$tmp/chyby"; then
     echo "FAIL: $meno: lupdate failed" >&2
     cat "$tmp/chyby" >&2
     zle=1
