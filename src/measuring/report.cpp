@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "config/jazyk.h"
 #include "measuring/htmlulohy.h"
 #include "measuring/porovnanie.h"
 #include "measuring/ulozene.h"
@@ -238,6 +239,21 @@ QString adresarReportu(const QDateTime& t) {
   return QDir(cv().pracovnyAdresar).filePath(QStringLiteral("report-") + QString::number(dosCas(t)));
 }
 
+namespace {
+
+// The template in the interface's language where the working folder has one
+// ("template_en.html"), else "template.html", the user's own.
+QString suborSablony() {
+  const QDir d(cv().pracovnyAdresar);
+  if (jazykRozhrania() != kSlovencina) {
+    const QString vJazyku = d.filePath(QStringLiteral("template_") + jazykRozhrania() + QStringLiteral(".html"));
+    if (QFileInfo::exists(vJazyku)) return vJazyku;
+  }
+  return d.filePath(QStringLiteral("template.html"));
+}
+
+}  // namespace
+
 QString vytvorReport(const VstupyReportu& v) {
   const QString adresar = adresarReportu(v.cas);
   // An existing folder is reused; one that cannot be made shows up as the first write failing.
@@ -246,7 +262,7 @@ QString vytvorReport(const VstupyReportu& v) {
 
   QFile stranka(QDir(adresar).filePath(QStringLiteral("report.html")));
   otvorNaZapis(stranka);
-  QFile sablona(QDir(cv().pracovnyAdresar).filePath(QStringLiteral("template.html")));
+  QFile sablona(suborSablony());
   if (!sablona.open(QIODevice::ReadOnly))
     throw ChybaReportu(QStringLiteral("FileOpen"),
                        QStringLiteral("Cannot open file \"%1\". %2").arg(sablona.fileName(), sablona.errorString()));
