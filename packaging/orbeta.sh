@@ -3,7 +3,8 @@
 # pictures, report template and schema folder and keeps orbeta.ini and its reports.
 # The folder is $XDG_DATA_HOME/orbeta (~/.local/share/orbeta); the first start prepares it:
 #   suciastky      a link to the installed element pictures (they follow package updates)
-#   template.html  a copy of the report template, the user's to edit
+#   template.html  a copy of the report template, the user's to edit (template_en.html: the
+#                  English one, used while the interface speaks English)
 #   schemy/        the schema folder, with the sample schema
 # Later starts add only what is missing and never touch what the user changed.
 set -eu
@@ -23,10 +24,12 @@ mkdir -p "$adresar"
 if [ ! -e "$adresar/suciastky" ] && [ ! -L "$adresar/suciastky" ]; then
   ln -s "$zdielane/suciastky" "$adresar/suciastky"
 fi
-if [ ! -e "$adresar/template.html" ]; then
-  cp "$zdielane/template.html" "$adresar/template.html"
-  chmod u+w "$adresar/template.html"
-fi
+for sablona in template.html template_en.html; do
+  if [ ! -e "$adresar/$sablona" ]; then
+    cp "$zdielane/$sablona" "$adresar/$sablona"
+    chmod u+w "$adresar/$sablona"
+  fi
+done
 if [ ! -e "$adresar/schemy" ]; then
   mkdir "$adresar/schemy"
   cp "$zdielane/schemy/"* "$adresar/schemy/"

@@ -1,6 +1,8 @@
 // The logo maker: draws the program's 484 x 183 logo and writes it as a baseline JPEG.
-// Its output is committed as src/editor/logo.jpg; run it again after changing the drawing:
+// Its output is committed as src/editor/logo.jpg and, with the English words,
+// src/editor/logo_en.jpg; run it again after changing the drawing:
 //   build/tools/orb_logo src/editor/logo.jpg
+//   build/tools/orb_logo src/editor/logo_en.jpg en
 // The top-left 199 x 31 pixels also serve as the header of the main window's left panel,
 // so that corner carries the name on a band of its own.
 #include <QFont>
@@ -13,12 +15,19 @@
 #include <QFile>
 
 #include <cstdio>
+#include <cstring>
 
 #include "shared/obrazkodek.h"
 
 namespace {
 
-QImage nakresliLogo() {
+// The logo's words in one language: the band's caption and the line under the drawing.
+struct Slova {
+  const char* pas;
+  const char* podpis;
+};
+
+QImage nakresliLogo(const Slova& slova) {
   QImage o(484, 183, QImage::Format_RGB888);
   o.fill(Qt::white);
   QPainter p(&o);
@@ -35,7 +44,7 @@ QImage nakresliLogo() {
   f.setBold(true);
   p.setFont(f);
   p.setPen(Qt::white);
-  p.drawText(QRect(10, 0, 300, 31), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("ORBETA  ·  klient"));
+  p.drawText(QRect(10, 0, 300, 31), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(slova.pas));
 
   // The name.
   f.setPixelSize(64);
@@ -71,8 +80,7 @@ QImage nakresliLogo() {
   f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
   p.setFont(f);
   p.setPen(QColor(60, 60, 60));
-  p.drawText(QRect(0, 156, 484, 22), Qt::AlignCenter,
-             QStringLiteral("vzdialené laboratórium elektrických obvodov"));
+  p.drawText(QRect(0, 156, 484, 22), Qt::AlignCenter, QString::fromUtf8(slova.podpis));
   return o;
 }
 
@@ -89,11 +97,14 @@ bool zapisJpeg(const QImage& o, const char* cesta) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: orb_logo <output.jpg>\n");
+  const bool anglicky = argc == 3 && std::strcmp(argv[2], "en") == 0;
+  if (argc != 2 && !anglicky) {
+    std::fprintf(stderr, "usage: orb_logo <output.jpg> [en]\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  return zapisJpeg(nakresliLogo(), argv[1]) ? 0 : 1;
+  const Slova slova = anglicky ? Slova{"ORBETA  ·  client", "remote laboratory of electrical circuits"}
+                               : Slova{"ORBETA  ·  klient", "vzdialené laboratórium elektrických obvodov"};
+  return zapisJpeg(nakresliLogo(slova), argv[1]) ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 # Whole processes side by side under Xvfb, against a local orbeta-lab on 127.0.0.1:8080 (the
 # program's built-in address): a bare Qt main window of the program's size with a menu bar,
 # orbeta without the W4 module (as a build without Qt WebEngine: the program is the same, the
-# module is not beside it) and orbeta with the module beside it (the run command's build).
+# module is not beside it), the same in English (--jazyk en, its translation beside it) and
+# orbeta with the module beside it (the run command's build).
 # Start-up: from the process start until its main window is mapped; memory: resident set 2 s
 # later. The programs alternate; medians of N rounds. A last row starts orbeta while the
 # laboratory is stopped (SIGSTOP: it takes connections and never answers). Then the W4 tab's
@@ -14,7 +15,7 @@ n=${1:-5}
 koren=$PWD
 export CCACHE_BASEDIR="$koren"
 [[ -f build/build.ninja ]] || cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --target orbeta orbeta-lab orb_meraj_start orb_okno_holy orb_run_folder orb_lab_data >/dev/null
+cmake --build build --target orbeta orbeta_lrelease orbeta-lab orb_meraj_start orb_okno_holy orb_run_folder orb_lab_data >/dev/null
 modul=no
 if [[ -f build/orbeta-w4.so ]] || grep -q "orbeta-w4.so" build/build.ninja; then
   cmake --build build --target orb_w4_prvy >/dev/null
@@ -48,6 +49,7 @@ cp -r "$b/run" "$tmp/run"
 rm -rf "$tmp/run/orbeta.ini" "$tmp/run/lab.log" "$tmp/run/lab.out"
 mkdir "$tmp/bez"
 cp "$b/orbeta" "$tmp/bez/orbeta"
+cp -r "$b/translations" "$tmp/bez/translations"
 "$b/orbeta-lab" --data "$tmp/run/lab" --port 8080 > "$tmp/lab.out" 2> "$tmp/lab.log" &
 lab_pid=$!
 for _ in $(seq 100); do grep -q "listening on" "$tmp/lab.out" && break; sleep 0.1; done
@@ -71,11 +73,12 @@ spusti() {  # name: one start of that program
     holy) meraj holy "$b/bench/orb_okno_holy" ;;
     zaseknuty) meraj zaseknuty "$b/orbeta" ;;
     bez) meraj bez "$tmp/bez/orbeta" ;;
+    en) meraj en "$tmp/bez/orbeta" --jazyk en ;;
     s) meraj s "$b/orbeta" ;;
   esac
 }
 programy=(holy)
-programy+=(bez)
+programy+=(bez en)
 [[ $modul == yes ]] && programy+=(s)
 for ((i = 0; i < n; i++)); do
   for p in "${programy[@]}"; do spusti "$p"; done
@@ -94,6 +97,7 @@ declare -A nazov=(
   [holy]="a bare Qt 6 main window of the same size with a menu bar"
   [zaseknuty]="\`orbeta\` while the laboratory hangs (stopped: it never answers)"
   [bez]="\`orbeta\` without the W4 module (a build without Qt WebEngine)"
+  [en]="the same in English (\`--jazyk en\`)"
   [s]="\`orbeta\` with the W4 module beside it, not yet used (the run command's build)")
 echo "Median of $n, whole processes under Xvfb, against orbeta-lab on 127.0.0.1 ($(nproc) cores):"
 echo

@@ -1,12 +1,16 @@
 #include "app/aplikacia.h"
 
+#include <QDir>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "app/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "config/jazyk.h"
 #include "schema/katalog.h"
 #include "session/relaciamodel.h"
 #include "shared/cvars.h"
@@ -15,10 +19,47 @@
 namespace orb {
 
 OrbApplication::OrbApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  // Qt's own dialogs (file dialogs, message box buttons) in Slovak whatever the machine's locale:
-  // the program's own texts are Slovak already. Without the file they stay in English.
-  if (prekladQt_.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(&prekladQt_);
+  // Slovak whatever the machine's locale, unless the command line or the kept choice says
+  // otherwise; the working folder is the one orbeta.ini is read from a moment later.
+  const QString jazyk = jazykPriStarte(arguments(), QDir::currentPath());
+  if (!nastavJazykRozhrania(jazyk))
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(translate("OrbApplication", "Jazyk „%1“ nie je k dispozícii, rozhranie je slovenské (%2).")
+                                .arg(jazyk, jazykyRozhrania().join(QStringLiteral(", ")))));
+}
+
+namespace {
+
+struct Preklady {
+  PrekladQt qt;         // Qt's own dialogs (file dialogs, message box buttons)
+  QTranslator program;  // the program's texts; not installed for Slovak
+};
+
+Preklady& preklady() {
+  static Preklady p;
+  return p;
+}
+
+}  // namespace
+
+bool nastavJazykRozhrania(const QString& jazyk) {
+  auto& p = preklady();
+  QCoreApplication::removeTranslator(&p.program);
+  QCoreApplication::removeTranslator(&p.qt);
+  const bool znamy = jazykyRozhrania().contains(jazyk);
+  const QString j = znamy ? jazyk : kSlovencina;
+  bool ok = znamy;
+  if (j != kSlovencina) {
+    ok = p.program.load(QStringLiteral("orbeta_") + j, adresarPrekladov());
+    if (ok) QCoreApplication::installTranslator(&p.program);
+  }
+  // Qt's dialogs follow the interface whatever the machine's locale; without Qt's file for the
+  // language they stay in English.
+  const QString platny = ok ? j : kSlovencina;
+  if (p.qt.load(QStringLiteral("qtbase_") + platny, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&p.qt);
+  zapamatajJazykRozhrania(platny);
+  return ok;
 }
 
 QString PrekladQt::translate(const char* kontext, const char* text, const char* rozlisenie, int n) const {
@@ -46,7 +87,7 @@ void ohlasZachyteneZlyhanie() noexcept {
     } catch (const std::exception& e) {
       ohlasZlyhanie(e);
     } catch (...) {
-      zobrazovacZlyhania()(QStringLiteral("Neznáma chyba"));
+      zobrazovacZlyhania()(QCoreApplication::translate("OrbApplication", "Neznáma chyba"));
     }
   } catch (...) {
     // The report itself failed (no memory for the message box): nothing more can be shown.
@@ -76,20 +117,20 @@ void ohlasVypadok(const std::exception& e) {
   TForm1* f = okna().Form1;
   // Only the pending error: webOk and everything else stay as the failed request left them.
   auto nastavSpravu = [&c](const QString& text) {
-    c.webChybaTitulok = QStringLiteral("Chyba spojenia");
+    c.webChybaTitulok = QCoreApplication::translate("OrbApplication", "Chyba spojenia");
     c.webChybaText = text;
     c.webChybaCaka = true;
   };
   if (const auto* s = dynamic_cast<const ChybaSpojenia*>(&e)) {
     // The technical reason goes to the session log; the dialog gets a short text.
-    if (f && f->Memo1) f->log(QStringLiteral("Chyba spojenia: ") + s->dovod());
+    if (f && f->Memo1) f->log(QCoreApplication::translate("OrbApplication", "Chyba spojenia: ") + s->dovod());
     // One message per outage: the following failures of the same outage show none.
     if (!c.vypadokOhlaseny) {
       c.vypadokOhlaseny = true;
       nastavSpravu(textChybySpojenia(*s, c.adresaServera));
     }
   } else {
-    nastavSpravu(QStringLiteral("Server laboratória %1 poslal nečitateľnú odpoveď: %2")
+    nastavSpravu(QCoreApplication::translate("OrbApplication", "Server laboratória %1 poslal nečitateľnú odpoveď: %2")
                      .arg(c.adresaServera, QString::fromUtf8(e.what())));
   }
 }

@@ -9,9 +9,9 @@
 
 namespace orb {
 
-// Qt's own Slovak translation. Its file predates the texts of the standard buttons (OK, Zrušiť,
-// Áno, Nie ...) as Qt 6 asks for them; the same texts under the button box's older context are
-// in it, and are used instead.
+// Qt's own translation of its dialogs, in the interface's language. The Slovak file predates the
+// texts of the standard buttons (OK, Zrušiť, Áno, Nie ...) as Qt 6 asks for them; the same texts
+// under the button box's older context are in it, and are used instead.
 class PrekladQt : public QTranslator {
  public:
   QString translate(const char* kontext, const char* text, const char* rozlisenie = nullptr,
@@ -23,10 +23,13 @@ class OrbApplication : public QApplication {
  public:
   OrbApplication(int& argc, char** argv);
   bool notify(QObject* prijemca, QEvent* udalost) override;
-
- private:
-  PrekladQt prekladQt_;  // Qt's own dialogs in Slovak
 };
+
+// The interface's language for this run (config/jazyk.h): the program's translation, none for
+// Slovak, its source language, and Qt's own for its dialogs; jazykRozhrania() tells it after.
+// Set before the windows are made; an unknown language or a missing catalogue leaves the texts
+// Slovak and gives false.
+bool nastavJazykRozhrania(const QString& jazyk);
 
 // What the catch does with a failure: a transport failure becomes the pending "Chyba spojenia"
 // (ohlasChybuSpojenia); anything else is shown in a message box. The program goes on.

@@ -70,11 +70,13 @@ void otvorStranku(const QString& cesta, QObject* vlastnik, std::function<void()>
 // opens its folder.
 void ohlasNeotvorenyReport(QWidget* rodic, const QString& stranka) {
   const QString adresar = QDir::toNativeSeparators(QFileInfo(stranka).absolutePath());
-  oznam(rodic, QStringLiteral("REPORT"),
-        QStringLiteral("Report je zapísaný v priečinku\n%1\n\nŽiadny program ho neotvoril. Otvorte v prehliadači "
-                       "súbor „%2“ z tohto priečinka.")
+  oznam(rodic, QCoreApplication::translate("orb::TForm1", "REPORT"),
+        QCoreApplication::translate(
+            "orb::TForm1",
+            "Report je zapísaný v priečinku\n%1\n\nŽiadny program ho neotvoril. Otvorte v prehliadači "
+            "súbor „%2“ z tohto priečinka.")
             .arg(adresar, QFileInfo(stranka).fileName()),
-        QStringLiteral("Otvoriť priečinok"), [adresar] {
+        QCoreApplication::translate("orb::TForm1", "Otvoriť priečinok"), [adresar] {
           // The path stays in the message whatever comes of this.
           if (reportHooks().otvor)
             reportHooks().otvor(adresar);

@@ -36,7 +36,7 @@ namespace orb {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("TForm1"));
-  setWindowTitle(QStringLiteral("ORBETA - CLIENT :: MERIDIA"));
+  setWindowTitle(tr("ORBETA - CLIENT :: MERIDIA"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -50,20 +50,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(klientskaPlocha);
 
   // Menu with the design captions; labelsINI writes the final ones.
-  fgh1 = menuBar()->addMenu(QStringLiteral("&Program"));
-  Retartspojenia1 = fgh1->addAction(QStringLiteral("Reštart spojenia"));
-  N1 = fgh1->addAction(QStringLiteral("Nastavenia"));
+  fgh1 = menuBar()->addMenu(tr("&Program"));
+  Retartspojenia1 = fgh1->addAction(tr("Reštart spojenia"));
+  N1 = fgh1->addAction(tr("Nastavenia"));
   fgh1->addSeparator();
-  Zavrieprogram1 = fgh1->addAction(QStringLiteral("Zavrieť program"));
+  Zavrieprogram1 = fgh1->addAction(tr("Zavrieť program"));
   fgh1->addSeparator();
-  HodnotyNaScheme1 = fgh1->addAction(QStringLiteral("Hodnoty na schéme"));
+  HodnotyNaScheme1 = fgh1->addAction(tr("Hodnoty na schéme"));
   HodnotyNaScheme1->setCheckable(true);
   HodnotyNaScheme1->setChecked(true);
-  Schma1 = menuBar()->addMenu(QStringLiteral("&Schéma"));
-  Novschma1 = Schma1->addAction(QStringLiteral("Nová schéma"));
-  Nataschmu1 = Schma1->addAction(QStringLiteral("Načítať schému"));
-  Uloischmu1 = Schma1->addAction(QStringLiteral("Uložiť schému"));
-  Oprogame1 = menuBar()->addAction(QStringLiteral("&O programe"));
+  Schma1 = menuBar()->addMenu(tr("&Schéma"));
+  Novschma1 = Schma1->addAction(tr("Nová schéma"));
+  Nataschmu1 = Schma1->addAction(tr("Načítať schému"));
+  Uloischmu1 = Schma1->addAction(tr("Uložiť schému"));
+  Oprogame1 = menuBar()->addAction(tr("&O programe"));
   connect(Retartspojenia1, &QAction::triggered, this, bezpecne(this, &TForm1::Retartspojenia1Click));
   connect(N1, &QAction::triggered, this, bezpecne(this, &TForm1::N1Click));
   connect(Zavrieprogram1, &QAction::triggered, this, bezpecne(this, &TForm1::Zavrieprogram1Click));
@@ -89,13 +89,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Memo1 = new QPlainTextEdit(klientskaPlocha);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(872, 48, 145, 89);
-  Memo1->setPlainText(QStringLiteral("Client A - testovanie servera"));
-  Memo1->setAccessibleName(QStringLiteral("Záznam relácie"));
+  Memo1->setPlainText(tr("Client A - testovanie servera"));
+  Memo1->setAccessibleName(tr("Záznam relácie"));
   Memo2 = new QPlainTextEdit(klientskaPlocha);
   Memo2->setObjectName(QStringLiteral("Memo2"));
   Memo2->setGeometry(864, 152, 169, 89);
-  Memo2->setPlainText(QStringLiteral("ORBETA CLIENT (ja)"));
-  Memo2->setAccessibleName(QStringLiteral("Záznam klienta"));
+  Memo2->setPlainText(tr("ORBETA CLIENT (ja)"));
+  Memo2->setAccessibleName(tr("Záznam klienta"));
 
   auto casovac = [this](int interval, bool zapnuty, void (TForm1::*handler)()) {
     auto* t = new QTimer(this);
@@ -215,7 +215,7 @@ void TForm1::ohlasPrerusenyStart(const std::exception& e) {
     ohlasChybuSpojenia(e);
   } else {
     auto& c = cv();
-    c.webChybaTitulok = QStringLiteral("Chyba");
+    c.webChybaTitulok = tr("Chyba");
     c.webChybaText = QString::fromUtf8(e.what());
     c.webChybaCaka = true;
   }

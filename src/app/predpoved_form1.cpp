@@ -2,6 +2,7 @@
 // sources' settings change, the boxes' texts, the hint line; and the catalogue kept per
 // laboratory address for when the laboratory cannot be reached.
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,7 +29,7 @@ namespace orb {
 
 void TForm1::vytvorPredpoved() {
   // After "Hodnoty na schéme", the last of the menu's items.
-  PredpovedNaScheme1 = fgh1->addAction(QStringLiteral("Predpoveď na schéme"));
+  PredpovedNaScheme1 = fgh1->addAction(tr("Predpoveď na schéme"));
   PredpovedNaScheme1->setCheckable(true);
   PredpovedNaScheme1->setChecked(true);
   connect(PredpovedNaScheme1, &QAction::toggled, this, bezpecne([this](bool zapnute) {
@@ -59,7 +60,7 @@ void TForm1::vytvorPredpoved() {
   p.setColor(QPalette::Window, QColor(255, 235, 200));
   p.setColor(QPalette::WindowText, QColor(150, 0, 0));
   upozorneniePredpovede->setPalette(p);
-  upozorneniePredpovede->setAccessibleName(QStringLiteral("Upozornenie predpovede"));
+  upozorneniePredpovede->setAccessibleName(tr("Upozornenie predpovede"));
   upozorneniePredpovede->hide();
 
   // Top bar, after the state and its button: which catalogue serves when it is not the
@@ -73,7 +74,7 @@ void TForm1::vytvorPredpoved() {
   zdrojKatalogu->hide();
 
   // After the menu's existing items.
-  VytvoritUlohuZoSimulacie1 = Uloha1->addAction(QStringLiteral("Vytvoriť úlohu zo simulácie…"));
+  VytvoritUlohuZoSimulacie1 = Uloha1->addAction(tr("Vytvoriť úlohu zo simulácie…"));
   connect(VytvoritUlohuZoSimulacie1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuZoSimulacieClick));
 
   for (QLineEdit* e : {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12})
@@ -195,7 +196,8 @@ void TForm1::obnovUpozornenie() {
 
 namespace {
 
-const QString kTitulokUlohy = QStringLiteral("Vytvoriť úlohu zo simulácie");
+// A function, not a constant: the translation is installed after static initialisation.
+QString titulokUlohy() { return QCoreApplication::translate("orb::TForm1", "Vytvoriť úlohu zo simulácie"); }
 
 // "U1=10, U2=2,5; U1=20": steps by ";", a step's sources by "," or blanks. A refusal names the
 // first item it cannot read.
@@ -216,7 +218,8 @@ std::optional<std::vector<std::array<QString, siete::kZdrojov>>> rozoberKroky(co
       bool ok = false;
       hodnota.toDouble(&ok);
       if (!s || s->skupina != siete::Skupina::Zdroj || !ok) {
-        chyba = QStringLiteral("„%1“ nie je nastavenie zdroja (napríklad U1=10).").arg(polozka);
+        chyba =
+            QCoreApplication::translate("orb::TForm1", "„%1“ nie je nastavenie zdroja (napríklad U1=10).").arg(polozka);
         return std::nullopt;
       }
       z[s->index - 1] = hodnota;
@@ -224,7 +227,7 @@ std::optional<std::vector<std::array<QString, siete::kZdrojov>>> rozoberKroky(co
     }
     if (nieco) r.push_back(z);
   }
-  if (r.empty()) chyba = QStringLiteral("Úloha potrebuje aspoň jeden krok.");
+  if (r.empty()) chyba = QCoreApplication::translate("orb::TForm1", "Úloha potrebuje aspoň jeden krok.");
   return r.empty() ? std::nullopt : std::optional(r);
 }
 
@@ -234,22 +237,22 @@ void TForm1::VytvoritUlohuZoSimulacieClick() {
   if (predpovedUlohy && predpovedUlohy->bezi()) return;  // one is being made
   bool ok = false;
   const QString text = QInputDialog::getText(
-      this, kTitulokUlohy,
-      QStringLiteral("Nastavenia zdrojov po krokoch, kroky oddelené „;“ (napríklad U1=10; U1=20; U1=6):"),
+      this, titulokUlohy(),
+      tr("Nastavenia zdrojov po krokoch, kroky oddelené „;“ (napríklad U1=10; U1=20; U1=6):"),
       QLineEdit::Normal, QStringLiteral("U1=10; U1=20; U1=6"), &ok);
   if (!ok) return;
-  const double tolerancia = QInputDialog::getDouble(this, kTitulokUlohy, QStringLiteral("Tolerancia očakávaných hodnôt v %:"),
+  const double tolerancia = QInputDialog::getDouble(this, titulokUlohy(), tr("Tolerancia očakávaných hodnôt v %:"),
                                                     kToleranciaPredpovede, 0.1, 100, 1, &ok);
   if (!ok) return;
   QString chyba;
   auto kroky = rozoberKroky(text, chyba);
   if (!kroky) {
-    zobrazChybu(kTitulokUlohy, chyba);
+    zobrazChybu(titulokUlohy(), chyba);
     return;
   }
   const QString pracovnik = predvolenyPracovnikKlienta();
   if (pracovnik.isEmpty()) {
-    zobrazChybu(kTitulokUlohy, QStringLiteral("Simulátor orbeta-labsim sa nenašiel vedľa programu."));
+    zobrazChybu(titulokUlohy(), tr("Simulátor orbeta-labsim sa nenašiel vedľa programu."));
     return;
   }
   if (!predpovedUlohy) {
@@ -262,22 +265,22 @@ void TForm1::VytvoritUlohuZoSimulacieClick() {
 
 void TForm1::predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, const QString& chyba, int krok) {
   if (!chyba.isEmpty()) {
-    zobrazChybu(kTitulokUlohy, QStringLiteral("Krok %1 sa nepodarilo simulovať: %2.").arg(krok + 1).arg(chyba));
+    zobrazChybu(titulokUlohy(), tr("Krok %1 sa nepodarilo simulovať: %2.").arg(krok + 1).arg(chyba));
     return;
   }
   const CitanieUlohy c = ulohaZoSimulacie(hodnoty, toleranciaUlohy);
   if (!c.uloha) {
-    zobrazChybu(kTitulokUlohy, c.chyba);
+    zobrazChybu(titulokUlohy(), c.chyba);
     return;
   }
   const QString navrh = cv().pracovnyAdresar + QStringLiteral("/schemy/uloha.orbu");
   const auto& d = dialogyUlohy();
   QString cesta = d.uloz ? d.uloz(this, navrh)
-                         : vyberSubor(this, QFileDialog::AcceptSave, kTitulokUlohy, navrh, QStringLiteral("Úlohy (*.orbu)"));
+                         : vyberSubor(this, QFileDialog::AcceptSave, titulokUlohy(), navrh, tr("Úlohy (*.orbu)"));
   if (cesta.isEmpty()) return;
   if (!cesta.endsWith(QStringLiteral(".orbu"), Qt::CaseInsensitive)) cesta += QStringLiteral(".orbu");
   const QString chybaZapisu = zapisUlohu(cesta, *c.uloha);
-  if (!chybaZapisu.isEmpty()) zobrazChybu(kTitulokUlohy, chybaZapisu);
+  if (!chybaZapisu.isEmpty()) zobrazChybu(titulokUlohy(), chybaZapisu);
 }
 
 void TForm1::poziadajPredpovedeUlohy() {
@@ -346,7 +349,7 @@ void TForm1::nahradnyKatalog() {
   if (auto ulozeny = nacitajUlozenyKatalog(suborKatalogu(c.pracovnyAdresar, c.adresaServera))) {
     c.katalogPrvkov = ulozeny->first;
     c.pripojenePrvky = ulozeny->second;
-    popis = QStringLiteral("Katalóg prvkov: uložený z posledného spojenia");
+    popis = tr("Katalóg prvkov: uložený z posledného spojenia");
   } else {
     const QString dir = adresarSimulacie();
     if (dir.isEmpty()) return;
@@ -359,11 +362,11 @@ void TForm1::nahradnyKatalog() {
     }
     if (!nejaky) return;
     c.katalogPrvkov = k;
-    popis = QStringLiteral("Katalóg prvkov: inštalovaný s programom");
+    popis = tr("Katalóg prvkov: inštalovaný s programom");
   }
   if (zdrojKatalogu) {
     zdrojKatalogu->setText(popis);
-    zdrojKatalogu->setToolTip(QStringLiteral("Laboratórium nie je dostupné; schéma a predpoveď používajú tento katalóg."));
+    zdrojKatalogu->setToolTip(tr("Laboratórium nie je dostupné; schéma a predpoveď používajú tento katalóg."));
     zdrojKatalogu->show();
   }
 }

@@ -61,19 +61,19 @@ void TForm1::vytvorHornuListu() {
   QPalette pl = lista->palette();
   pl.setColor(QPalette::Window, QColor(28, 58, 94));
   lista->setPalette(pl);
-  lista->setAccessibleName(QStringLiteral("Horná lišta"));
+  lista->setAccessibleName(tr("Horná lišta"));
 
   Image10 = new TObrazok(klientskaPlocha);
   Image10->setObjectName(QStringLiteral("Image10"));
   umiestni(Image10, 202, 0, 52, 28);
   Image10->setPixmap(obrazokPripojenia(52, 28));
   Image10->setCursor(Qt::PointingHandCursor);
-  Image10->setAccessibleName(QStringLiteral("Pripojenie"));
+  Image10->setAccessibleName(tr("Pripojenie"));
 
   QFont tucne = font();
   tucne.setBold(true);
 
-  Label7 = new QLabel(QStringLiteral("Stav servera:"), klientskaPlocha);
+  Label7 = new QLabel(tr("Stav servera:"), klientskaPlocha);
   Label7->move(258, 8);
   Label7->adjustSize();
   nastavFarbu(Label7, kKremova);
@@ -84,7 +84,7 @@ void TForm1::vytvorHornuListu() {
   Label8->setFont(tucne);
   nastavFarbu(Label8, kKremova);
 
-  Label31 = new TPopis(QStringLiteral("Pripojiť"), klientskaPlocha);
+  Label31 = new TPopis(tr("Pripojiť"), klientskaPlocha);
   Label31->setObjectName(QStringLiteral("Label31"));
   // The text stands at (522, 8); the margin around it leaves room for the keyboard's focus frame.
   Label31->setGeometry(519, 5, 96, 20);
@@ -93,7 +93,7 @@ void TForm1::vytvorHornuListu() {
   Label31->setCursor(Qt::PointingHandCursor);
   Label31->hide();
 
-  Label10 = new QLabel(QStringLiteral("Zostavajúci čas:"), klientskaPlocha);
+  Label10 = new QLabel(tr("Zostavajúci čas:"), klientskaPlocha);
   Label10->move(939, 9);
   Label10->adjustSize();
   nastavFarbu(Label10, kKremova);
@@ -150,11 +150,11 @@ void TForm1::updateGUI() {
   }
 
   switch (stav) {
-    case 0: Label8->setText(QStringLiteral("Zisťujem stav servera ...")); break;
-    case 1: Label8->setText(QStringLiteral("Server voľný")); break;
+    case 0: Label8->setText(tr("Zisťujem stav servera ...")); break;
+    case 1: Label8->setText(tr("Server voľný")); break;
     case 2: Label8->setText(c.textServerObsadeny); break;
-    case 3: Label8->setText(QStringLiteral("Prebieha meranie")); break;
-    case 4: Label8->setText(QStringLiteral("OFFLINE")); break;
+    case 3: Label8->setText(tr("Prebieha meranie")); break;
+    case 4: Label8->setText(tr("OFFLINE")); break;
   }
   nastavFarbu(Label8, kKremova);
 

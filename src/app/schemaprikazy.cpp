@@ -38,7 +38,7 @@ void TForm1::Nataschmu1Click() {
     // leaves the schema on screen as it was.
     const NacitanaSchema n = citajSchemu(cesta);
     nahradSchemu(n.sloty);
-    if (n.vynechanych > 0) zobrazChybu(QStringLiteral("Načítanie schémy"), textVynechanych(n.vynechanych));
+    if (n.vynechanych > 0) zobrazChybu(tr("Načítanie schémy"), textVynechanych(n.vynechanych));
   }
   prestavRaster();
   prekresliCanvas();

@@ -1,6 +1,7 @@
 #include "app/texty.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -17,71 +18,85 @@ namespace {
 
 // Names of the element types, in the order of siete::kTypy.
 const char* const kNazvyTypov[] = {
-    "Napäťový zdroj jednosmerný", "Napäťový zdroj striedavý", "Voltmeter jednosmerný",
-    "Voltmeter striedavý",        "Ampérmeter jednosmerný",   "Ampérmeter striedavý",
-    "Odpor",                      "Cievka",                   "Kondenzátor",
-    "Dióda",                      "Tranzistor NPN",           "Tranzistor PNP",
-    "Tyristor",                   "Triak",                    "Potenciometer",
-    "Wattmeter digitálny",        "Wattmeter analógový",      "Impedancia do hviezdy"};
+    QT_TRANSLATE_NOOP("Texty", "Napäťový zdroj jednosmerný"),
+    QT_TRANSLATE_NOOP("Texty", "Napäťový zdroj striedavý"),
+    QT_TRANSLATE_NOOP("Texty", "Voltmeter jednosmerný"),
+    QT_TRANSLATE_NOOP("Texty", "Voltmeter striedavý"),
+    QT_TRANSLATE_NOOP("Texty", "Ampérmeter jednosmerný"),
+    QT_TRANSLATE_NOOP("Texty", "Ampérmeter striedavý"),
+    QT_TRANSLATE_NOOP("Texty", "Odpor"),
+    QT_TRANSLATE_NOOP("Texty", "Cievka"),
+    QT_TRANSLATE_NOOP("Texty", "Kondenzátor"),
+    QT_TRANSLATE_NOOP("Texty", "Dióda"),
+    QT_TRANSLATE_NOOP("Texty", "Tranzistor NPN"),
+    QT_TRANSLATE_NOOP("Texty", "Tranzistor PNP"),
+    QT_TRANSLATE_NOOP("Texty", "Tyristor"),
+    QT_TRANSLATE_NOOP("Texty", "Triak"),
+    QT_TRANSLATE_NOOP("Texty", "Potenciometer"),
+    QT_TRANSLATE_NOOP("Texty", "Wattmeter digitálny"),
+    QT_TRANSLATE_NOOP("Texty", "Wattmeter analógový"),
+    QT_TRANSLATE_NOOP("Texty", "Impedancia do hviezdy")
+};
 static_assert(std::size(kNazvyTypov) == siete::kTypy.size());
 
 // A control another part of the window has not created yet keeps no caption.
-void text(QLabel* l, const char* t) {
-  if (l) l->setText(QString::fromUtf8(t));
+void text(QLabel* l, const QString& t) {
+  if (l) l->setText(t);
 }
-void text(QAction* a, const char* t) {
-  if (a) a->setText(QString::fromUtf8(t));
+void text(QAction* a, const QString& t) {
+  if (a) a->setText(t);
 }
-void text(QMenu* m, const char* t) {
-  if (m) m->setTitle(QString::fromUtf8(t));
+void text(QMenu* m, const QString& t) {
+  if (m) m->setTitle(t);
 }
-void textZalozky(QTabWidget* z, QWidget* stranka, const char* t) {
+void textZalozky(QTabWidget* z, QWidget* stranka, const QString& t) {
   if (!z || !stranka) return;
   const int i = z->indexOf(stranka);
-  if (i >= 0) z->setTabText(i, QString::fromUtf8(t));
+  if (i >= 0) z->setTabText(i, t);
 }
 
 }  // namespace
 
 void inicializujTexty() {
   auto& c = cv();
-  c.textPripojit = QStringLiteral("Pripojiť");
-  c.textOdpojit = QStringLiteral("Odpojiť");
-  c.textServerObsadeny = QStringLiteral("Server je obsadený");
-  c.textPrepojovaciePrvky = QStringLiteral("Prepojovacie prvky");
-  for (size_t i = 0; i < c.nazvyTypov.size(); ++i) c.nazvyTypov[i] = QString::fromUtf8(kNazvyTypov[i]);
+  c.textPripojit = QCoreApplication::translate("Texty", "Pripojiť");
+  c.textOdpojit = QCoreApplication::translate("Texty", "Odpojiť");
+  c.textServerObsadeny = QCoreApplication::translate("Texty", "Server je obsadený");
+  c.textPrepojovaciePrvky = QCoreApplication::translate("Texty", "Prepojovacie prvky");
+  for (size_t i = 0; i < c.nazvyTypov.size(); ++i)
+    c.nazvyTypov[i] = QCoreApplication::translate("Texty", kNazvyTypov[i]);
   c.pracovnyAdresar = QDir::currentPath();
 }
 
 void TForm1::labelsINI() {
-  setWindowTitle(QStringLiteral("ORBETA - CLIENT :: MERIDIA"));
-  text(Label1, "Prvky schémy");
-  text(Label2, "Typ prvku");
-  text(Label34, "Prvok");
-  text(Label3, "Typ:");
-  text(Label32, "Označenie:");
-  text(Label33, "Rozsah:");
-  text(Label4, "odobrať");
-  text(Label5, "pridať");
-  text(Label11, "otočiť prvok");
-  text(Label6, "Nastavenie U zdrojov");
-  textZalozky(PageControl1, TabSheet1, "jednosmerné");
-  textZalozky(PageControl1, TabSheet2, "striedavé");
-  text(Label15, "zadané");
-  text(Label16, "skutočné");
-  text(Label17, "odoslať vstupy");
-  text(Label22, "zadané");
-  text(Label23, "skutočné");
-  text(Label21, "odoslať vstupy");
-  text(Label31, "Server obsadený");
-  text(Label10, "Zostavajúci čas");
-  text(fgh1, "&Možnosti");
-  text(Novschma1, "&Nová schéma");
-  text(Nataschmu1, "&Načítať schému");
-  text(Uloischmu1, "&Uložiť schému");
-  text(N1, "&Nastavenia");
-  text(Zavrieprogram1, "&Zavrieť program");
-  text(Oprogame1, "&O programe");
+  setWindowTitle(tr("ORBETA - CLIENT :: MERIDIA"));
+  text(Label1, tr("Prvky schémy"));
+  text(Label2, tr("Typ prvku"));
+  text(Label34, tr("Prvok"));
+  text(Label3, tr("Typ:"));
+  text(Label32, tr("Označenie:"));
+  text(Label33, tr("Rozsah:"));
+  text(Label4, tr("odobrať"));
+  text(Label5, tr("pridať"));
+  text(Label11, tr("otočiť prvok"));
+  text(Label6, tr("Nastavenie U zdrojov"));
+  textZalozky(PageControl1, TabSheet1, tr("jednosmerné"));
+  textZalozky(PageControl1, TabSheet2, tr("striedavé"));
+  text(Label15, tr("zadané"));
+  text(Label16, tr("skutočné"));
+  text(Label17, tr("odoslať vstupy"));
+  text(Label22, tr("zadané"));
+  text(Label23, tr("skutočné"));
+  text(Label21, tr("odoslať vstupy"));
+  text(Label31, tr("Server obsadený"));
+  text(Label10, tr("Zostavajúci čas"));
+  text(fgh1, tr("&Možnosti"));
+  text(Novschma1, tr("&Nová schéma"));
+  text(Nataschmu1, tr("&Načítať schému"));
+  text(Uloischmu1, tr("&Uložiť schému"));
+  text(N1, tr("&Nastavenia"));
+  text(Zavrieprogram1, tr("&Zavrieť program"));
+  text(Oprogame1, tr("&O programe"));
   if (Label31) Label31->setEnabled(false);
   if (PoznMemo) PoznMemo->clear();
 }

@@ -22,15 +22,15 @@ constexpr int kVyskaTextu = 39;
 TForm6::TForm6(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TForm6"));
-  setWindowTitle(QStringLiteral("Chyba"));
+  setWindowTitle(tr("Chyba"));
   pripravDialog(this, 300, 156, true);
   setFocusPolicy(Qt::StrongFocus);
 
   Image1 = new TObrazok(this);
   Image1->setPixmap(obrazokVystrahy(78, 77));
   umiestni(Image1, 10, 14, 78, 77);
-  Image1->setAccessibleName(QStringLiteral("Výstraha"));
-  Label2 = new QLabel(QStringLiteral("Chyba č.1"), this);
+  Image1->setAccessibleName(tr("Výstraha"));
+  Label2 = new QLabel(tr("Chyba č.1"), this);
   QFont f = Label2->font();
   f.setBold(true);
   Label2->setFont(f);
@@ -42,8 +42,8 @@ TForm6::TForm6(QWidget* parent)
   Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   Image5 = new TObrazok(this);
-  Label3 = new TPopis(QStringLiteral(":: Zavrieť"), this);
-  Image5->setAccessibleName(QStringLiteral("Zavrieť"));
+  Label3 = new TPopis(tr(":: Zavrieť"), this);
+  Image5->setAccessibleName(tr("Zavrieť"));
   connect(Image5, &TObrazok::clicked, this, bezpecne(this, &TForm6::zavrietClick));
   connect(Label3, &TPopis::clicked, this, bezpecne(this, &TForm6::zavrietClick));
   FormCreate();
@@ -51,9 +51,9 @@ TForm6::TForm6(QWidget* parent)
 
 void TForm6::FormCreate() {
   vycentrujNaObrazovke(this);
-  Label2->setText(QStringLiteral("Chyba č. 1"));
-  nastavText(QStringLiteral("Obráťte sa na autorov programu. Program pravdepodobne skončí svoju činnosť."));
-  Label3->setText(QStringLiteral(":: Zatvoriť"));
+  Label2->setText(tr("Chyba č. 1"));
+  nastavText(tr("Obráťte sa na autorov programu. Program pravdepodobne skončí svoju činnosť."));
+  Label3->setText(tr(":: Zatvoriť"));
   oblecTlacidlo(Image5, Label3, QRect(150, 104, 96, 40));
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// Settings dialog: grid and designations on the canvas.
+// Settings dialog: grid and designations on the canvas, the interface's language.
 #include <QWidget>
 
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 
 namespace orb {
@@ -25,6 +26,9 @@ class TForm4 : public QWidget {
   TPopis* Label4 = nullptr;        // ":: Ulož" on it: save and redraw
   TObrazok* Image5 = nullptr;      // cancel picture
   TPopis* Label2 = nullptr;        // "zrušiť" on it
+  QComboBox* jazykCB = nullptr;    // the interface's language, kept in orbeta-okna.ini
+  QLabel* LabelJazyk = nullptr;    // ":: Jazyk"
+  QLabel* LabelJazykPozn = nullptr;  // shown while the choice differs from this run's language
 
   // Redraws the canvas; the main window's by default.
   std::function<void()> prekresli;
@@ -40,6 +44,8 @@ class TForm4 : public QWidget {
 
  private:
   void uloz();
+  void nastavVyberJazyka();   // the kept choice into the box
+  void ukazPoznamkuJazyka();
 };
 
 }  // namespace orb

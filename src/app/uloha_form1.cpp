@@ -24,15 +24,15 @@
 namespace orb {
 
 void TForm1::vytvorMenuUlohy() {
-  Uloha1 = menuBar()->addMenu(QStringLiteral("Ú&loha"));
+  Uloha1 = menuBar()->addMenu(tr("Ú&loha"));
   Uloha1->setObjectName(QStringLiteral("Uloha1"));
-  OtvoritUlohu1 = Uloha1->addAction(QStringLiteral("Otvoriť úlohu…"));
-  VytvoritUlohu1 = Uloha1->addAction(QStringLiteral("Vytvoriť úlohu z meraní…"));
+  OtvoritUlohu1 = Uloha1->addAction(tr("Otvoriť úlohu…"));
+  VytvoritUlohu1 = Uloha1->addAction(tr("Vytvoriť úlohu z meraní…"));
   Uloha1->addSeparator();
-  ZavrietUlohu1 = Uloha1->addAction(QStringLiteral("Zavrieť úlohu"));
+  ZavrietUlohu1 = Uloha1->addAction(tr("Zavrieť úlohu"));
   ZavrietUlohu1->setEnabled(false);
   // The panel closed by its own button comes back while the task stays open.
-  ZobrazitUlohu1 = Uloha1->addAction(QStringLiteral("Zobraziť úlohu"));
+  ZobrazitUlohu1 = Uloha1->addAction(tr("Zobraziť úlohu"));
   ZobrazitUlohu1->setEnabled(false);
   connect(OtvoritUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::OtvoritUlohuClick));
   connect(VytvoritUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuClick));
@@ -58,14 +58,14 @@ void TForm1::OtvoritUlohuClick() {
   const QString zaciatok = cv().pracovnyAdresar + QStringLiteral("/schemy");
   const auto& d = dialogyUlohy();
   const QString cesta = d.otvor ? d.otvor(this, zaciatok)
-                                : vyberSubor(this, QFileDialog::AcceptOpen, QStringLiteral("Otvoriť úlohu"), zaciatok,
-                                             QStringLiteral("Úlohy (*.orbu);;Všetky súbory (*)"));
+                                : vyberSubor(this, QFileDialog::AcceptOpen, tr("Otvoriť úlohu"), zaciatok,
+                                             tr("Úlohy (*.orbu);;Všetky súbory (*)"));
   if (cesta.isEmpty()) return;
   // The whole file is read and checked first: a bad one leaves the task and the schema as they are.
   CitanieUlohy c = citajUlohu(cesta);
   if (!c.uloha) {
-    zobrazChybu(QStringLiteral("Úloha"),
-                QStringLiteral("Úlohu „%1“ nemožno otvoriť. %2.").arg(QFileInfo(cesta).fileName(), c.chyba));
+    zobrazChybu(tr("Úloha"),
+                tr("Úlohu „%1“ nemožno otvoriť. %2.").arg(QFileInfo(cesta).fileName(), c.chyba));
     return;
   }
   auto& u = cv().uloha;
@@ -86,23 +86,23 @@ void TForm1::OtvoritUlohuClick() {
 void TForm1::VytvoritUlohuClick() {
   const CitanieUlohy c = ulohaZMerani();
   if (!c.uloha) {
-    zobrazChybu(QStringLiteral("Vytvoriť úlohu z meraní"), c.chyba);
+    zobrazChybu(tr("Vytvoriť úlohu z meraní"), c.chyba);
     return;
   }
   const QString navrh = cv().pracovnyAdresar + QStringLiteral("/schemy/uloha.orbu");
   const auto& d = dialogyUlohy();
   QString cesta = d.uloz ? d.uloz(this, navrh)
-                         : vyberSubor(this, QFileDialog::AcceptSave, QStringLiteral("Vytvoriť úlohu z meraní"), navrh,
-                                      QStringLiteral("Úlohy (*.orbu)"));
+                         : vyberSubor(this, QFileDialog::AcceptSave, tr("Vytvoriť úlohu z meraní"), navrh,
+                                      tr("Úlohy (*.orbu)"));
   if (cesta.isEmpty()) return;
   if (!cesta.endsWith(QStringLiteral(".orbu"), Qt::CaseInsensitive)) cesta += QStringLiteral(".orbu");
   const QString chyba = zapisUlohu(cesta, *c.uloha);
   if (!chyba.isEmpty()) {
-    zobrazChybu(QStringLiteral("Vytvoriť úlohu z meraní"), chyba);
+    zobrazChybu(tr("Vytvoriť úlohu z meraní"), chyba);
     return;
   }
-  oznam(this, QStringLiteral("Vytvoriť úlohu z meraní"),
-        QStringLiteral("Úloha je zapísaná v súbore\n%1\n\nNázov, pokyny a tolerancie upravte v textovom editore.")
+  oznam(this, tr("Vytvoriť úlohu z meraní"),
+        tr("Úloha je zapísaná v súbore\n%1\n\nNázov, pokyny a tolerancie upravte v textovom editore.")
             .arg(QDir::toNativeSeparators(QFileInfo(cesta).absoluteFilePath())));
 }
 

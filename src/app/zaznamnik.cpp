@@ -1,6 +1,7 @@
 #include "app/zaznamnik.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QFileDialog>
@@ -39,7 +40,9 @@ QString popisSchemy() {
   QStringList mena;
   for (const siete::Slot& s : siete::sloty())
     if (c.pouzitePrvky[s.id] == 1) mena << QString::fromStdString(siete::oznacenieSlotu(s));
-  return QStringLiteral("%1 (%2 prvkov)").arg(mena.join(QLatin1Char(' '))).arg(c.pocetUmiestneni);
+  return QCoreApplication::translate("orb::Zaznamnik", "%1 (%2 prvkov)")
+      .arg(mena.join(QLatin1Char(' ')))
+      .arg(c.pocetUmiestneni);
 }
 
 QString textVysledku(const Uloha& u) {
@@ -47,7 +50,8 @@ QString textVysledku(const Uloha& u) {
   const auto stav = vyhodnotUlohu(u, ulozeneMerania());
   for (const auto& k : stav) splnene += k.splneny ? 1 : 0;
   // "z" takes the genitive: "z 1 kroku", "z 3 krokov".
-  return (stav.size() == 1 ? QStringLiteral("splnené %1 z %2 kroku") : QStringLiteral("splnené %1 z %2 krokov"))
+  return (stav.size() == 1 ? QCoreApplication::translate("orb::Zaznamnik", "splnené %1 z %2 kroku")
+                           : QCoreApplication::translate("orb::Zaznamnik", "splnené %1 z %2 krokov"))
       .arg(splnene)
       .arg(stav.size());
 }
@@ -56,15 +60,16 @@ QString textVysledku(const Uloha& u) {
 QString dovodKonca(KoniecRelacie d) {
   switch (d) {
     case KoniecRelacie::CasVyprsal:
-      return QStringLiteral("uplynul čas");
+      return QCoreApplication::translate("orb::Zaznamnik", "uplynul čas");
     case KoniecRelacie::OdmietnutyKod:
     case KoniecRelacie::OdmietnuteZelanie:
-      return QStringLiteral("laboratórium reláciu odmietlo");
+      return QCoreApplication::translate("orb::Zaznamnik", "laboratórium reláciu odmietlo");
     case KoniecRelacie::NeuplnePrihlasenie:
     case KoniecRelacie::Pouzivatel:
       break;
   }
-  return Relacia::hlavna().zatvara() ? QStringLiteral("zatvorenie programu") : QStringLiteral("odpojenie");
+  return Relacia::hlavna().zatvara() ? QCoreApplication::translate("orb::Zaznamnik", "zatvorenie programu")
+                                     : QCoreApplication::translate("orb::Zaznamnik", "odpojenie");
 }
 
 }  // namespace
@@ -72,7 +77,7 @@ QString dovodKonca(KoniecRelacie d) {
 Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodic), okno_(okno) {
   // Kept until spusti() opens it: the records made meanwhile wait in its queue.
   zapisnik_.priChybe(this, [](const QString& text) {
-    bezpecneVykonaj([&] { zobrazChybu(QStringLiteral("Zápisník meraní"), text); });
+    bezpecneVykonaj([&] { zobrazChybu(tr("Zápisník meraní"), text); });
   });
   cesta_ = std::move(cesta);
 
@@ -111,13 +116,13 @@ Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodi
     // Only those saved since the last report or CSV: the earlier ones are in it.
     if (neodovzdanych_ > 0 && cv().pocetHodnot > 0 && zapisnik_.zapisuje()) {
       const QString text =
-          QStringLiteral("Uložené hodnoty (%1), ktoré ešte nie sú v reporte ani v CSV, zostávajú v zápisníku meraní. "
+          tr("Uložené hodnoty (%1), ktoré ešte nie sú v reporte ani v CSV, zostávajú v zápisníku meraní. "
                          "Nájdete ich v ponuke Možnosti → „Záznamy meraní“.")
               .arg(std::min(neodovzdanych_, cv().pocetHodnot));
       if (oznam)
         oznam(text);
       else
-        QMessageBox::information(okno_, QStringLiteral("Zápisník meraní"), text);
+        QMessageBox::information(okno_, tr("Zápisník meraní"), text);
     }
     zapisnik_.uzavri();
   };
@@ -125,11 +130,11 @@ Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodi
   if (!okno_) return;
   // After the items that are there: a series of saved readings belongs with the task's steps.
   okno_->Uloha1->addSeparator();
-  NovaSeria1 = okno_->Uloha1->addAction(QStringLiteral("Nová séria"));
+  NovaSeria1 = okno_->Uloha1->addAction(tr("Nová séria"));
   NovaSeria1->setObjectName(QStringLiteral("NovaSeria1"));
   connect(NovaSeria1, &QAction::triggered, this, bezpecne(this, &Zaznamnik::NovaSeriaClick));
   okno_->fgh1->addSeparator();
-  ZaznamyMerani1 = okno_->fgh1->addAction(QStringLiteral("Záznamy meraní"));
+  ZaznamyMerani1 = okno_->fgh1->addAction(tr("Záznamy meraní"));
   ZaznamyMerani1->setObjectName(QStringLiteral("ZaznamyMerani1"));
   connect(ZaznamyMerani1, &QAction::triggered, this, bezpecne(this, &Zaznamnik::ZaznamyClick));
   // The schema on the canvas is kept after every step of its history (an edit, undo, redo).
@@ -138,7 +143,7 @@ Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodi
 
   // The offer after an unclean exit: a line in the top bar, between the connect label and the
   // remaining time, until it is used.
-  obnovaL = new TPopis(QStringLiteral("Obnoviť schému a uložené hodnoty po páde"), okno_->klientskaPlocha);
+  obnovaL = new TPopis(tr("Obnoviť schému a uložené hodnoty po páde"), okno_->klientskaPlocha);
   obnovaL->setObjectName(QStringLiteral("obnovaL"));
   obnovaL->setGeometry(618, 5, 318, 20);
   obnovaL->setContentsMargins(3, 3, 3, 3);
@@ -155,7 +160,7 @@ Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodi
   obnovaL->setAutoFillBackground(true);
   obnovaL->setPalette(p);
   obnovaL->setCursor(Qt::PointingHandCursor);
-  obnovaL->setToolTip(QStringLiteral("Program sa minule neukončil správne: zápisník meraní má poslednú schému a "
+  obnovaL->setToolTip(tr("Program sa minule neukončil správne: zápisník meraní má poslednú schému a "
                                      "uložené hodnoty."));
   obnovaL->hide();
   connect(obnovaL, &TPopis::clicked, this, bezpecne(this, &Zaznamnik::ObnovitClick));
@@ -175,7 +180,7 @@ void Zaznamnik::spusti() {
 }
 
 void Zaznamnik::poOtvoreni(const Otvorenie& o) {
-  if (!o.sprava.isEmpty()) zobrazChybu(QStringLiteral("Zápisník meraní"), o.sprava);
+  if (!o.sprava.isEmpty()) zobrazChybu(tr("Zápisník meraní"), o.sprava);
   obnova = o.obnova;
   if (obnova && obnovaL) {
     obnovaL->show();
@@ -208,15 +213,17 @@ namespace {
 bool schemaNaPlochu(TForm1* okno, const QByteArray& obsah) {
   if (!okno) return false;
   if (Relacia::meria()) {
-    zobrazChybu(QStringLiteral("Načítanie schémy"),
-                QStringLiteral("Počas merania sa schéma nedá zmeniť. Načítajte ju po skončení merania."));
+    zobrazChybu(QCoreApplication::translate("orb::Zaznamnik", "Načítanie schémy"),
+                QCoreApplication::translate("orb::Zaznamnik",
+                                            "Počas merania sa schéma nedá zmeniť. Načítajte ju po skončení merania."));
     return false;
   }
   NacitanaSchema n;
   try {
     n = rozoberSchemu(obsah);
   } catch (const ChybaSuboru&) {
-    zobrazChybu(QStringLiteral("Načítanie schémy"), QStringLiteral("Schéma v zápisníku meraní je neúplná."));
+    zobrazChybu(QCoreApplication::translate("orb::Zaznamnik", "Načítanie schémy"),
+                QCoreApplication::translate("orb::Zaznamnik", "Schéma v zápisníku meraní je neúplná."));
     return false;
   }
   okno->nahradSchemu(n.sloty);
@@ -269,7 +276,7 @@ void Zaznamnik::csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUloze
                                           .arg(r.zaciatok.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
   const auto& h = reportHooks();
   const QString cesta = h.suborCsv ? h.suborCsv(navrh)
-                                   : QFileDialog::getSaveFileName(zaznamy, QStringLiteral("Exportovať CSV"), navrh,
+                                   : QFileDialog::getSaveFileName(zaznamy, tr("Exportovať CSV"), navrh,
                                                                   QStringLiteral("CSV (*.csv)"));
   if (cesta.isEmpty()) return;
   // The file is asked for first: no event loop runs while cv() holds the stored session.

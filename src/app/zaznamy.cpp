@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,8 +36,11 @@ class ModelRelacii : public QAbstractTableModel {
   int columnCount(const QModelIndex& p) const override { return p.isValid() ? 0 : 5; }
   QVariant headerData(int s, Qt::Orientation o, int rola) const override {
     if (o != Qt::Horizontal || rola != Qt::DisplayRole) return QAbstractTableModel::headerData(s, o, rola);
-    static const char* const h[] = {"Dátum", "Schéma", "Hodnôt", "Uložených", "Úloha"};
-    return QString::fromUtf8(h[s]);
+    static const char* const h[] = {
+        QT_TRANSLATE_NOOP("orb::TZaznamy", "Dátum"), QT_TRANSLATE_NOOP("orb::TZaznamy", "Schéma"),
+        QT_TRANSLATE_NOOP("orb::TZaznamy", "Hodnôt"), QT_TRANSLATE_NOOP("orb::TZaznamy", "Uložených"),
+        QT_TRANSLATE_NOOP("orb::TZaznamy", "Úloha")};
+    return QCoreApplication::translate("orb::TZaznamy", h[s]);
   }
   QVariant data(const QModelIndex& i, int rola) const override {
     if (!i.isValid() || rola != Qt::DisplayRole) return {};
@@ -54,10 +58,10 @@ class ModelRelacii : public QAbstractTableModel {
 
 TZaznamy::TZaznamy(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("TZaznamy"));
-  setWindowTitle(QStringLiteral("Záznamy meraní"));
+  setWindowTitle(tr("Záznamy meraní"));
   resize(900, 600);
 
-  lenDen = new QCheckBox(QStringLiteral("Len deň:"), this);
+  lenDen = new QCheckBox(tr("Len deň:"), this);
   den = new QDateEdit(QDate::currentDate(), this);
   den->setCalendarPopup(true);
   den->setDisplayFormat(QStringLiteral("d.M.yyyy"));
@@ -81,17 +85,17 @@ TZaznamy::TZaznamy(QWidget* parent) : QWidget(parent, Qt::Window) {
   zoznam->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   zoznam->horizontalHeader()->setStretchLastSection(true);
   for (int s = 0; s < 4; ++s) zoznam->setColumnWidth(s, QList<int>{150, 300, 70, 80}[s]);
-  zoznam->setAccessibleName(QStringLiteral("Relácie"));
+  zoznam->setAccessibleName(tr("Relácie"));
 
-  nadpisL = new QLabel(QStringLiteral("Otvorte reláciu dvojklikom."), this);
+  nadpisL = new QLabel(tr("Otvorte reláciu dvojklikom."), this);
   hodnoty = new QTableWidget(this);
   hodnoty->setObjectName(QStringLiteral("hodnotyRelacie"));
   hodnoty->setEditTriggers(QAbstractItemView::NoEditTriggers);
   hodnoty->verticalHeader()->hide();
-  hodnoty->setAccessibleName(QStringLiteral("Hodnoty relácie"));
-  csvB = new QPushButton(QStringLiteral("Exportovať CSV"), this);
-  reportB = new QPushButton(QStringLiteral("Report"), this);
-  schemaB = new QPushButton(QStringLiteral("Načítať schému"), this);
+  hodnoty->setAccessibleName(tr("Hodnoty relácie"));
+  csvB = new QPushButton(tr("Exportovať CSV"), this);
+  reportB = new QPushButton(tr("Report"), this);
+  schemaB = new QPushButton(tr("Načítať schému"), this);
   auto* prikazy = new QHBoxLayout;
   prikazy->addWidget(nadpisL, 1);
   for (QPushButton* b : {csvB, reportB, schemaB}) {
@@ -131,7 +135,7 @@ TZaznamy::~TZaznamy() = default;
 void TZaznamy::obnov() {
   CitacZapisnika c(cesta_);
   model_->nastav(c.relacie(lenDen->isChecked() ? den->date() : QDate()));
-  pocetL->setText(QStringLiteral("Relácií: %1").arg(model_->relacie.size()));
+  pocetL->setText(tr("Relácií: %1").arg(model_->relacie.size()));
 }
 
 void TZaznamy::otvorRelaciu(qint64 id) {
@@ -142,12 +146,12 @@ void TZaznamy::otvorRelaciu(qint64 id) {
   otvorena_ = r ? id : 0;
   for (QPushButton* b : {csvB, reportB, schemaB}) b->setEnabled(r.has_value());
   if (!r) {
-    nadpisL->setText(QStringLiteral("Relácia sa v zápisníku nenašla."));
+    nadpisL->setText(tr("Relácia sa v zápisníku nenašla."));
     return;
   }
   const auto ulozene = c.ulozene(id);
   const auto citania = c.citania(id);
-  nadpisL->setText(QStringLiteral("Relácia %1, %2: %3 hodnôt, %4 uložených")
+  nadpisL->setText(tr("Relácia %1, %2: %3 hodnôt, %4 uložených")
                        .arg(r->zaciatok.toLocalTime().toString(QStringLiteral("d.M.yyyy HH:mm:ss")), r->adresa)
                        .arg(citania.size())
                        .arg(ulozene.size()));
@@ -158,7 +162,7 @@ void TZaznamy::otvorRelaciu(qint64 id) {
     DocasneMeranie d(schema, {});
     stlpce = stlpceHodnot();
   }
-  QStringList hlavicky{QStringLiteral("Čas"), QStringLiteral("Uložená")};
+  QStringList hlavicky{tr("Čas"), tr("Uložená")};
   for (const auto& s : stlpce) hlavicky << s.hlavicka;
   hodnoty->setColumnCount(static_cast<int>(hlavicky.size()));
   hodnoty->setHorizontalHeaderLabels(hlavicky);

@@ -47,7 +47,7 @@ QLineEdit* skutocne(QWidget* rodic) {
 }  // namespace
 
 void TForm1::vytvorZdroje() {
-  Label6 = new QLabel(QStringLiteral("Nastavenie U zdrojov"), klientskaPlocha);
+  Label6 = new QLabel(tr("Nastavenie U zdrojov"), klientskaPlocha);
   Label6->setObjectName(QStringLiteral("Label6"));
   Label6->move(41, 455);
   QFont tucne = Label6->font();
@@ -61,8 +61,8 @@ void TForm1::vytvorZdroje() {
   PageControl1->tabBar()->setLayoutDirection(Qt::RightToLeft);  // tabs run from the right
   TabSheet1 = panelZdrojov();
   TabSheet2 = panelZdrojov();
-  PageControl1->addTab(TabSheet1, QStringLiteral("jednosmerné"));
-  PageControl1->addTab(TabSheet2, QStringLiteral("striedavé"));
+  PageControl1->addTab(TabSheet1, tr("jednosmerné"));
+  PageControl1->addTab(TabSheet2, tr("striedavé"));
 
   struct Riadok {
     QLineEdit** zadane;
@@ -79,19 +79,19 @@ void TForm1::vytvorZdroje() {
       *riadky[i].skutocne = skutocne(tab);
       umiestni(*riadky[i].skutocne, 82, y[i], 52, 21);
       const QString zdroj = QString::fromUtf8(riadky[i].popis);
-      (*riadky[i].zadane)->setAccessibleName(zdroj + QStringLiteral(" zadané"));
-      (*riadky[i].skutocne)->setAccessibleName(zdroj + QStringLiteral(" skutočné"));
+      (*riadky[i].zadane)->setAccessibleName(zdroj + tr(" zadané"));
+      (*riadky[i].skutocne)->setAccessibleName(zdroj + tr(" skutočné"));
       connect(*riadky[i].zadane, &QLineEdit::returnPressed, this, bezpecne(this, &TForm1::Label17Click));  // Edit1KeyPress
     }
-    zadaneL = napis(QStringLiteral("zadané"), tab, 28, 7);
-    skutocneL = napis(QStringLiteral("skutočné"), tab, 83, 7);
+    zadaneL = napis(tr("zadané"), tab, 28, 7);
+    skutocneL = napis(tr("skutočné"), tab, 83, 7);
     for (int x : {23, 78, 136}) napis(QStringLiteral("|"), tab, x, 7);
     obrazok = new TObrazok(tab);
     umiestni(obrazok, 54, 108, sirkaObrazka, 36);
     obrazok->setPixmap(obrazokTlacidla(sirkaObrazka, 36));
     obrazok->nastavPodklad(true);  // the caption is the button
-    obrazok->setAccessibleName(QStringLiteral("odoslať vstupy"));
-    tlacidlo = new TPopis(QStringLiteral("odoslať vstupy"), tab);
+    obrazok->setAccessibleName(tr("odoslať vstupy"));
+    tlacidlo = new TPopis(tr("odoslať vstupy"), tab);
     tlacidlo->move(89, 120);
     tlacidlo->adjustSize();
     QPalette p = tlacidlo->palette();
@@ -111,7 +111,7 @@ void TForm1::vytvorZdroje() {
   // The trip marks, right of each actual value, hidden until a source trips.
   const int riadky[4] = {0, 27, 55, 82};
   for (int i = 1; i <= siete::kZdrojov; ++i) {
-    auto* l = new QLabel(QStringLiteral("vypnutý"), i <= 3 ? TabSheet1 : TabSheet2);
+    auto* l = new QLabel(tr("vypnutý"), i <= 3 ? TabSheet1 : TabSheet2);
     l->setObjectName(QStringLiteral("vypnuty%1").arg(i));
     QFont f = l->font();
     f.setBold(true);
@@ -172,22 +172,22 @@ void TForm1::skontrolujZdroje() {
   for (int i = 1; i <= siete::kZdrojov; ++i) {
     const bool vypnuty = strazZdrojov.vypnuty(i);
     vypnutyL[i]->setVisible(vypnuty);
-    const QString text = vypnuty ? QStringLiteral("Zdroj %1 sa vypol: prúd prekročil obmedzenie").arg(menoZdroja(i))
+    const QString text = vypnuty ? tr("Zdroj %1 sa vypol: prúd prekročil obmedzenie").arg(menoZdroja(i))
                                  : QString();
     vypnutyL[i]->setToolTip(text);
-    vypnutyL[i]->setAccessibleName(vypnuty ? text : QStringLiteral("vypnutý"));
+    vypnutyL[i]->setAccessibleName(vypnuty ? text : tr("vypnutý"));
   }
   if (nove.empty()) return;
   QStringList mena;
   for (int i : nove) mena << menoZdroja(i);
   if (nove.size() == 1)
-    zobrazChybu(QStringLiteral("Zdroj sa vypol"),
-                QStringLiteral("Zdroj %1 sa vypol: prúd prekročil obmedzenie. Znížte nastavenie alebo skontrolujte "
+    zobrazChybu(tr("Zdroj sa vypol"),
+                tr("Zdroj %1 sa vypol: prúd prekročil obmedzenie. Znížte nastavenie alebo skontrolujte "
                                "zapojenie a odošlite vstupy znova.")
                     .arg(mena[0]));
   else
-    zobrazChybu(QStringLiteral("Zdroje sa vypli"),
-                QStringLiteral("Zdroje %1 sa vypli: prúd prekročil obmedzenie. Znížte nastavenie alebo skontrolujte "
+    zobrazChybu(tr("Zdroje sa vypli"),
+                tr("Zdroje %1 sa vypli: prúd prekročil obmedzenie. Znížte nastavenie alebo skontrolujte "
                                "zapojenie a odošlite vstupy znova.")
                     .arg(mena.join(QStringLiteral(", "))));
 }

@@ -1,5 +1,6 @@
 #include "config/nastavenia.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,8 @@ QString ciel(const QString& cesta) {
 }
 
 QString neulozene(const QString& cesta, const QString& dovod) {
-  return QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru %1: %2").arg(QDir::toNativeSeparators(cesta), dovod);
+  return QCoreApplication::translate("Nastavenia", "Nastavenia sa nepodarilo uložiť do súboru %1: %2")
+      .arg(QDir::toNativeSeparators(cesta), dovod);
 }
 
 }  // namespace
@@ -53,9 +55,21 @@ void nacitajNastavenia() {
   c.adresaURL = ini.citajText(kNastavenia, QStringLiteral("URL"), c.adresaURL);
 }
 
-bool ulozNastavenia(QString* chyba) {
+void zapisNastavenia(IniSubor& ini) {
   const auto& c = cv();
-  const QString cesta = ciel(cestaSuboru());
+  ini.zapis(kKomunikacia, QStringLiteral("IP"), c.ipAdresa);
+  ini.zapisCislo(kKomunikacia, QStringLiteral("port1"), c.port1);
+  ini.zapisCislo(kKomunikacia, QStringLiteral("port2"), c.port2);
+  ini.zapis(kSubory, QStringLiteral("prvky"), c.suborPrvkov);
+  ini.zapisBool(kNastavenia, QStringLiteral("mriezka"), c.zobrazMriezku);
+  ini.zapisBool(kNastavenia, QStringLiteral("oznacenie"), c.zobrazOznacenie);
+  ini.zapis(kNastavenia, QStringLiteral("URL"), c.adresaURL);
+}
+
+bool ulozNastavenia(QString* chyba) { return prepisIni(cestaSuboru(), zapisNastavenia, chyba); }
+
+bool prepisIni(const QString& subor, const std::function<void(IniSubor&)>& zmena, QString* chyba) {
+  const QString cesta = ciel(subor);
   QByteArray obsah;
   QFile f(cesta);
   if (f.exists()) {
@@ -72,13 +86,7 @@ bool ulozNastavenia(QString* chyba) {
     f.close();
   }
   IniSubor ini(obsah);
-  ini.zapis(kKomunikacia, QStringLiteral("IP"), c.ipAdresa);
-  ini.zapisCislo(kKomunikacia, QStringLiteral("port1"), c.port1);
-  ini.zapisCislo(kKomunikacia, QStringLiteral("port2"), c.port2);
-  ini.zapis(kSubory, QStringLiteral("prvky"), c.suborPrvkov);
-  ini.zapisBool(kNastavenia, QStringLiteral("mriezka"), c.zobrazMriezku);
-  ini.zapisBool(kNastavenia, QStringLiteral("oznacenie"), c.zobrazOznacenie);
-  ini.zapis(kNastavenia, QStringLiteral("URL"), c.adresaURL);
+  zmena(ini);
 
   // Written beside the old file and renamed over it: a failed write leaves the old file whole.
   // Where no file can be created beside it, but the file itself may be rewritten, in place.

@@ -4,6 +4,8 @@
 // anything else, "12abc" or "0x10" among them, reads as the default.
 #include <QString>
 
+#include <functional>
+
 namespace orb {
 
 // Records cv().pracovnyAdresar (the current directory) and reads the seven settings.
@@ -14,5 +16,10 @@ void nacitajNastavenia();
 // Returns false (and fills chyba with a reason for the user) when the file could not be
 // written, or could not be read back first; the old file is then left as it was.
 bool ulozNastavenia(QString* chyba = nullptr);
+
+class IniSubor;
+// Applies zmena to the INI file at subor and writes it back the same way, every line it does not
+// set kept; false (and the reason in chyba) when it could not be read or written.
+bool prepisIni(const QString& subor, const std::function<void(IniSubor&)>& zmena, QString* chyba = nullptr);
 
 }  // namespace orb

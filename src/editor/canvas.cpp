@@ -1,5 +1,6 @@
 #include "editor/canvas.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHash>
@@ -17,6 +18,7 @@
 #include "app/bezpecne.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
+#include "config/jazyk.h"
 #include "editor/plocha.h"
 #include "schema/katalog.h"
 #include "schema/schema.h"
@@ -48,10 +50,15 @@ bool jePrvokKatalogu(int id) { return id >= 1 && id <= kMaxPrvkov; }
 }  // namespace
 
 QImage dekodujLogo() {
-  QFile f(QStringLiteral(":/logo"));
-  if (!f.open(QIODevice::ReadOnly)) throw ChybaObrazka("Logo sa nepodarilo načítať");
+  // The logo carries words: the interface's language has a picture of its own where there is one.
+  QFile f(QStringLiteral(":/logo_") + jazykRozhrania());
+  if (jazykRozhrania() == kSlovencina || !f.exists()) f.setFileName(QStringLiteral(":/logo"));
+  if (!f.open(QIODevice::ReadOnly))
+    throw ChybaObrazka(QCoreApplication::translate("Canvas", "Logo sa nepodarilo načítať").toStdString());
   DekodovanyObrazok d = dekodujJpeg(f.readAll());
-  if (d.obraz.isNull()) throw ChybaObrazka("Logo sa nepodarilo dekódovať: " + d.chyba.toStdString());
+  if (d.obraz.isNull())
+    throw ChybaObrazka(
+        (QCoreApplication::translate("Canvas", "Logo sa nepodarilo dekódovať: ") + d.chyba).toStdString());
   return std::move(d.obraz);
 }
 
@@ -79,7 +86,7 @@ QByteArray citajSubor(const QString& cesta) {
   const int fd = ::open(meno.constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     const int chyba = errno;
-    throw ChybaObrazka(QStringLiteral("Obrázok %1 sa nepodarilo otvoriť: %2")
+    throw ChybaObrazka(QCoreApplication::translate("Canvas", "Obrázok %1 sa nepodarilo otvoriť: %2")
                            .arg(cesta, QString::fromLocal8Bit(std::strerror(chyba)))
                            .toStdString());
   }
@@ -89,7 +96,8 @@ QByteArray citajSubor(const QString& cesta) {
   } zavri{fd};
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (64 << 20))
-    throw ChybaObrazka(QStringLiteral("Obrázok %1 nie je čitateľný súbor").arg(cesta).toStdString());
+    throw ChybaObrazka(
+        QCoreApplication::translate("Canvas", "Obrázok %1 nie je čitateľný súbor").arg(cesta).toStdString());
   QByteArray b(qsizetype(st.st_size), Qt::Uninitialized);
   qsizetype precitane = 0;
   while (precitane < b.size()) {
@@ -107,7 +115,8 @@ QByteArray citajSubor(const QString& cesta) {
 QImage nacitajObrazok(const QString& cesta) {
   const QImage o = dekodujBmp(citajSubor(cesta));
   if (o.isNull())
-    throw ChybaObrazka(QStringLiteral("Obrázok %1 nie je čitateľný obrázok BMP").arg(cesta).toStdString());
+    throw ChybaObrazka(
+        QCoreApplication::translate("Canvas", "Obrázok %1 nie je čitateľný obrázok BMP").arg(cesta).toStdString());
   return o;
 }
 

@@ -1,5 +1,6 @@
 // Undo and redo, the circuit check and the net tint of the main window.
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
@@ -30,15 +31,15 @@ void TForm1::vytvorHistoriu() {
   zmenySchemy = new QUndoStack(this);
   zmenySchemy->setUndoLimit(kKrokovSpat);
   Schma1->addSeparator();
-  Spat1 = Schma1->addAction(QStringLiteral("Späť"));
+  Spat1 = Schma1->addAction(tr("Späť"));
   Spat1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Znova1 = Schma1->addAction(QStringLiteral("Znova"));
+  Znova1 = Schma1->addAction(tr("Znova"));
   Znova1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   Spat1->setEnabled(false);
   Znova1->setEnabled(false);
   Schma1->addSeparator();
-  Kontrola1 = Schma1->addAction(QStringLiteral("Kontrola zapojenia"));
-  PopisZapojenia1 = Schma1->addAction(QStringLiteral("Popis zapojenia"));
+  Kontrola1 = Schma1->addAction(tr("Kontrola zapojenia"));
+  PopisZapojenia1 = Schma1->addAction(tr("Popis zapojenia"));
   connect(zmenySchemy, &QUndoStack::canUndoChanged, Spat1, &QAction::setEnabled);
   connect(zmenySchemy, &QUndoStack::canRedoChanged, Znova1, &QAction::setEnabled);
   connect(zmenySchemy, &QUndoStack::indexChanged, this, bezpecne([this] {
@@ -59,8 +60,9 @@ void zobrazOdmietnutia(const VysledokUpravy& v) {
   for (const Odmietnutie o : v.odmietnutia) {
     switch (o) {
       case Odmietnutie::PlnaSchema:
-        zobrazChybu(QStringLiteral("Plná schéma"),
-                    QStringLiteral("Schéma už obsahuje %1 prvkov, viac sa do nej nezmestí. Prvok nebol pridaný.")
+        zobrazChybu(QCoreApplication::translate("orb::TForm1", "Plná schéma"),
+                    QCoreApplication::translate(
+                        "orb::TForm1", "Schéma už obsahuje %1 prvkov, viac sa do nej nezmestí. Prvok nebol pridaný.")
                         .arg(kMaxUmiestneni));
         break;
       case Odmietnutie::Prekryvanie:

@@ -13,14 +13,14 @@ namespace orb {
 
 TKontrola::TKontrola(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("TKontrola"));
-  setWindowTitle(QStringLiteral("Kontrola zapojenia"));
+  setWindowTitle(tr("Kontrola zapojenia"));
   resize(520, 220);
   auto* l = new QVBoxLayout(this);
   suhrn = new QLabel(this);
   suhrn->setObjectName(QStringLiteral("suhrn"));
   nalezy = new QListWidget(this);
   nalezy->setObjectName(QStringLiteral("nalezy"));
-  nalezy->setAccessibleName(QStringLiteral("Upozornenia"));
+  nalezy->setAccessibleName(tr("Upozornenia"));
   l->addWidget(suhrn);
   l->addWidget(nalezy);
   connect(nalezy, &QListWidget::currentRowChanged, this, bezpecne([this](int riadok) {
@@ -35,13 +35,13 @@ void TKontrola::zobraz(const std::vector<Nalez>& n) {
     nalezy->clear();
     for (const Nalez& x : n_) nalezy->addItem(x.text);
   }
-  suhrn->setText(n_.empty() ? QStringLiteral("Zapojenie je bez upozornení.")
-                            : QStringLiteral("Upozornenia: %1").arg(n_.size()));
+  suhrn->setText(n_.empty() ? tr("Zapojenie je bez upozornení.")
+                            : tr("Upozornenia: %1").arg(n_.size()));
 }
 
 TPopisZapojenia::TPopisZapojenia(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("TPopisZapojenia"));
-  setWindowTitle(QStringLiteral("Popis zapojenia"));
+  setWindowTitle(tr("Popis zapojenia"));
   resize(640, 360);
   auto* l = new QVBoxLayout(this);
   text = new QPlainTextEdit(this);
@@ -50,7 +50,7 @@ TPopisZapojenia::TPopisZapojenia(QWidget* parent) : QWidget(parent, Qt::Tool) {
   // Read-only, yet the keyboard moves the caret and selects, so the text can be copied.
   text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  text->setAccessibleName(QStringLiteral("Popis zapojenia"));
+  text->setAccessibleName(tr("Popis zapojenia"));
   l->addWidget(text);
   setFocusProxy(text);
 }

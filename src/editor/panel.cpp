@@ -56,15 +56,15 @@ void TForm1::vytvorPanel() {
   Image1 = new TObrazok(r);
   Image1->setObjectName(QStringLiteral("Image1"));
   umiestni(Image1, 0, 0, 199, 31);
-  Image1->setAccessibleName(QStringLiteral("Logo ORBETA"));
+  Image1->setAccessibleName(tr("Logo ORBETA"));
 
   // The header and the combo's caption share the 27 pixels above the combo: 8 pt, as designed.
-  Label1 = popisok(r, QStringLiteral("Prvky schémy"), 12, 31, 175, 14);
+  Label1 = popisok(r, tr("Prvky schémy"), 12, 31, 175, 14);
   QFont hlavicka = Label1->font();
   hlavicka.setPointSize(8);
   hlavicka.setBold(true);
   Label1->setFont(hlavicka);
-  Label2 = popisok(r, QStringLiteral("Typ prvku"), 12, 44, 175, 14);
+  Label2 = popisok(r, tr("Typ prvku"), 12, 44, 175, 14);
   QFont popis = Label2->font();
   popis.setPointSize(8);
   Label2->setFont(popis);
@@ -76,20 +76,20 @@ void TForm1::vytvorPanel() {
   TypPrvkuComboB->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   TypPrvkuComboB->addItem(QString());  // the design content until the start-up fills it
   umiestni(TypPrvkuComboB, 12, 58, 175, 21);
-  TypPrvkuComboB->setAccessibleName(QStringLiteral("Typ prvku"));
+  TypPrvkuComboB->setAccessibleName(tr("Typ prvku"));
   Label2->setBuddy(TypPrvkuComboB);  // read as the combo's label (the combo is named by its text)
-  Label34 = popisok(r, QStringLiteral("Prvok"), 12, 97, 175, 14);
+  Label34 = popisok(r, tr("Prvok"), 12, 97, 175, 14);
   PrvkyListBox = new QListWidget(r);
   PrvkyListBox->setObjectName(QStringLiteral("PrvkyListBox"));
   PrvkyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   PrvkyListBox->setSortingEnabled(false);
   umiestni(PrvkyListBox, 12, 113, 175, 99);
-  PrvkyListBox->setAccessibleName(QStringLiteral("Prvok"));
+  PrvkyListBox->setAccessibleName(tr("Prvok"));
   Label34->setBuddy(PrvkyListBox);
 
-  Label3 = popisok(r, QStringLiteral("Typ:"), 16, 222, 70, 16);
-  Label32 = popisok(r, QStringLiteral("Označenie:"), 16, 242, 70, 16);
-  Label33 = popisok(r, QStringLiteral("Rozsah:"), 16, 262, 70, 16);
+  Label3 = popisok(r, tr("Typ:"), 16, 222, 70, 16);
+  Label32 = popisok(r, tr("Označenie:"), 16, 242, 70, 16);
+  Label33 = popisok(r, tr("Rozsah:"), 16, 262, 70, 16);
   typL = popisok(r, QString(), 88, 222, 100, 16);
   oznacenieL = popisok(r, QString(), 88, 242, 100, 16);
   rozsahL = popisok(r, QString(), 88, 262, 100, 16);
@@ -105,14 +105,14 @@ void TForm1::vytvorPanel() {
   pm.setColor(QPalette::Base, QColor(172, 168, 153));
   PoznMemo->setPalette(pm);
   umiestni(PoznMemo, 16, 288, 153, 65);
-  PoznMemo->setAccessibleName(QStringLiteral("Poznámka"));
+  PoznMemo->setAccessibleName(tr("Poznámka"));
 
   Image2 = new TObrazok(r);
   Image3 = new TObrazok(r);
   Image4 = new TObrazok(r);
-  Label4 = new TPopis(QStringLiteral("odobrať"), r);
-  Label5 = new TPopis(QStringLiteral("pridať"), r);
-  Label11 = new TPopis(QStringLiteral("otočiť prvok"), r);
+  Label4 = new TPopis(tr("odobrať"), r);
+  Label5 = new TPopis(tr("pridať"), r);
+  Label11 = new TPopis(tr("otočiť prvok"), r);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image3->setObjectName(QStringLiteral("Image3"));
   Image4->setObjectName(QStringLiteral("Image4"));

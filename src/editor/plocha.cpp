@@ -98,7 +98,8 @@ class PristupnaPlocha : public QAccessibleWidget {
   }
   QString text(QAccessible::Text t) const override {
     auto* p = static_cast<TPlocha*>(widget());
-    if (t == QAccessible::Name) return QStringLiteral("Schéma, ") + popisBunky(p->kurzor());
+    if (t == QAccessible::Name)
+      return QCoreApplication::translate("orb::TPlocha", "Schéma, ") + popisBunky(p->kurzor());
     if (t == QAccessible::Description) return popisZapojenia();
     return QAccessibleWidget::text(t);
   }

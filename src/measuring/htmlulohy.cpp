@@ -1,5 +1,6 @@
 #include "measuring/htmlulohy.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -25,8 +26,9 @@ QString textOdchylky(const OcakavanaHodnota& o, const Porovnanie& p) {
 }
 
 QString htmlUlohy(const Uloha& u, const std::vector<StavKroku>& st) {
-  QString t = QStringLiteral("<h2>Úloha: %1</h2>").arg(escapujHtml(u.nazov));
-  t += QStringLiteral(
+  QString t = QCoreApplication::translate("HtmlUlohy", "<h2>Úloha: %1</h2>").arg(escapujHtml(u.nazov));
+  t += QCoreApplication::translate(
+      "HtmlUlohy",
       "<table border=\"1\"><tr><th>Krok</th><th>Prístroj</th><th>Očakávané</th><th>Namerané</th>"
       "<th>Odchýlka</th><th>Splnené</th></tr>");
   int splnene = 0;
@@ -36,8 +38,10 @@ QString htmlUlohy(const Uloha& u, const std::vector<StavKroku>& st) {
     splnene += s.splneny ? 1 : 0;
     const QString krok = QStringLiteral("<tr><td align=\"center\">%1</td>").arg(i + 1);
     if (k.ocakavane.empty())
-      t += krok + QStringLiteral("<td></td><td></td><td>%1</td><td></td><td align=\"center\">%2</td></tr>")
-                      .arg(s.meranie ? QStringLiteral("meranie %1").arg(s.meranie) : QString(), znacka(s.splneny));
+      t +=
+          krok + QStringLiteral("<td></td><td></td><td>%1</td><td></td><td align=\"center\">%2</td></tr>")
+                     .arg(s.meranie ? QCoreApplication::translate("HtmlUlohy", "meranie %1").arg(s.meranie) : QString(),
+                          znacka(s.splneny));
     for (size_t j = 0; j < k.ocakavane.size(); ++j) {
       const OcakavanaHodnota& o = k.ocakavane[j];
       const Porovnanie p = s.meranie ? s.hodnoty[j] : Porovnanie{};
@@ -47,7 +51,9 @@ QString htmlUlohy(const Uloha& u, const std::vector<StavKroku>& st) {
                            escapujHtml(textOdchylky(o, p)), znacka(p.ok));
     }
   }
-  t += QStringLiteral("</table><p>Splnené: %1 z %2 krokov</p>").arg(splnene).arg(u.kroky.size());
+  t += QCoreApplication::translate("HtmlUlohy", "</table><p>Splnené: %1 z %2 krokov</p>")
+           .arg(splnene)
+           .arg(u.kroky.size());
   return t;
 }
 
@@ -64,9 +70,9 @@ QString htmlPaneluUlohy(const Uloha& u, const std::vector<StavKroku>& stavy, con
     QStringList nastavenie;
     for (int j = 1; j <= siete::kZdrojov; ++j)
       if (k.zdroje[j]) nastavenie << QStringLiteral("%1 = %2 V").arg(nazovZdroja(j), cisloText(*k.zdroje[j]));
-    QString b = QStringLiteral("<b>%1 Krok %2</b>").arg(stav).arg(i + 1);
-    if (merany) b += QStringLiteral(" (meranie %1)").arg(s->meranie);
-    if (static_cast<int>(i) == aktivny) b += QStringLiteral(" — nastavené teraz");
+    QString b = QCoreApplication::translate("HtmlUlohy", "<b>%1 Krok %2</b>").arg(stav).arg(i + 1);
+    if (merany) b += QCoreApplication::translate("HtmlUlohy", " (meranie %1)").arg(s->meranie);
+    if (static_cast<int>(i) == aktivny) b += QCoreApplication::translate("HtmlUlohy", " — nastavené teraz");
     b += QStringLiteral("<br>") + nastavenie.join(QStringLiteral(", "));
     for (size_t j = 0; j < k.ocakavane.size(); ++j) {
       const OcakavanaHodnota& o = k.ocakavane[j];
@@ -75,18 +81,19 @@ QString htmlPaneluUlohy(const Uloha& u, const std::vector<StavKroku>& stavy, con
         // Shown as precisely as the expected value: a difference below its digits is none.
         const Porovnanie sim = porovnaj(o, (*predpovede)[i]);
         if (sim.namerane && textVeliciny(*sim.namerane, o.idPrvku) != textVeliciny(o.hodnota, o.idPrvku))
-          b += QStringLiteral(" (simulácia: %1)").arg(escapujHtml(textVeliciny(*sim.namerane, o.idPrvku)));
+          b += QCoreApplication::translate("HtmlUlohy", " (simulácia: %1)").arg(escapujHtml(textVeliciny(*sim.namerane, o.idPrvku)));
       }
       if (merany && j < s->hodnoty.size()) {
         const Porovnanie& p = s->hodnoty[j];
         b += p.namerane ? QStringLiteral(": %1 %2 (%3)").arg(escapujHtml(textVeliciny(*p.namerane, o.idPrvku)), znacka(p.ok),
                                                               escapujHtml(textOdchylky(o, p)))
-                        : QStringLiteral(": — ✗");
+                        : QCoreApplication::translate("HtmlUlohy", ": — ✗");
       }
       if (static_cast<int>(i) == aktivny) {
         const Porovnanie p = porovnaj(o, *zive);
-        b += p.namerane ? QStringLiteral("; teraz %1 %2").arg(escapujHtml(textVeliciny(*p.namerane, o.idPrvku)), znacka(p.ok))
-                        : QStringLiteral("; teraz —");
+        b += p.namerane ? QCoreApplication::translate("HtmlUlohy", "; teraz %1 %2")
+                              .arg(escapujHtml(textVeliciny(*p.namerane, o.idPrvku)), znacka(p.ok))
+                        : QCoreApplication::translate("HtmlUlohy", "; teraz —");
       }
     }
     const QString pozadie = static_cast<int>(i) == aktivny ? QStringLiteral(" bgcolor=\"#fff3b0\"") : QString();

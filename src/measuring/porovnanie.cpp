@@ -1,5 +1,7 @@
 #include "measuring/porovnanie.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -80,13 +82,16 @@ QStringList nesuhlasiaceMerace(const Katalog& katalog, const Schema& schema, int
     QString meno = id >= 1 && id < static_cast<int>(katalog.size()) ? katalog[id].oznacenie : QString();
     if (meno.isEmpty()) meno = QString::fromStdString(siete::oznacenieSlotu(*siete::slot(id)));
     if (!p.odchylka) {
-      r << meno + QStringLiteral(" ukazuje ") + p.citanie + QStringLiteral(", schéma predpovedá ") + p.predpoved;
+      r << meno + QCoreApplication::translate("Porovnanie", " ukazuje ") + p.citanie +
+               QCoreApplication::translate("Porovnanie", ", schéma predpovedá ") + p.predpoved;
       continue;
     }
     QString pct = textOdchylky(*p.odchylka);
     pct.remove(0, 1);  // the sign is said in words
-    r << meno + QStringLiteral(" meria o ") + pct + (*p.odchylka < 0 ? QStringLiteral(" menej") : QStringLiteral(" viac")) +
-             QStringLiteral(", ako predpovedá schéma");
+    r << meno + QCoreApplication::translate("Porovnanie", " meria o ") + pct +
+             (*p.odchylka < 0 ? QCoreApplication::translate("Porovnanie", " menej")
+                              : QCoreApplication::translate("Porovnanie", " viac")) +
+             QCoreApplication::translate("Porovnanie", ", ako predpovedá schéma");
   }
   return r;
 }
@@ -131,9 +136,10 @@ QString htmlPorovnania(double toleranciaPct) {
                 (q.mimo ? QStringLiteral(" ✗") : QString()) + QStringLiteral("</td></tr>");
     }
     if (riadky.isEmpty()) continue;
-    r += QStringLiteral("<h3>Meranie %1: namerané a predpovedané</h3>").arg(k) +
-         QStringLiteral("<table border=\"1\"><tr><th>Prístroj</th><th>Namerané</th><th>Predpoveď</th>"
-                        "<th>Odchýlka</th></tr>") +
+    r += QCoreApplication::translate("Porovnanie", "<h3>Meranie %1: namerané a predpovedané</h3>").arg(k) +
+         QCoreApplication::translate("Porovnanie",
+                                     "<table border=\"1\"><tr><th>Prístroj</th><th>Namerané</th><th>Predpoveď</th>"
+                                     "<th>Odchýlka</th></tr>") +
          riadky + QStringLiteral("</table>");
   }
   return r;
@@ -153,11 +159,13 @@ std::vector<Nalez> nalezyPredpovede(const Katalog& katalog, const Schema& schema
       const auto predpovedane = cisloCitania(predpoved.zdroje[s->index]);
       if (nastavene && *nastavene > 0 && predpovedane && *predpovedane == 0)
         r.push_back({Nalez::ZdrojBySaVypol, u.bunka, u.idPrvku,
-                     QStringLiteral("%1: pri nastavení %2 V by prúd prekročil obmedzenie zdroja a zdroj by sa vypol")
+                     QCoreApplication::translate(
+                         "Porovnanie", "%1: pri nastavení %2 V by prúd prekročil obmedzenie zdroja a zdroj by sa vypol")
                          .arg(meno, nastavenia[s->index - 1].trimmed())});
     } else if (siete::jeMeracSCitanim(u.idPrvku) && predpoved.citanie(u.idPrvku) == QLatin1String("OVL")) {
       r.push_back({Nalez::MimoRozsahu, u.bunka, u.idPrvku,
-                   QStringLiteral("%1: predpovedaná hodnota je mimo rozsahu prístroja (OVL)").arg(meno)});
+                   QCoreApplication::translate("Porovnanie", "%1: predpovedaná hodnota je mimo rozsahu prístroja (OVL)")
+                       .arg(meno)});
     }
   }
   return r;
@@ -168,16 +176,21 @@ QString popisPorovnania(int id, const PorovnaniePredpovede& p, bool relacia) {
   if (!s) return {};
   const QString jednotka = QLatin1Char(' ') + QLatin1String(s->jednotka);
   QStringList casti;
-  if (!p.predpoved.isEmpty()) casti << QStringLiteral("predpoveď ") + p.predpoved + (p.predpoved == QLatin1String("OVL") ? QString() : jednotka);
+  if (!p.predpoved.isEmpty())
+    casti << QCoreApplication::translate("Porovnanie", "predpoveď ") + p.predpoved +
+                 (p.predpoved == QLatin1String("OVL") ? QString() : jednotka);
   if (relacia && !p.citanie.isEmpty()) {
-    casti << QStringLiteral("nameraná hodnota ") + p.citanie + (p.citanie == QLatin1String("OVL") ? QString() : jednotka);
+    casti << QCoreApplication::translate("Porovnanie", "nameraná hodnota ") + p.citanie +
+                 (p.citanie == QLatin1String("OVL") ? QString() : jednotka);
     if (p.mimo && p.odchylka) {
       QString pct = textOdchylky(*p.odchylka);
       pct.remove(0, 1);
-      casti << QStringLiteral("o ") + pct + (*p.odchylka < 0 ? QStringLiteral(" menej") : QStringLiteral(" viac")) +
-                   QStringLiteral(" ako predpoveď");
+      casti << QCoreApplication::translate("Porovnanie", "o ") + pct +
+                   (*p.odchylka < 0 ? QCoreApplication::translate("Porovnanie", " menej")
+                                    : QCoreApplication::translate("Porovnanie", " viac")) +
+                   QCoreApplication::translate("Porovnanie", " ako predpoveď");
     } else if (p.mimo) {
-      casti << QStringLiteral("nesúhlasí s predpoveďou");
+      casti << QCoreApplication::translate("Porovnanie", "nesúhlasí s predpoveďou");
     }
   }
   return casti.join(QStringLiteral(", "));

@@ -1,5 +1,6 @@
 #include "measuring/report.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 
+#include "config/jazyk.h"
 #include "measuring/htmlulohy.h"
 #include "measuring/porovnanie.h"
 #include "measuring/ulozene.h"
@@ -54,8 +56,8 @@ QString escapujHtml(const QString& s) {
 
 QString generujZoznamPrvkov() {
   const auto& c = cv();
-  QString r = QStringLiteral(
-      "<table border=\"1\"><tr><th>#</th><th>Názov</th><th>Hodnota</th><th>Popis</th></tr>");
+  QString r = QCoreApplication::translate(
+      "Report", "<table border=\"1\"><tr><th>#</th><th>Názov</th><th>Hodnota</th><th>Popis</th></tr>");
   int n = 1;
   for (int id = 1; id <= kMaxPrvkov; ++id) {
     const prvok& p = c.katalogPrvkov[id];
@@ -73,7 +75,7 @@ QString generujZoznamPrvkov() {
 QString generujTabulkuMerania() {
   const auto& c = cv();
   const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
-  QString r = QStringLiteral("<table border=\"1\"><tr><th>Názov</th>");
+  QString r = QCoreApplication::translate("Report", "<table border=\"1\"><tr><th>Názov</th>");
   for (int k = 1; k <= n; ++k) r += QStringLiteral("<th>") + QString::number(k) + QStringLiteral(".</th>");
   r += QStringLiteral("</tr>");
 
@@ -237,6 +239,21 @@ QString adresarReportu(const QDateTime& t) {
   return QDir(cv().pracovnyAdresar).filePath(QStringLiteral("report-") + QString::number(dosCas(t)));
 }
 
+namespace {
+
+// The template in the interface's language where the working folder has one
+// ("template_en.html"), else "template.html", the user's own.
+QString suborSablony() {
+  const QDir d(cv().pracovnyAdresar);
+  if (jazykRozhrania() != kSlovencina) {
+    const QString vJazyku = d.filePath(QStringLiteral("template_") + jazykRozhrania() + QStringLiteral(".html"));
+    if (QFileInfo::exists(vJazyku)) return vJazyku;
+  }
+  return d.filePath(QStringLiteral("template.html"));
+}
+
+}  // namespace
+
 QString vytvorReport(const VstupyReportu& v) {
   const QString adresar = adresarReportu(v.cas);
   // An existing folder is reused; one that cannot be made shows up as the first write failing.
@@ -245,7 +262,7 @@ QString vytvorReport(const VstupyReportu& v) {
 
   QFile stranka(QDir(adresar).filePath(QStringLiteral("report.html")));
   otvorNaZapis(stranka);
-  QFile sablona(QDir(cv().pracovnyAdresar).filePath(QStringLiteral("template.html")));
+  QFile sablona(suborSablony());
   if (!sablona.open(QIODevice::ReadOnly))
     throw ChybaReportu(QStringLiteral("FileOpen"),
                        QStringLiteral("Cannot open file \"%1\". %2").arg(sablona.fileName(), sablona.errorString()));

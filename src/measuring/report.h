@@ -70,7 +70,8 @@ QString nahradaZnacky(const QString& meno, const VstupyReportu& v);
 QString adresarReportu(const QDateTime& t);
 
 // Makes one report: the folder (an existing one is reused), "schema.jpg", then "report.html"
-// from pracovnyAdresar/template.html, then the readings for a spreadsheet, "hodnoty.csv". Returns the full path of report.html. Throws
+// from pracovnyAdresar/template.html (template_<language>.html there when the interface speaks
+// another language and the folder has one), then the readings for a spreadsheet, "hodnoty.csv". Returns the full path of report.html. Throws
 // ChybaReportu at the first failure; what was written before it stays.
 QString vytvorReport(const VstupyReportu& v);
 

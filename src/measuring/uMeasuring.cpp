@@ -199,7 +199,7 @@ void TForm2::vytvorOvladace() {
   for (int i = 0; i < 3; ++i) {
     auto* pozadie = new QLabel(this);
     pozadie->setPixmap(pozadieOblasti(farbyOblasti[i]));
-    pozadie->setAccessibleName(QStringLiteral("Pozadie"));
+    pozadie->setAccessibleName(tr("Pozadie"));
     umiestni(pozadie, 199 * i, 0, 199, 172);
   }
 
@@ -270,24 +270,24 @@ void TForm2::vytvorOvladace() {
 
   const QColor cierna(0, 0, 0);
   const QColor olivova(128, 128, 0);
-  Label4 = textPanelu<QLabel>(protokolPanel, QStringLiteral("Merací protokol"), 0, 18, 13, true, cierna);
-  SaveValueL = textPanelu<TPopis>(protokolPanel, QStringLiteral("Uložiť hodnoty"), 32, 16, 12, true, olivova);
+  Label4 = textPanelu<QLabel>(protokolPanel, tr("Merací protokol"), 0, 18, 13, true, cierna);
+  SaveValueL = textPanelu<TPopis>(protokolPanel, tr("Uložiť hodnoty"), 32, 16, 12, true, olivova);
   SaveValueL->setObjectName(QStringLiteral("SaveValueL"));
-  SaveValueL->setToolTip(QStringLiteral("uložiť aktuálne hodnoty prístrojov"));
-  Label5 = textPanelu<QLabel>(protokolPanel, QStringLiteral("Počet  uložených hodnôt:"), 56, 16, 0, false, cierna);
+  SaveValueL->setToolTip(tr("uložiť aktuálne hodnoty prístrojov"));
+  Label5 = textPanelu<QLabel>(protokolPanel, tr("Počet  uložených hodnôt:"), 56, 16, 0, false, cierna);
   pocetHodnotL = textPanelu<QLabel>(protokolPanel, QStringLiteral("0"), 72, 16, 0, true, cierna);
   pocetHodnotL->setObjectName(QStringLiteral("pocetHodnotL"));
-  Label6 = textPanelu<QLabel>(protokolPanel, QStringLiteral("(max. 10)"), 88, 16, 0, false, cierna);
-  genReportL = textPanelu<TPopis>(protokolPanel, QStringLiteral("REPORT"), 104, 16, 12, true, olivova);
+  Label6 = textPanelu<QLabel>(protokolPanel, tr("(max. 10)"), 88, 16, 0, false, cierna);
+  genReportL = textPanelu<TPopis>(protokolPanel, tr("REPORT"), 104, 16, 12, true, olivova);
   genReportL->setObjectName(QStringLiteral("genReportL"));
-  genReportL->setToolTip(QStringLiteral("vygenerovanie reportu o meraní"));
+  genReportL->setToolTip(tr("vygenerovanie reportu o meraní"));
   // Between "REPORT" and "KONIEC", in the same manner as the commands above it.
-  exportCsvL = textPanelu<TPopis>(protokolPanel, QStringLiteral("Exportovať CSV"), 124, 16, 12, true, olivova);
+  exportCsvL = textPanelu<TPopis>(protokolPanel, tr("Exportovať CSV"), 124, 16, 12, true, olivova);
   exportCsvL->setObjectName(QStringLiteral("exportCsvL"));
-  exportCsvL->setToolTip(QStringLiteral("uloženie nameraných hodnôt pre tabuľkový procesor"));
-  Label28 = textPanelu<TPopis>(protokolPanel, QStringLiteral("KONIEC"), 144, 25, 16, true, QColor(255, 0, 0));
+  exportCsvL->setToolTip(tr("uloženie nameraných hodnôt pre tabuľkový procesor"));
+  Label28 = textPanelu<TPopis>(protokolPanel, tr("KONIEC"), 144, 25, 16, true, QColor(255, 0, 0));
   Label28->setObjectName(QStringLiteral("Label28"));
-  Label28->setToolTip(QStringLiteral("Ukončenie merania"));
+  Label28->setToolTip(tr("Ukončenie merania"));
   // The hand pointer over the commands (only while a command can be used).
   for (TPopis* prikaz : {SaveValueL, genReportL, exportCsvL, Label28}) prikaz->setCursor(Qt::PointingHandCursor);
 
@@ -361,10 +361,10 @@ void TForm2::FormCreate() {
   // Where the user last left it (this run or an earlier one), if that is on a screen now.
   obnovMiesto();
   // 2.-3. Caption and headings; the meter panels carry no caption of their own.
-  setWindowTitle(QStringLiteral("Meracie prístroje"));
-  Label3->setText(QStringLiteral("Watmetre"));
-  Label1->setText(QStringLiteral("Voltmetre"));
-  Label2->setText(QStringLiteral("Ampermetre"));
+  setWindowTitle(tr("Meracie prístroje"));
+  Label3->setText(tr("Watmetre"));
+  Label1->setText(tr("Voltmetre"));
+  Label2->setText(tr("Ampermetre"));
   for (QLabel* l : {Label1, Label2, Label3}) l->adjustSize();
   // 4. Tool tips are always on in Qt.
   // 5. The W4 page is loaded once, from the configured address, when its tab is first shown
@@ -474,7 +474,7 @@ void TForm2::exportovatCsv() {
   const QString navrh = QDir(cv().pracovnyAdresar).filePath(QStringLiteral("hodnoty.csv"));
   const auto& h = reportHooks();
   const QString cesta = h.suborCsv ? h.suborCsv(navrh)
-                                   : QFileDialog::getSaveFileName(this, QStringLiteral("Exportovať CSV"), navrh,
+                                   : QFileDialog::getSaveFileName(this, tr("Exportovať CSV"), navrh,
                                                                   QStringLiteral("CSV (*.csv)"));
   if (cesta.isEmpty()) return;
   try {
@@ -489,7 +489,7 @@ void zobrazChybuReportu(QWidget* rodic, const QString& sprava) {
   if (const auto& chyba = reportHooks().chyba)
     chyba(sprava);
   else
-    QMessageBox::critical(rodic, QStringLiteral("Chyba"), sprava);
+    QMessageBox::critical(rodic, QCoreApplication::translate("orb::TForm2", "Chyba"), sprava);
 }
 
 void TForm2::koniecMerania() {

@@ -10,7 +10,7 @@ namespace orb {
 
 TUloha::TUloha(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("TUloha"));
-  setWindowTitle(QStringLiteral("Úloha"));
+  setWindowTitle(tr("Úloha"));
   resize(300, 652);
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);

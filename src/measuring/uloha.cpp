@@ -1,5 +1,6 @@
 #include "measuring/uloha.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,8 +29,10 @@ struct ChybaUlohy {
 
 [[noreturn]] void odmietni(const QString& kde, const QString& co) { throw ChybaUlohy{kde + QStringLiteral(": ") + co}; }
 
-QString kluc(const QString& k) { return QStringLiteral("kľúč „%1“").arg(k); }
-QString klucKroku(int krok, const QString& k) { return QStringLiteral("krok %1, kľúč „%2“").arg(krok).arg(k); }
+QString kluc(const QString& k) { return QCoreApplication::translate("Uloha", "kľúč „%1“").arg(k); }
+QString klucKroku(int krok, const QString& k) {
+  return QCoreApplication::translate("Uloha", "krok %1, kľúč „%2“").arg(krok).arg(k);
+}
 
 using siete::jeMeracSCitanim;
 
@@ -54,8 +57,10 @@ int idPristroja(const QString& meno) {
 // are known: an unknown element is then not known to be missing.
 QString neznamyPrvok(const QString& opis) {
   for (int id = 1; id <= kMaxPrvkov; ++id)
-    if (!cv().katalogPrvkov[id].oznacenie.isEmpty()) return opis + QStringLiteral(" v laboratóriu nie je");
-  return opis + QStringLiteral(" nemožno overiť: katalóg prvkov laboratória ešte nie je načítaný (Reštart spojenia)");
+    if (!cv().katalogPrvkov[id].oznacenie.isEmpty())
+      return opis + QCoreApplication::translate("Uloha", " v laboratóriu nie je");
+  return opis + QCoreApplication::translate(
+                    "Uloha", " nemožno overiť: katalóg prvkov laboratória ešte nie je načítaný (Reštart spojenia)");
 }
 
 int idPrvku(const QString& meno) {
@@ -74,7 +79,7 @@ void kontrolujKluce(const QJsonObject& o, std::initializer_list<const char*> zna
   for (auto it = o.begin(); it != o.end(); ++it) {
     bool znamy = false;
     for (const char* z : zname) znamy = znamy || it.key() == QLatin1String(z);
-    if (!znamy) odmietni(kde(it.key()), QStringLiteral("neznámy kľúč"));
+    if (!znamy) odmietni(kde(it.key()), QCoreApplication::translate("Uloha", "neznámy kľúč"));
   }
 }
 
@@ -86,8 +91,9 @@ Schema schemaZTrojic(const QJsonArray& a) {
     bool ok = a[i].isArray() && t.size() == 3;
     for (const auto& v : t) ok = ok && v.isDouble() && v.toDouble() == std::floor(v.toDouble()) && std::abs(v.toDouble()) < 2e9;
     if (!ok)
-      odmietni(QStringLiteral("%1, položka %2").arg(kluc(QStringLiteral("schema"))).arg(i + 1),
-               QStringLiteral("umiestnenie musí byť trojica celých čísel [bunka, prvok, orientácia]"));
+      odmietni(
+          QCoreApplication::translate("Uloha", "%1, položka %2").arg(kluc(QStringLiteral("schema"))).arg(i + 1),
+          QCoreApplication::translate("Uloha", "umiestnenie musí byť trojica celých čísel [bunka, prvok, orientácia]"));
     for (const auto& v : t) {
       const qint32 x = static_cast<qint32>(v.toDouble());
       for (int s = 0; s < 4; ++s) b.append(static_cast<char>((static_cast<quint32>(x) >> (8 * s)) & 0xFF));
@@ -96,52 +102,66 @@ Schema schemaZTrojic(const QJsonArray& a) {
   // The same reader as a schema file: the same slots from the same placements.
   const NacitanaSchema n = rozoberSchemu(b);
   if (n.vynechanych > 0)
-    odmietni(kluc(QStringLiteral("schema")), QStringLiteral("schéma má viac ako %1 umiestnení").arg(kPocetBuniek));
+    odmietni(kluc(QStringLiteral("schema")),
+             QCoreApplication::translate("Uloha", "schéma má viac ako %1 umiestnení").arg(kPocetBuniek));
   return n.sloty;
 }
 
 void kontrolujSchemu(const Schema& s) {
   for (int i = 1; i <= kPocetBuniek && s[i].idPrvku != 0; ++i) {
     const umiestnenie& u = s[i];
-    const QString kde = QStringLiteral("%1, umiestnenie %2").arg(kluc(QStringLiteral("schema"))).arg(i);
+    const QString kde =
+        QCoreApplication::translate("Uloha", "%1, umiestnenie %2").arg(kluc(QStringLiteral("schema"))).arg(i);
     if (!konektor(u.idPrvku) && oznaceniePrvku(u.idPrvku).isEmpty())
-      odmietni(kde, neznamyPrvok(QStringLiteral("prvok číslo %1").arg(u.idPrvku)));
+      odmietni(kde, neznamyPrvok(QCoreApplication::translate("Uloha", "prvok číslo %1").arg(u.idPrvku)));
     if (u.bunka < 1 || u.bunka > kPocetBuniek)
-      odmietni(kde, QStringLiteral("bunka %1 nie je na ploche (1 až %2)").arg(u.bunka).arg(kPocetBuniek));
+      odmietni(
+          kde,
+          QCoreApplication::translate("Uloha", "bunka %1 nie je na ploche (1 až %2)").arg(u.bunka).arg(kPocetBuniek));
     if (u.orientacia < 1 || u.orientacia > 4)
-      odmietni(kde, QStringLiteral("orientácia %1 nie je 1 až 4").arg(u.orientacia));
+      odmietni(kde, QCoreApplication::translate("Uloha", "orientácia %1 nie je 1 až 4").arg(u.orientacia));
   }
 }
 
 KrokUlohy citajKrok(const QJsonValue& v, int n) {
-  if (!v.isObject()) odmietni(QStringLiteral("krok %1").arg(n), QStringLiteral("krok musí byť objekt JSON"));
+  if (!v.isObject())
+    odmietni(QCoreApplication::translate("Uloha", "krok %1").arg(n),
+             QCoreApplication::translate("Uloha", "krok musí byť objekt JSON"));
   const QJsonObject o = v.toObject();
   kontrolujKluce(o, {"zdroje", "ocakavane"}, [n](const QString& k) { return klucKroku(n, k); });
   KrokUlohy k;
   const QJsonObject z = o.value(QStringLiteral("zdroje")).toObject();
   if (z.isEmpty())
     odmietni(klucKroku(n, QStringLiteral("zdroje")),
-             QStringLiteral("chýbajú nastavenia zdrojov, napríklad {\"U1\": 10}"));
+             QCoreApplication::translate("Uloha", "chýbajú nastavenia zdrojov, napríklad {\"U1\": 10}"));
   for (auto it = z.begin(); it != z.end(); ++it) {
     const QString kde = klucKroku(n, QStringLiteral("zdroje.") + it.key());
     int i = 1;
     while (i <= siete::kZdrojov && nazovZdroja(i) != it.key()) ++i;
-    if (i > siete::kZdrojov) odmietni(kde, QStringLiteral("zdroj „%1“ neexistuje (U1, U2, U3, Us1, Us2, Us3)").arg(it.key()));
+    if (i > siete::kZdrojov)
+      odmietni(kde,
+               QCoreApplication::translate("Uloha", "zdroj „%1“ neexistuje (U1, U2, U3, Us1, Us2, Us3)").arg(it.key()));
     if (!it.value().isDouble() || it.value().toDouble() < 0)
-      odmietni(kde, QStringLiteral("nastavenie zdroja musí byť nezáporné číslo vo voltoch"));
+      odmietni(kde, QCoreApplication::translate("Uloha", "nastavenie zdroja musí byť nezáporné číslo vo voltoch"));
     k.zdroje[i] = it.value().toDouble();
   }
   const QJsonValue ov = o.value(QStringLiteral("ocakavane"));
   if (!ov.isUndefined() && !ov.isObject())
-    odmietni(klucKroku(n, QStringLiteral("ocakavane")), QStringLiteral("očakávané hodnoty musia byť objekt, napríklad {\"V1\": \"5 V ± 2 %\"}"));
+    odmietni(
+        klucKroku(n, QStringLiteral("ocakavane")),
+        QCoreApplication::translate("Uloha", "očakávané hodnoty musia byť objekt, napríklad {\"V1\": \"5 V ± 2 %\"}"));
   const QJsonObject oc = ov.toObject();
   for (auto it = oc.begin(); it != oc.end(); ++it) {
     const QString kde = klucKroku(n, QStringLiteral("ocakavane.") + it.key());
     const int id = idPristroja(it.key());
-    if (id == 0) odmietni(kde, QStringLiteral("prístroj „%1“ v laboratóriu nie je").arg(it.key()));
+    if (id == 0)
+      odmietni(kde, QCoreApplication::translate("Uloha", "prístroj „%1“ v laboratóriu nie je").arg(it.key()));
     QString chyba;
     auto h = rozoberOcakavanu(it.value().toString(), id, &chyba);
-    if (!it.value().isString() || !h) odmietni(kde, it.value().isString() ? chyba : QStringLiteral("hodnota musí byť text, napríklad \"5 V ± 2 %\""));
+    if (!it.value().isString() || !h)
+      odmietni(kde, it.value().isString()
+                        ? chyba
+                        : QCoreApplication::translate("Uloha", "hodnota musí byť text, napríklad \"5 V ± 2 %\""));
     h->pristroj = it.key();
     k.ocakavane.push_back(*h);
   }
@@ -152,35 +172,44 @@ Uloha citaj(QByteArrayView obsah, const QString& adresar) {
   QJsonParseError e{};
   const QJsonDocument d = QJsonDocument::fromJson(obsah.toByteArray(), &e);
   if (e.error != QJsonParseError::NoError)
-    odmietni(QStringLiteral("riadok %1").arg(riadok(obsah, e.offset)),
-             e.error == QJsonParseError::IllegalUTF8String ? QStringLiteral("text nie je v kódovaní UTF-8")
-                                                           : QStringLiteral("chybný zápis JSON"));
-  if (!d.isObject()) odmietni(QStringLiteral("riadok 1"), QStringLiteral("úloha musí byť objekt JSON v zložených zátvorkách"));
+    odmietni(QCoreApplication::translate("Uloha", "riadok %1").arg(riadok(obsah, e.offset)),
+             e.error == QJsonParseError::IllegalUTF8String
+                 ? QCoreApplication::translate("Uloha", "text nie je v kódovaní UTF-8")
+                 : QCoreApplication::translate("Uloha", "chybný zápis JSON"));
+  if (!d.isObject())
+    odmietni(QCoreApplication::translate("Uloha", "riadok 1"),
+             QCoreApplication::translate("Uloha", "úloha musí byť objekt JSON v zložených zátvorkách"));
   const QJsonObject o = d.object();
   kontrolujKluce(o, {"verzia", "nazov", "pokyny", "schema", "povolene", "kroky"}, kluc);
 
   const QJsonValue verzia = o.value(QStringLiteral("verzia"));
   if (!verzia.isDouble() || verzia.toDouble() < 1 || verzia.toDouble() != std::floor(verzia.toDouble()))
-    odmietni(kluc(QStringLiteral("verzia")), QStringLiteral("chýba číslo verzie formátu (1)"));
+    odmietni(kluc(QStringLiteral("verzia")), QCoreApplication::translate("Uloha", "chýba číslo verzie formátu (1)"));
   if (verzia.toDouble() > kVerziaUlohy)
     odmietni(kluc(QStringLiteral("verzia")),
-             QStringLiteral("úloha má verziu %1, tento program pozná najviac verziu %2; treba novší program")
-                 .arg(verzia.toDouble()).arg(kVerziaUlohy));
+             QCoreApplication::translate(
+                 "Uloha", "úloha má verziu %1, tento program pozná najviac verziu %2; treba novší program")
+                 .arg(verzia.toDouble())
+                 .arg(kVerziaUlohy));
 
   Uloha u;
   u.nazov = o.value(QStringLiteral("nazov")).toString().trimmed();
-  if (u.nazov.isEmpty()) odmietni(kluc(QStringLiteral("nazov")), QStringLiteral("chýba názov úlohy"));
+  if (u.nazov.isEmpty())
+    odmietni(kluc(QStringLiteral("nazov")), QCoreApplication::translate("Uloha", "chýba názov úlohy"));
 
   const QJsonValue pokyny = o.value(QStringLiteral("pokyny"));
   if (pokyny.isString()) {
     u.pokyny << pokyny.toString();
   } else if (pokyny.isArray()) {
     for (const auto& p : pokyny.toArray()) {
-      if (!p.isString()) odmietni(kluc(QStringLiteral("pokyny")), QStringLiteral("odseky pokynov musia byť texty"));
+      if (!p.isString())
+        odmietni(kluc(QStringLiteral("pokyny")),
+                 QCoreApplication::translate("Uloha", "odseky pokynov musia byť texty"));
       u.pokyny << p.toString();
     }
   } else if (!pokyny.isUndefined()) {
-    odmietni(kluc(QStringLiteral("pokyny")), QStringLiteral("pokyny musia byť text alebo zoznam odsekov"));
+    odmietni(kluc(QStringLiteral("pokyny")),
+             QCoreApplication::translate("Uloha", "pokyny musia byť text alebo zoznam odsekov"));
   }
 
   const QJsonValue schema = o.value(QStringLiteral("schema"));
@@ -189,30 +218,35 @@ Uloha citaj(QByteArrayView obsah, const QString& adresar) {
     try {
       u.schema = citajSchemu(cesta).sloty;
     } catch (const ChybaSuboru& x) {
-      odmietni(kluc(QStringLiteral("schema")),
-               QStringLiteral("schému „%1“ nemožno prečítať: %2").arg(schema.toString(), QString::fromUtf8(x.what())));
+      odmietni(kluc(QStringLiteral("schema")), QCoreApplication::translate("Uloha", "schému „%1“ nemožno prečítať: %2")
+                                                   .arg(schema.toString(), QString::fromUtf8(x.what())));
     }
   } else if (schema.isArray()) {
     u.schema = schemaZTrojic(schema.toArray());
   } else if (!schema.isUndefined()) {
-    odmietni(kluc(QStringLiteral("schema")), QStringLiteral("schéma je meno súboru .orb alebo zoznam umiestnení"));
+    odmietni(kluc(QStringLiteral("schema")),
+             QCoreApplication::translate("Uloha", "schéma je meno súboru .orb alebo zoznam umiestnení"));
   }
   if (u.schema) kontrolujSchemu(*u.schema);
 
   const QJsonValue povolene = o.value(QStringLiteral("povolene"));
   if (!povolene.isUndefined()) {
-    if (!povolene.isArray()) odmietni(kluc(QStringLiteral("povolene")), QStringLiteral("povolené prvky sú zoznam označení"));
+    if (!povolene.isArray())
+      odmietni(kluc(QStringLiteral("povolene")),
+               QCoreApplication::translate("Uloha", "povolené prvky sú zoznam označení"));
     u.povolene.emplace();
     for (const auto& p : povolene.toArray()) {
       const int id = idPrvku(p.toString());
       if (!p.isString() || id == 0)
-        odmietni(kluc(QStringLiteral("povolene")), neznamyPrvok(QStringLiteral("prvok „%1“").arg(p.toVariant().toString())));
+        odmietni(kluc(QStringLiteral("povolene")),
+                 neznamyPrvok(QCoreApplication::translate("Uloha", "prvok „%1“").arg(p.toVariant().toString())));
       u.povolene->push_back(id);
     }
   }
 
   const QJsonArray kroky = o.value(QStringLiteral("kroky")).toArray();
-  if (kroky.isEmpty()) odmietni(kluc(QStringLiteral("kroky")), QStringLiteral("úloha nemá žiadny krok"));
+  if (kroky.isEmpty())
+    odmietni(kluc(QStringLiteral("kroky")), QCoreApplication::translate("Uloha", "úloha nemá žiadny krok"));
   for (qsizetype i = 0; i < kroky.size(); ++i) u.kroky.push_back(citajKrok(kroky[i], static_cast<int>(i) + 1));
   return u;
 }
@@ -242,9 +276,11 @@ CitanieUlohy rozoberUlohu(QByteArrayView obsah, const QString& adresar) {
 
 CitanieUlohy citajUlohu(const QString& cesta) {
   QFile f(cesta);
-  if (!f.open(QIODevice::ReadOnly)) return {std::nullopt, QStringLiteral("súbor nemožno otvoriť: ") + f.errorString()};
+  if (!f.open(QIODevice::ReadOnly))
+    return {std::nullopt, QCoreApplication::translate("Uloha", "súbor nemožno otvoriť: ") + f.errorString()};
   const QByteArray obsah = f.readAll();
-  if (f.error() != QFileDevice::NoError) return {std::nullopt, QStringLiteral("súbor nemožno prečítať: ") + f.errorString()};
+  if (f.error() != QFileDevice::NoError)
+    return {std::nullopt, QCoreApplication::translate("Uloha", "súbor nemožno prečítať: ") + f.errorString()};
   return rozoberUlohu(obsah, QFileInfo(cesta).absolutePath());
 }
 
@@ -291,14 +327,19 @@ CitanieUlohy ulohaZMerani() {
   const auto& c = cv();
   const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
   if (n == 0)
-    return {std::nullopt, QStringLiteral("Nie je uložené žiadne meranie. Úloha sa robí z hodnôt uložených príkazom „Uložiť hodnoty“.")};
+    return {std::nullopt,
+            QCoreApplication::translate(
+                "Uloha", "Nie je uložené žiadne meranie. Úloha sa robí z hodnôt uložených príkazom „Uložiť hodnoty“.")};
   return ulohaZHodnot(std::vector<MeraneHodnoty>(c.ulozeneMerania.begin() + 1, c.ulozeneMerania.begin() + 1 + n),
-                      kPredvolenaTolerancia, QStringLiteral("Úloha z meraní"), QStringLiteral("Meranie"));
+                      kPredvolenaTolerancia, QCoreApplication::translate("Uloha", "Úloha z meraní"),
+                      QCoreApplication::translate("Uloha", "Meranie"));
 }
 
 CitanieUlohy ulohaZoSimulacie(const std::vector<MeraneHodnoty>& predpovede, double tolerancia) {
-  if (predpovede.empty()) return {std::nullopt, QStringLiteral("Úloha potrebuje aspoň jeden krok.")};
-  return ulohaZHodnot(predpovede, tolerancia, QStringLiteral("Úloha zo simulácie"), QStringLiteral("Krok"));
+  if (predpovede.empty())
+    return {std::nullopt, QCoreApplication::translate("Uloha", "Úloha potrebuje aspoň jeden krok.")};
+  return ulohaZHodnot(predpovede, tolerancia, QCoreApplication::translate("Uloha", "Úloha zo simulácie"),
+                      QCoreApplication::translate("Uloha", "Krok"));
 }
 
 CitanieUlohy ulohaZHodnot(const std::vector<MeraneHodnoty>& hodnoty, double tolerancia, const QString& nazov,
@@ -308,7 +349,8 @@ CitanieUlohy ulohaZHodnot(const std::vector<MeraneHodnoty>& hodnoty, double tole
   auto zapojeny = [&c](int id) { return c.pouzitePrvky[id] == 1 && !oznaceniePrvku(id).isEmpty(); };
   Uloha u;
   u.nazov = nazov;
-  u.pokyny << QStringLiteral("Zapojte obvod podľa schémy. V každom kroku nastavte zdroje a uložte hodnoty.");
+  u.pokyny << QCoreApplication::translate(
+      "Uloha", "Zapojte obvod podľa schémy. V každom kroku nastavte zdroje a uložte hodnoty.");
   Schema s{};
   const int pocet = std::clamp(c.pocetUmiestneni, 0, kPocetBuniek);
   for (int i = 1; i <= pocet; ++i) s[i] = c.schema[i];
@@ -327,7 +369,11 @@ CitanieUlohy ulohaZHodnot(const std::vector<MeraneHodnoty>& hodnoty, double tole
           nastavenie = true;
         }
     if (!nastavenie)
-      return {std::nullopt, QStringLiteral("%1 %2 nemá skutočnú hodnotu žiadneho zdroja v schéme, krok by nemal nastavenie.").arg(krokSlovom).arg(m)};
+      return {std::nullopt,
+              QCoreApplication::translate(
+                  "Uloha", "%1 %2 nemá skutočnú hodnotu žiadneho zdroja v schéme, krok by nemal nastavenie.")
+                  .arg(krokSlovom)
+                  .arg(m)};
     for (const siete::Slot& s : siete::sloty())
       if (jeMeracSCitanim(s.id) && zapojeny(s.id))
         if (const auto x = cisloHodnoty(z.citanie(s.id)))

@@ -1,5 +1,6 @@
 #include "measuring/velicina.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -48,24 +49,30 @@ std::optional<OcakavanaHodnota> rozoberOcakavanu(const QString& text, int idPrvk
   const QString zaklad = jednotka(idPrvku);
   const auto m = vzor.match(text);
   if (!m.hasMatch())
-    return zle(QStringLiteral("„%1“ nie je hodnota s toleranciou, napríklad „5 %2 ± 2 %“").arg(text, zaklad));
+    return zle(QCoreApplication::translate("Velicina", "„%1“ nie je hodnota s toleranciou, napríklad „5 %2 ± 2 %“")
+                   .arg(text, zaklad));
   const auto f = nasobok(m.captured(2), zaklad);
-  if (!f) return zle(QStringLiteral("jednotka „%1“ nepatrí k prístroju, ten meria v %2").arg(m.captured(2), zaklad));
+  if (!f)
+    return zle(QCoreApplication::translate("Velicina", "jednotka „%1“ nepatrí k prístroju, ten meria v %2")
+                   .arg(m.captured(2), zaklad));
   OcakavanaHodnota o;
   o.idPrvku = idPrvku;
   o.hodnota = cislo(m.captured(1)) * *f;
   if (m.captured(3).isEmpty() || m.captured(4).isEmpty())
-    return zle(QStringLiteral("chýba tolerancia, napríklad „± 2 %“ alebo „± 0.1 %1“").arg(zaklad));
+    return zle(
+        QCoreApplication::translate("Velicina", "chýba tolerancia, napríklad „± 2 %“ alebo „± 0.1 %1“").arg(zaklad));
   if (m.captured(5) == QLatin1String("%")) {
     o.tolerancia = {cislo(m.captured(4)), true};
   } else {
     // A tolerance without a unit is in the value's unit.
     const auto ft = m.captured(5).isEmpty() ? f : nasobok(m.captured(5), zaklad);
-    if (!ft) return zle(QStringLiteral("tolerancia „%1“ nie je v %2 ani v %").arg(m.captured(5), zaklad));
+    if (!ft)
+      return zle(
+          QCoreApplication::translate("Velicina", "tolerancia „%1“ nie je v %2 ani v %").arg(m.captured(5), zaklad));
     o.tolerancia = {cislo(m.captured(4)) * *ft, false};
   }
   if (!std::isfinite(o.hodnota) || !std::isfinite(o.tolerancia.hodnota))
-    return zle(QStringLiteral("„%1“ nie je hodnota s toleranciou").arg(text));
+    return zle(QCoreApplication::translate("Velicina", "„%1“ nie je hodnota s toleranciou").arg(text));
   return o;
 }
 

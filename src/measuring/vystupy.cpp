@@ -2,6 +2,7 @@
 
 #include "measuring/porovnanie.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -52,7 +53,7 @@ std::vector<StlpecHodnot> stlpceHodnot() {
     const siete::Skupina skupina = siete::slot(id)->skupina;
     if (skupina == siete::Skupina::Wattmeter) {
       r.push_back({id, Velicina::Vykon, true, ozn + QStringLiteral(" P [W]")});
-      r.push_back({id, Velicina::Ucinnik, false, ozn + QStringLiteral(" cos φ")});
+      r.push_back({id, Velicina::Ucinnik, false, ozn + QCoreApplication::translate("Vystupy", " cos φ")});
       r.push_back({id, Velicina::Napatie, false, ozn + QStringLiteral(" U [V]")});
       r.push_back({id, Velicina::Prud, false, ozn + QStringLiteral(" I [A]")});
       continue;
@@ -107,10 +108,11 @@ QByteArray csvHodnot() {
   const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
   // Readings saved with a prediction get it beside each meter's column (measuring/porovnanie.h).
   const bool predpovede = maPredpovede(n);
-  QString t = QStringLiteral("Meranie");
+  QString t = QCoreApplication::translate("Vystupy", "Meranie");
   for (const auto& s : stlpce) {
     t += QLatin1Char(';') + poleCsv(s.hlavicka);
-    if (predpovede && s.merac) t += QLatin1Char(';') + poleCsv(s.hlavicka + QStringLiteral(" predpoveď"));
+    if (predpovede && s.merac)
+      t += QLatin1Char(';') + poleCsv(s.hlavicka + QCoreApplication::translate("Vystupy", " predpoveď"));
   }
   t += QStringLiteral("\r\n");
   for (int k = 1; k <= n; ++k) {
@@ -187,9 +189,9 @@ QString grafMerani() {
   const auto& c = cv();
   const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
   if (n < 2) return {};
-  std::vector<Panel> panely = {{Velicina::Napatie, QStringLiteral("Napätie [V]"), {}},
-                               {Velicina::Prud, QStringLiteral("Prúd [A]"), {}},
-                               {Velicina::Vykon, QStringLiteral("Výkon [W]"), {}}};
+  std::vector<Panel> panely = {{Velicina::Napatie, QCoreApplication::translate("Vystupy", "Napätie [V]"), {}},
+                               {Velicina::Prud, QCoreApplication::translate("Vystupy", "Prúd [A]"), {}},
+                               {Velicina::Vykon, QCoreApplication::translate("Vystupy", "Výkon [W]"), {}}};
   for (const auto& s : stlpceHodnot())
     if (s.merac)
       for (auto& p : panely)
@@ -198,13 +200,14 @@ QString grafMerani() {
   if (panely.empty()) return {};
 
   const double vyska = kNadpis + kVyskaPanelu * double(panely.size()) + 24;
+  const QString nadpis = escapujHtml(QCoreApplication::translate("Vystupy", "Priebeh nameraných hodnôt"));
   QString svg = QStringLiteral(
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
                     "font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"12\">"
-                    "<title>Priebeh nameraných hodnôt</title>"
+                    "<title>%4</title>"
                     "<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"#ffffff\"/>"
-                    "<text x=\"%3\" y=\"18\" font-size=\"14\" font-weight=\"bold\">Priebeh nameraných hodnôt</text>")
-                    .arg(n1(kSirka), n1(vyska), n1(kVlavo));
+                    "<text x=\"%3\" y=\"18\" font-size=\"14\" font-weight=\"bold\">%4</text>")
+                    .arg(n1(kSirka), n1(vyska), n1(kVlavo), nadpis);
   auto xMerania = [&](int k) { return kVlavo + (kVpravo - kVlavo) * (k - 1) / (n - 1); };
   int poradie = 0;  // colour and dash pattern run on across the panels
   for (size_t i = 0; i < panely.size(); ++i) {
@@ -277,8 +280,9 @@ QString grafMerani() {
     }
     svg += QStringLiteral("</g>");
   }
-  svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">Číslo merania</text>")
-             .arg(n1((kVlavo + kVpravo) / 2), n1(vyska - 8));
+  svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
+             .arg(n1((kVlavo + kVpravo) / 2), n1(vyska - 8),
+                  escapujHtml(QCoreApplication::translate("Vystupy", "Číslo merania")));
   svg += QStringLiteral("</svg>");
   return QStringLiteral("<div class=\"graf\">") + svg + QStringLiteral("</div>");
 }

@@ -2,6 +2,7 @@
 
 #include "measuring/zaznam.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -277,8 +278,9 @@ struct Otvarac {
   void nedostupny(const QString& dovod) {
     zatvorDb();
     o.stav = Otvorenie::Stav::Nedostupny;
-    o.sprava = QStringLiteral("Zápisník meraní %1 sa nedá použiť: %2\nProgram pracuje ďalej bez neho; "
-                              "merania sa nezapisujú.")
+    o.sprava = QCoreApplication::translate("Zapisnik",
+                                           "Zápisník meraní %1 sa nedá použiť: %2\nProgram pracuje ďalej bez neho; "
+                                           "merania sa nezapisujú.")
                    .arg(QDir::toNativeSeparators(cesta), dovod);
   }
 
@@ -286,7 +288,7 @@ struct Otvarac {
   bool zamkni() {
     const QFileInfo f(cesta);
     if (!QDir().mkpath(f.absolutePath())) {
-      nedostupny(QStringLiteral("priečinok sa nedá vytvoriť."));
+      nedostupny(QCoreApplication::translate("Zapisnik", "priečinok sa nedá vytvoriť."));
       return false;
     }
     // One running program per notebook; the lock of a program that was killed is taken over.
@@ -295,8 +297,8 @@ struct Otvarac {
     if (!zamok->tryLock(0)) {
       const bool iny = zamok->error() == QLockFile::LockFailedError;
       zamok.reset();
-      nedostupny(iny ? QStringLiteral("používa ho iný spustený program Orbeta.")
-                     : QStringLiteral("do priečinka sa nedá zapisovať."));
+      nedostupny(iny ? QCoreApplication::translate("Zapisnik", "používa ho iný spustený program Orbeta.")
+                     : QCoreApplication::translate("Zapisnik", "do priečinka sa nedá zapisovať."));
       return false;
     }
     // It names the program and the machine: kept from others as the notebook is.
@@ -308,13 +310,13 @@ struct Otvarac {
     const QFileInfo f(cesta);
     if (!zamok && !zamkni()) return;
     if (f.exists() ? !f.isWritable() : !QFileInfo(f.absolutePath()).isWritable())
-      return nedostupny(QStringLiteral("do súboru sa nedá zapisovať."));
+      return nedostupny(QCoreApplication::translate("Zapisnik", "do súboru sa nedá zapisovať."));
     if (!f.exists()) {
       // Created empty with the owner's rights alone; SQLite gives its journal files the same.
       QFile novy(cesta);
       if (!novy.open(QIODevice::WriteOnly) ||
           !novy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return nedostupny(QStringLiteral("súbor sa nedá vytvoriť."));
+        return nedostupny(QCoreApplication::translate("Zapisnik", "súbor sa nedá vytvoriť."));
     }
     for (int pokus = 0; pokus < 2; ++pokus) {
       try {
@@ -324,20 +326,24 @@ struct Otvarac {
         return;
       } catch (const ChybaSql& e) {
         zatvorDb();
-        if (e.zamknuty()) return nedostupny(QStringLiteral("je zamknutý iným programom."));
-        if (!e.poskodeny() || pokus > 0) return nedostupny(QStringLiteral("chyba SQLite: ") + QString::fromUtf8(e.what()));
+        if (e.zamknuty()) return nedostupny(QCoreApplication::translate("Zapisnik", "je zamknutý iným programom."));
+        if (!e.poskodeny() || pokus > 0)
+          return nedostupny(QCoreApplication::translate("Zapisnik", "chyba SQLite: ") + QString::fromUtf8(e.what()));
         const QString odlozeny = odloz();
-        if (odlozeny.isEmpty()) return nedostupny(QStringLiteral("je poškodený a nedá sa odložiť."));
+        if (odlozeny.isEmpty())
+          return nedostupny(QCoreApplication::translate("Zapisnik", "je poškodený a nedá sa odložiť."));
         QFile novy(cesta);
         if (!novy.open(QIODevice::WriteOnly) ||
             !novy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-          return nedostupny(QStringLiteral("súbor sa nedá vytvoriť."));
+          return nedostupny(QCoreApplication::translate("Zapisnik", "súbor sa nedá vytvoriť."));
         o.stav = Otvorenie::Stav::NovyZaPoskodeny;
-        o.sprava = QStringLiteral("Zápisník meraní bol poškodený. Je odložený ako\n%1\na merania sa zapisujú do "
-                                  "nového.")
-                       .arg(QDir::toNativeSeparators(odlozeny));
+        o.sprava =
+            QCoreApplication::translate("Zapisnik",
+                                        "Zápisník meraní bol poškodený. Je odložený ako\n%1\na merania sa zapisujú do "
+                                        "nového.")
+                .arg(QDir::toNativeSeparators(odlozeny));
       } catch (const std::exception&) {
-        return nedostupny(QStringLiteral("je z novšej verzie programu."));
+        return nedostupny(QCoreApplication::translate("Zapisnik", "je z novšej verzie programu."));
       }
     }
   }
@@ -403,7 +409,7 @@ void Zapisnik::spustiOtvorenie(QObject* kontext, std::function<void(const Otvore
           if (!ob.schema.isEmpty() || !ob.ulozene.empty()) ot.o.obnova = std::move(ob);
           // Its session that never ended says why in the list.
           vykonaj(db, QStringLiteral("UPDATE relacie SET dovod = ? WHERE beh = ? AND koniec IS NULL AND dovod IS NULL"),
-                  {QStringLiteral("program sa nečakane skončil"), beh});
+                  {QCoreApplication::translate("Zapisnik", "program sa nečakane skončil"), beh});
         }
         const QDateTime teraz = QDateTime::currentDateTime();
         stav_->beh = vykonaj(db, QStringLiteral("INSERT INTO behy(zaciatok, cisty) VALUES(?, 0)"), {textCasu(teraz)})
@@ -414,8 +420,9 @@ void Zapisnik::spustiOtvorenie(QObject* kontext, std::function<void(const Otvore
         stav_->spojenie = ot.spojenie;
         stav_->zamok = std::move(ot.zamok);
       } catch (const ChybaSql& e) {
-        ot.nedostupny(e.zamknuty() ? QStringLiteral("je zamknutý iným programom.")
-                                   : QStringLiteral("chyba SQLite: ") + QString::fromUtf8(e.what()));
+        ot.nedostupny(e.zamknuty()
+                          ? QCoreApplication::translate("Zapisnik", "je zamknutý iným programom.")
+                          : QCoreApplication::translate("Zapisnik", "chyba SQLite: ") + QString::fromUtf8(e.what()));
       }
     }
     {
@@ -468,10 +475,11 @@ void Zapisnik::beh() {
         if (kontextChyby_ && chyba_) {
           QPointer<QObject> k = kontextChyby_;
           auto f = chyba_;
-          const QString text =
-              QStringLiteral("Do zápisníka meraní %1 sa nedá zapisovať: %2\nProgram pracuje ďalej bez neho; "
-                             "merania sa nezapisujú.")
-                  .arg(QDir::toNativeSeparators(cesta_), chyba);
+          const QString text = QCoreApplication::translate(
+                                   "Zapisnik",
+                                   "Do zápisníka meraní %1 sa nedá zapisovať: %2\nProgram pracuje ďalej bez neho; "
+                                   "merania sa nezapisujú.")
+                                   .arg(QDir::toNativeSeparators(cesta_), chyba);
           QMetaObject::invokeMethod(k, [k, f, text] { if (k) f(text); }, Qt::QueuedConnection);
         }
       }
@@ -595,7 +603,8 @@ void Zapisnik::uzavri() {
   pridaj([](Stav& s) {
     if (s.relacia)
       vykonaj(s.db(), QStringLiteral("UPDATE relacie SET koniec = ?, dovod = ? WHERE id = ? AND koniec IS NULL"),
-              {textCasu(QDateTime::currentDateTime()), QStringLiteral("zatvorenie programu"), s.relacia});
+              {textCasu(QDateTime::currentDateTime()), QCoreApplication::translate("Zapisnik", "zatvorenie programu"),
+               s.relacia});
     vykonaj(s.db(), QStringLiteral("UPDATE behy SET cisty = 1 WHERE id = ?"), {s.beh});
   });
 }

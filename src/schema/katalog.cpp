@@ -1,5 +1,7 @@
 #include "schema/katalog.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "web/spojenie.h"
@@ -35,7 +37,9 @@ int32_t naCislo(const QString& pole) {
     if (!znamienko && !(c >= u'0' && c <= u'9')) ok = false;
   }
   const int32_t n = ok ? pole.toInt(&ok, 10) : 0;
-  if (!ok) throw ChybaKonverzie(QStringLiteral("„%1“ nie je platné celé číslo").arg(pole).toStdString());
+  if (!ok)
+    throw ChybaKonverzie(
+        QCoreApplication::translate("Katalog", "„%1“ nie je platné celé číslo").arg(pole).toStdString());
   return n;
 }
 
@@ -106,13 +110,14 @@ void rozoberPripojene(const QString& text, PriznakyPrvkov& priznaky) {
 
 Katalog spracujPrvky(const QString& surova) {
   if (obsahujeError(surova)) {
-    nastavChybu(QStringLiteral("Server error"), QStringLiteral("Chyba na strane servera!"));
+    nastavChybu(QStringLiteral("Server error"), QCoreApplication::translate("Katalog", "Chyba na strane servera!"));
     return {};
   }
   const QString text = odkodujOdpoved(surova);
   if (obsahujeError(text)) {
     // Backslash and "n" on purpose: the message shows them as two characters.
-    nastavChybu(QStringLiteral("Web error"), text + QStringLiteral("\\nNepodarilo sa načítať databázu prvkov"));
+    nastavChybu(QStringLiteral("Web error"),
+                text + QCoreApplication::translate("Katalog", "\\nNepodarilo sa načítať databázu prvkov"));
     return {};
   }
   Katalog katalog = rozoberKatalog(text);
@@ -122,12 +127,13 @@ Katalog spracujPrvky(const QString& surova) {
 
 QString spracujPripojene(const QString& surova) {
   if (obsahujeError(surova)) {
-    nastavChybu(QStringLiteral("Server error"), QStringLiteral("Chyba na strane servera!"));
+    nastavChybu(QStringLiteral("Server error"), QCoreApplication::translate("Katalog", "Chyba na strane servera!"));
     return {};
   }
   const QString text = odkodujOdpoved(surova);
   if (obsahujeError(text)) {
-    nastavChybu(QStringLiteral("Chyba spojenia"), QStringLiteral("Nepodarilo sa načítať zoznam pripojených prvkov"));
+    nastavChybu(QCoreApplication::translate("Katalog", "Chyba spojenia"),
+                QCoreApplication::translate("Katalog", "Nepodarilo sa načítať zoznam pripojených prvkov"));
     return {};
   }
   cv().webOk = true;

@@ -1,5 +1,6 @@
 #include "schema/subory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -38,14 +39,15 @@ class Zberac {
 qint64 pocetTrojic(qint64 bajtov, const QString& popis) {
   const qint64 cisel = bajtov / 4;  // a trailing partial integer is not read
   if (cisel % 3 != 0)
-    throw ChybaSuboru(QStringLiteral("Súbor %1 nie je platná schéma: končí uprostred záznamu.").arg(popis));
+    throw ChybaSuboru(
+        QCoreApplication::translate("Subory", "Súbor %1 nie je platná schéma: končí uprostred záznamu.").arg(popis));
   return cisel / 3;
 }
 
 }  // namespace
 
 NacitanaSchema rozoberSchemu(QByteArrayView obsah) {
-  const qint64 n = pocetTrojic(obsah.size(), QStringLiteral("schémy"));
+  const qint64 n = pocetTrojic(obsah.size(), QCoreApplication::translate("Subory", "schémy"));
   Zberac z;
   for (qint64 i = 0; i < n; ++i) z.pridaj(obsah.data() + i * kBajtovTrojice);
   return z.vysledok();
@@ -64,10 +66,11 @@ QByteArray zostavSchemu(const Schema& s) {
 
 QString textVynechanych(int vynechanych) {
   const int n = vynechanych;
-  const QString zvysne = n == 1                    ? QStringLiteral("zvyšný %1 bol vynechaný")
-                         : (n >= 2 && n <= 4)      ? QStringLiteral("zvyšné %1 boli vynechané")
-                                                   : QStringLiteral("zvyšných %1 bolo vynechaných");
-  return QStringLiteral("Súbor obsahuje viac prvkov, než sa zmestí do schémy. Načítaných bolo prvých %1, ")
+  const QString zvysne = n == 1               ? QCoreApplication::translate("Subory", "zvyšný %1 bol vynechaný")
+                         : (n >= 2 && n <= 4) ? QCoreApplication::translate("Subory", "zvyšné %1 boli vynechané")
+                                              : QCoreApplication::translate("Subory", "zvyšných %1 bolo vynechaných");
+  return QCoreApplication::translate("Subory",
+                                     "Súbor obsahuje viac prvkov, než sa zmestí do schémy. Načítaných bolo prvých %1, ")
              .arg(kPocetBuniek) +
          zvysne.arg(n) + QLatin1Char('.');
 }
@@ -75,7 +78,8 @@ QString textVynechanych(int vynechanych) {
 NacitanaSchema citajSchemu(const QString& cesta) {
   QFile f(cesta);
   if (!f.open(QIODevice::ReadOnly))
-    throw ChybaSuboru(QStringLiteral("Súbor „%1“ sa nepodarilo otvoriť: %2").arg(nazov(cesta), f.errorString()));
+    throw ChybaSuboru(QCoreApplication::translate("Subory", "Súbor „%1“ sa nepodarilo otvoriť: %2")
+                          .arg(nazov(cesta), f.errorString()));
   const qint64 n = pocetTrojic(f.size(), QStringLiteral("„%1“").arg(nazov(cesta)));
   // Read in blocks: a large file is counted, not held in memory.
   constexpr qint64 kTrojicVBloku = 4096;
@@ -85,9 +89,10 @@ NacitanaSchema citajSchemu(const QString& cesta) {
     const qint64 k = std::min(kTrojicVBloku, n - hotovo);
     blok = f.read(k * kBajtovTrojice);
     if (blok.size() != k * kBajtovTrojice)
-      throw ChybaSuboru(QStringLiteral("Súbor „%1“ sa nepodarilo prečítať: %2")
-                            .arg(nazov(cesta), f.error() != QFileDevice::NoError ? f.errorString()
-                                                                                 : QStringLiteral("súbor sa skrátil")));
+      throw ChybaSuboru(QCoreApplication::translate("Subory", "Súbor „%1“ sa nepodarilo prečítať: %2")
+                            .arg(nazov(cesta), f.error() != QFileDevice::NoError
+                                                   ? f.errorString()
+                                                   : QCoreApplication::translate("Subory", "súbor sa skrátil")));
     for (qint64 i = 0; i < k; ++i) z.pridaj(blok.constData() + i * kBajtovTrojice);
     hotovo += k;
   }
@@ -100,7 +105,8 @@ void zapisSchemu(const QString& cesta, const Schema& s) {
   f.setDirectWriteFallback(true);
   const QByteArray obsah = zostavSchemu(s);
   if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !f.commit())
-    throw ChybaSuboru(QStringLiteral("Schému sa nepodarilo uložiť do súboru „%1“: %2").arg(nazov(cesta), f.errorString()));
+    throw ChybaSuboru(QCoreApplication::translate("Subory", "Schému sa nepodarilo uložiť do súboru „%1“: %2")
+                          .arg(nazov(cesta), f.errorString()));
 }
 
 }  // namespace orb

@@ -1,5 +1,6 @@
 #include "schema/zapojenie.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -20,24 +21,29 @@ using siete::jeVoltmeter;
 using siete::jeZdroj;
 
 QString riadokStlpec(int bunka) {
-  return QStringLiteral("riadok %1, stĺpec %2").arg(siete::riadokBunky(bunka) + 1).arg(siete::stlpecBunky(bunka) + 1);
+  return QCoreApplication::translate("Zapojenie", "riadok %1, stĺpec %2")
+      .arg(siete::riadokBunky(bunka) + 1)
+      .arg(siete::stlpecBunky(bunka) + 1);
 }
 
-QString opisBunky(int bunka) { return QStringLiteral("bunka %1, ").arg(bunka) + riadokStlpec(bunka); }
+QString opisBunky(int bunka) {
+  return QCoreApplication::translate("Zapojenie", "bunka %1, ").arg(bunka) + riadokStlpec(bunka);
+}
 
 QString nazovStrany(int strana) {
   switch (strana) {
-    case siete::N: return QStringLiteral("hore");
-    case siete::E: return QStringLiteral("vpravo");
-    case siete::S: return QStringLiteral("dole");
-    default: return QStringLiteral("vľavo");
+    case siete::N: return QCoreApplication::translate("Zapojenie", "hore");
+    case siete::E: return QCoreApplication::translate("Zapojenie", "vpravo");
+    case siete::S: return QCoreApplication::translate("Zapojenie", "dole");
+    default: return QCoreApplication::translate("Zapojenie", "vľavo");
   }
 }
 
 QString oznacenie(int id) {
-  if (const Konektor* k = konektor(id)) return QStringLiteral("Spoj %1").arg(QLatin1String(k->nazov));
+  if (const Konektor* k = konektor(id))
+    return QCoreApplication::translate("Zapojenie", "Spoj %1").arg(QLatin1String(k->nazov));
   const QString o = jeKatalogovy(id) ? cv().katalogPrvkov[id].oznacenie : QString();
-  return o.isEmpty() ? QStringLiteral("Prvok %1").arg(id) : o;
+  return o.isEmpty() ? QCoreApplication::translate("Zapojenie", "Prvok %1").arg(id) : o;
 }
 
 // The type's name as the panel shows it, or its code before the names are known.
@@ -106,8 +112,9 @@ std::map<int, QString> riadkyPopisu() {
   std::vector<Svorka> svorky;
   for (const auto& p : s.prvky)
     for (int i = 0; i < p.pocet; ++i)
-      svorky.push_back({s.uzol(p.svorky[p.pouzite[i]]), p.index,
-                        QStringLiteral("%1 svorka %2").arg(oznacenie(p.id)).arg(p.pouzite[i] + 1)});
+      svorky.push_back(
+          {s.uzol(p.svorky[p.pouzite[i]]), p.index,
+           QCoreApplication::translate("Zapojenie", "%1 svorka %2").arg(oznacenie(p.id)).arg(p.pouzite[i] + 1)});
   auto naUzle = [&](int uzol, int okrem) {
     QStringList kto;
     for (const Svorka& v : svorky)
@@ -117,31 +124,37 @@ std::map<int, QString> riadkyPopisu() {
 
   std::map<int, QString> riadky;  // list position, line
   for (const auto& p : s.prvky) {
-    QString r = QStringLiteral("%1 (%2), %3, orientácia %4 (%5)")
+    QString r = QCoreApplication::translate("Zapojenie", "%1 (%2), %3, orientácia %4 (%5)")
                     .arg(oznacenie(p.id), druhPrvku(p.typ), riadokStlpec(p.bunka))
                     .arg(p.orientacia)
-                    .arg(siete::jeVodorovna(p.orientacia) ? QStringLiteral("vodorovne") : QStringLiteral("zvislo"));
+                    .arg(siete::jeVodorovna(p.orientacia) ? QCoreApplication::translate("Zapojenie", "vodorovne")
+                                                          : QCoreApplication::translate("Zapojenie", "zvislo"));
     for (int i = 0; i < p.pocet; ++i) {
       const int t = p.pouzite[i];
       const int bod = p.svorky[t];
       const int b = siete::bunkaSvorky(p.bunka, p.orientacia, t);
       const QStringList kto = naUzle(s.uzol(bod), p.index);
-      r += QStringLiteral("; svorka %1 (%2): %3")
+      r += QCoreApplication::translate("Zapojenie", "; svorka %1 (%2): %3")
                .arg(t + 1)
-               .arg(nazovStrany(stranaVBunke(b, bod)),
-                    kto.isEmpty() ? QStringLiteral("nepripojená") : kto.join(QStringLiteral(", ")));
+               .arg(nazovStrany(stranaVBunke(b, bod)), kto.isEmpty()
+                                                           ? QCoreApplication::translate("Zapojenie", "nepripojená")
+                                                           : kto.join(QStringLiteral(", ")));
     }
     riadky[p.index] = r;
   }
   for (const auto& k : s.spojky) {
-    QString r = QStringLiteral("%1, %2, orientácia %3").arg(oznacenie(k.id), riadokStlpec(k.bunka)).arg(k.orientacia);
+    QString r = QCoreApplication::translate("Zapojenie", "%1, %2, orientácia %3")
+                    .arg(oznacenie(k.id), riadokStlpec(k.bunka))
+                    .arg(k.orientacia);
     QStringList uzly;
     for (const auto& skupina : k.skupiny) {
       const QStringList kto = naUzle(s.uzol(skupina[0]), -1);
-      uzly << (kto.isEmpty() ? QStringLiteral("nevedie k prvku") : kto.join(QStringLiteral(", ")));
+      uzly << (kto.isEmpty() ? QCoreApplication::translate("Zapojenie", "nevedie k prvku")
+                             : kto.join(QStringLiteral(", ")));
     }
-    r += k.skupiny.size() > 1 ? QStringLiteral("; kríži navzájom neprepojené vodiče: ") + uzly.join(QStringLiteral(" | "))
-                              : QStringLiteral("; spája: ") + uzly.join(QString());
+    r += k.skupiny.size() > 1 ? QCoreApplication::translate("Zapojenie", "; kríži navzájom neprepojené vodiče: ") +
+                                    uzly.join(QStringLiteral(" | "))
+                              : QCoreApplication::translate("Zapojenie", "; spája: ") + uzly.join(QString());
     riadky[k.index] = r;
   }
   // What the nets leave out still stands in the list: say where it is.
@@ -149,8 +162,9 @@ std::map<int, QString> riadkyPopisu() {
   for (const auto& vynechane : s.vynechane) {
     const int index = vynechane.first;
     const umiestnenie& u = c.schema[index + 1];
-    const QString kde = siete::jeNaMriezke(u.bunka) ? riadokStlpec(u.bunka) : QStringLiteral("mimo mriežky");
-    riadky[index] = QStringLiteral("%1, %2, orientácia %3; nie je súčasťou zapojenia")
+    const QString kde =
+        siete::jeNaMriezke(u.bunka) ? riadokStlpec(u.bunka) : QCoreApplication::translate("Zapojenie", "mimo mriežky");
+    riadky[index] = QCoreApplication::translate("Zapojenie", "%1, %2, orientácia %3; nie je súčasťou zapojenia")
                         .arg(oznacenie(u.idPrvku), kde)
                         .arg(u.orientacia);
   }
@@ -167,8 +181,8 @@ std::vector<QString> popisUmiestneni() {
 
 QString popisZapojenia() {
   const std::vector<QString> r = popisUmiestneni();
-  if (r.empty()) return QStringLiteral("Schéma je prázdna.");
-  QString t = QStringLiteral("Prvkov a spojov v schéme: %1\n").arg(r.size());
+  if (r.empty()) return QCoreApplication::translate("Zapojenie", "Schéma je prázdna.");
+  QString t = QCoreApplication::translate("Zapojenie", "Prvkov a spojov v schéme: %1\n").arg(r.size());
   for (const QString& x : r) t += x + QLatin1Char('\n');
   return t;
 }
@@ -178,7 +192,7 @@ QString popisBunky(int bunka) {
   const auto& c = cv();
   const int o = c.raster[bunka];
   const QString kde = riadokStlpec(bunka);
-  if (o == 0) return kde + QStringLiteral(": voľná");
+  if (o == 0) return kde + QCoreApplication::translate("Zapojenie", ": voľná");
   // The covering placement: the element itself, or the last connector anchored here.
   int index = -1;
   const int n = std::clamp(c.pocetUmiestneni, 0, kPocetBuniek);
@@ -212,7 +226,7 @@ std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povo
       for (int bod : skupina)
         if (dotyky[bod] == 1)
           pridaj(k.index, Nalez::VolnyKoniec, k.bunka, k.id,
-                 QStringLiteral("%1 (%2): koniec %3 nevedie nikam")
+                 QCoreApplication::translate("Zapojenie", "%1 (%2): koniec %3 nevedie nikam")
                      .arg(oznacenie(k.id), opisBunky(k.bunka), nazovStrany(stranaVBunke(k.bunka, bod))));
 
   for (const auto& p : s.prvky) {
@@ -222,7 +236,7 @@ std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povo
       if (dotyky[bod] != 1) continue;
       const int b = siete::bunkaSvorky(p.bunka, p.orientacia, p.pouzite[i]);
       pridaj(p.index, Nalez::NepripojenaSvorka, p.bunka, p.id,
-             QStringLiteral("%1 (%2): svorka %3 nie je nikam pripojená")
+             QCoreApplication::translate("Zapojenie", "%1 (%2): svorka %3 nie je nikam pripojená")
                  .arg(meno, opisBunky(b), nazovStrany(stranaVBunke(b, bod))));
     }
     bool jedenUzol = p.pocet >= 2;
@@ -230,10 +244,12 @@ std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povo
     if (jedenUzol) {
       if (jeZdroj(p.typ))
         pridaj(p.index, Nalez::SkratZdroja, p.bunka, p.id,
-               QStringLiteral("%1 (%2): svorky zdroja sú spojené nakrátko").arg(meno, opisBunky(p.bunka)));
+               QCoreApplication::translate("Zapojenie", "%1 (%2): svorky zdroja sú spojené nakrátko")
+                   .arg(meno, opisBunky(p.bunka)));
       else
         pridaj(p.index, Nalez::SkratPrvku, p.bunka, p.id,
-               QStringLiteral("%1 (%2): všetky svorky sú spojené do jedného uzla").arg(meno, opisBunky(p.bunka)));
+               QCoreApplication::translate("Zapojenie", "%1 (%2): všetky svorky sú spojené do jedného uzla")
+                   .arg(meno, opisBunky(p.bunka)));
       continue;
     }
     const int a = uzol(p, 0), b = uzol(p, 1);
@@ -243,7 +259,7 @@ std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povo
         const int c = uzol(z, 0), d = uzol(z, 1);
         if (c != d && ((a == c && b == d) || (a == d && b == c)))
           pridaj(p.index, Nalez::AmpermeterNaZdroji, p.bunka, p.id,
-                 QStringLiteral("%1 (%2): ampérmeter je zapojený priamo na svorky zdroja %3")
+                 QCoreApplication::translate("Zapojenie", "%1 (%2): ampérmeter je zapojený priamo na svorky zdroja %3")
                      .arg(meno, opisBunky(p.bunka), oznacenie(z.id)));
       }
     }
@@ -268,7 +284,7 @@ std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povo
         for (int i = 0; i < jediny->pocet; ++i) naprieci = naprieci || uzol(*jediny, i) == tam;
         if (naprieci) continue;
         pridaj(p.index, Nalez::VoltmeterVSerii, p.bunka, p.id,
-               QStringLiteral("%1 (%2): voltmeter je zapojený do série s prvkom %3")
+               QCoreApplication::translate("Zapojenie", "%1 (%2): voltmeter je zapojený do série s prvkom %3")
                    .arg(meno, opisBunky(p.bunka), oznacenie(jediny->id)));
         break;
       }
@@ -280,7 +296,8 @@ std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povo
       const umiestnenie& p = cv().schema[i];
       if (!jeKatalogovy(p.idPrvku) || std::ranges::find(*povolene, p.idPrvku) != povolene->end()) continue;
       pridaj(i - 1, Nalez::NepovolenyPrvok, p.bunka, p.idPrvku,
-             QStringLiteral("%1 (%2): úloha tento prvok nepovoľuje").arg(oznacenie(p.idPrvku), opisBunky(p.bunka)));
+             QCoreApplication::translate("Zapojenie", "%1 (%2): úloha tento prvok nepovoľuje")
+                 .arg(oznacenie(p.idPrvku), opisBunky(p.bunka)));
     }
   }
   std::stable_sort(nalezy.begin(), nalezy.end(), [](const auto& x, const auto& y) { return x.first < y.first; });

@@ -1,5 +1,7 @@
 #include "schema/zmeny.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "schema/schema.h"
@@ -47,30 +49,33 @@ bool zaznamenaj(QUndoStack& zasobnik, std::unique_ptr<ZmenaSchemy> zmena,
 }
 
 PridaniePrvku::PridaniePrvku(int idPrvku, int bunka)
-    : ZmenaSchemy(QStringLiteral("Pridanie prvku")), id_(idPrvku), bunka_(bunka) {}
+    : ZmenaSchemy(QCoreApplication::translate("ZmenaSchemy", "Pridanie prvku")), id_(idPrvku), bunka_(bunka) {}
 VysledokUpravy PridaniePrvku::vykonaj() { return pridajPrvok(id_, bunka_); }
 
 PresunPrvku::PresunPrvku(int zBunky, int doBunky)
-    : ZmenaSchemy(QStringLiteral("Presun prvku")), z_(zBunky), do_(doBunky) {}
+    : ZmenaSchemy(QCoreApplication::translate("ZmenaSchemy", "Presun prvku")), z_(zBunky), do_(doBunky) {}
 VysledokUpravy PresunPrvku::vykonaj() { return presunPrvok(z_, do_); }
 
-OtoceniePrvku::OtoceniePrvku(int bunka) : ZmenaSchemy(QStringLiteral("Otočenie prvku")), bunka_(bunka) {}
+OtoceniePrvku::OtoceniePrvku(int bunka)
+    : ZmenaSchemy(QCoreApplication::translate("ZmenaSchemy", "Otočenie prvku")), bunka_(bunka) {}
 VysledokUpravy OtoceniePrvku::vykonaj() { return otocPrvok(bunka_); }
 
-OdobratiePrvku::OdobratiePrvku(int bunka) : ZmenaSchemy(QStringLiteral("Odobratie prvku")), bunka_(bunka) {}
+OdobratiePrvku::OdobratiePrvku(int bunka)
+    : ZmenaSchemy(QCoreApplication::translate("ZmenaSchemy", "Odobratie prvku")), bunka_(bunka) {}
 VysledokUpravy OdobratiePrvku::vykonaj() {
   odoberPrvok(bunka_);
   return {};
 }
 
-NovaSchema::NovaSchema() : ZmenaSchemy(QStringLiteral("Nová schéma")) {}
+NovaSchema::NovaSchema() : ZmenaSchemy(QCoreApplication::translate("ZmenaSchemy", "Nová schéma")) {}
 VysledokUpravy NovaSchema::vykonaj() {
   vymazSchemu();
   return {};
 }
 
 NacitanieSchemy::NacitanieSchemy(const Schema& sloty)
-    : ZmenaSchemy(QStringLiteral("Načítanie schémy")), sloty_(std::make_unique<Schema>(sloty)) {}
+    : ZmenaSchemy(QCoreApplication::translate("ZmenaSchemy", "Načítanie schémy")),
+      sloty_(std::make_unique<Schema>(sloty)) {}
 VysledokUpravy NacitanieSchemy::vykonaj() {
   nastavSchemu(*sloty_);
   sloty_.reset();  // the states before and after hold what a step needs

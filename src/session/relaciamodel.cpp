@@ -1,5 +1,6 @@
 #include "session/relaciamodel.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTimer>
@@ -147,7 +148,7 @@ void Relacia::poStave(const QString& surova) {
     poll_->stop();
     return;
   }
-  emit zaznam(QStringLiteral("Nacitany stav servera: ") + QString::number(s));
+  emit zaznam(QCoreApplication::translate("Relacia", "Nacitany stav servera: ") + QString::number(s));
   nastavStav(s);
 }
 
@@ -238,7 +239,7 @@ void Relacia::prihlas(const QString& login, const QString& heslo, const QString&
 
 void Relacia::zacni(const Prihlasenie& p) {
   nastavStav(static_cast<int32_t>(Stav::Meriam));
-  emit zaznam(QStringLiteral("Nacitany cas: ") + p.minutyText);
+  emit zaznam(QCoreApplication::translate("Relacia", "Nacitany cas: ") + p.minutyText);
   kod_ = p.kod;
   zostava_ = p.minuty * 60;
   pridelene_ = zostava_;

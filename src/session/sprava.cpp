@@ -1,5 +1,6 @@
 #include "session/sprava.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -67,8 +68,8 @@ QString overJednosmerny(const QString& t) {
   double hodnota = 0;
   if (ok) hodnota = t.trimmed().toDouble(&ok);
   if (!ok || hodnota < 0 || hodnota > 60) {
-    zobrazChybu(QStringLiteral("Nesprávna vstupná hodnota pre jednosmerný zdroj"),
-                QStringLiteral("\"%1\" nie je reálne číslo v intervale \"0-60\"").arg(t));
+    zobrazChybu(QCoreApplication::translate("Sprava", "Nesprávna vstupná hodnota pre jednosmerný zdroj"),
+                QCoreApplication::translate("Sprava", "\"%1\" nie je reálne číslo v intervale \"0-60\"").arg(t));
     return {};
   }
   return t;
@@ -113,8 +114,8 @@ QString overStriedavy(const QString& t) {
   if (t.isEmpty()) return {};
   long long hodnota = 0;
   if (!citajCele(t, hodnota) || hodnota < 0 || hodnota > 250) {
-    zobrazChybu(QStringLiteral("Nesprávna vstupná hodnota pre striedavý zdroj"),
-                QStringLiteral("\"%1\" nie je celé číslo v intervale \"0-250\"").arg(t));
+    zobrazChybu(QCoreApplication::translate("Sprava", "Nesprávna vstupná hodnota pre striedavý zdroj"),
+                QCoreApplication::translate("Sprava", "\"%1\" nie je celé číslo v intervale \"0-250\"").arg(t));
     return {};
   }
   return QStringLiteral("%1").arg(hodnota, 3, 10, QLatin1Char('0'));

@@ -50,7 +50,8 @@ QPixmap hlavicka(int sirka, int vyska) {
   f.setBold(false);
   g.setFont(f);
   g.setPen(QColor(187, 230, 250));
-  g.drawText(QRect(0, vyska - 26, sirka, 18), Qt::AlignCenter, QStringLiteral("Prihlásenie"));
+  g.drawText(QRect(0, vyska - 26, sirka, 18), Qt::AlignCenter,
+             QCoreApplication::translate("orb::TForm3", "Prihlásenie"));
   return p;
 }
 
@@ -80,26 +81,26 @@ L* popis(L* l) {
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TForm3"));
-  setWindowTitle(QStringLiteral("Prihlásenie"));
+  setWindowTitle(tr("Prihlásenie"));
   setFixedSize(263, 245);
 
   Image1 = new TObrazok(this);
   umiestni(Image1, 0, -1, 262, 79);
   Image1->setPixmap(hlavicka(262, 79));
-  Image1->setAccessibleName(QStringLiteral("Logo ORBETA"));
+  Image1->setAccessibleName(tr("Logo ORBETA"));
   Image2 = new TObrazok(this);
   umiestni(Image2, 0, 75, 262, 169);
   Image2->setPixmap(prechod(262, 169, QColor(22, 52, 90), QColor(12, 30, 56)));
-  Image2->setAccessibleName(QStringLiteral("Pozadie"));
+  Image2->setAccessibleName(tr("Pozadie"));
   Image3 = new TObrazok(this);
   umiestni(Image3, 6, 92, 150, 140);
   Image3->setPixmap(ozdoba(150, 140));
-  Image3->setAccessibleName(QStringLiteral("Ozdoba"));
+  Image3->setAccessibleName(tr("Ozdoba"));
 
-  Label3 = popis(new QLabel(QStringLiteral(":: Login:"), this));
+  Label3 = popis(new QLabel(tr(":: Login:"), this));
   Label3->move(20, 96);
   Label3->adjustSize();
-  Label4 = popis(new QLabel(QStringLiteral(":: Heslo:"), this));
+  Label4 = popis(new QLabel(tr(":: Heslo:"), this));
   Label4->move(20, 125);
   Label4->adjustSize();
 
@@ -115,10 +116,10 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
   };
   Edit1 = pole(QColor(128, 0, 0));
   umiestni(Edit1, 96, 90, 151, 21);
-  Edit1->setAccessibleName(QStringLiteral("Login"));
+  Edit1->setAccessibleName(tr("Login"));
   Edit2 = pole(Qt::black);
   umiestni(Edit2, 96, 122, 151, 21);
-  Edit2->setAccessibleName(QStringLiteral("Heslo"));
+  Edit2->setAccessibleName(tr("Heslo"));
   Edit2->setLayoutDirection(Qt::RightToLeft);
   // Masked with the platform's own dot; the password never shows.
   Edit2->setEchoMode(QLineEdit::Password);
@@ -127,16 +128,16 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
   umiestni(Image4, 153, 149, 99, 47);
   Image4->setPixmap(obrazokTlacidla(99, 47, QColor(60, 140, 70)));
   Image4->nastavPodklad(true);  // the caption is the button
-  Image4->setAccessibleName(QStringLiteral("Prihlásiť"));
-  Label2 = popis(new TPopis(QStringLiteral(":: Prihlásiť ::"), this));
+  Image4->setAccessibleName(tr("Prihlásiť"));
+  Label2 = popis(new TPopis(tr(":: Prihlásiť ::"), this));
   Label2->move(170, 163);
   Label2->adjustSize();
   Image5 = new TObrazok(this);
   umiestni(Image5, 155, 196, 96, 40);
   Image5->setPixmap(obrazokTlacidla(96, 40, QColor(150, 60, 60)));
   Image5->nastavPodklad(true);
-  Image5->setAccessibleName(QStringLiteral("Zatvoriť"));
-  Label1 = popis(new TPopis(QStringLiteral(":: Zatvoriť ::"), this));
+  Image5->setAccessibleName(tr("Zatvoriť"));
+  Label1 = popis(new TPopis(tr(":: Zatvoriť ::"), this));
   Label1->move(170, 208);
   Label1->adjustSize();
   for (QWidget* w : {static_cast<QWidget*>(Image4), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Image5),
@@ -171,10 +172,10 @@ void TForm3::FormCreate() {
   }
   Edit1->clear();
   Edit2->clear();
-  Label1->setText(QStringLiteral(":: Zatvoriť ::"));
-  Label2->setText(QStringLiteral(":: Prihlásiť ::"));
-  Label4->setText(QStringLiteral(":: Heslo:"));
-  Label3->setText(QStringLiteral(":: Login:"));
+  Label1->setText(tr(":: Zatvoriť ::"));
+  Label2->setText(tr(":: Prihlásiť ::"));
+  Label4->setText(tr(":: Heslo:"));
+  Label3->setText(tr(":: Login:"));
   Edit2->setEchoMode(QLineEdit::Password);
   prihlaseny_ = false;
   ukazKontrolu();
@@ -182,7 +183,7 @@ void TForm3::FormCreate() {
 
 void TForm3::ukazKontrolu() {
   const auto pocet = kontrolaZapojenia(povolenePrvky(cv().uloha.get())).size();
-  LabelKontrola->setText(QStringLiteral("Kontrola zapojenia: %1 upozornení").arg(pocet));
+  LabelKontrola->setText(tr("Kontrola zapojenia: %1 upozornení").arg(pocet));
   LabelKontrola->setVisible(pocet > 0);
   LabelKontrola->raise();
 }
@@ -220,10 +221,10 @@ void TForm3::Label2Click() {
   const QString login = Edit1->text();
   const QString heslo = Edit2->text();
   const QString sprava = spravaSchemy(c.schema);
-  Relacia::hlavna().zaznamenaj(QStringLiteral("Vygenerovana schema: ") + sprava);
+  Relacia::hlavna().zaznamenaj(tr("Vygenerovana schema: ") + sprava);
   if (sprava == QLatin1String("0;0;0;schemaKONIEC")) {
-    zobrazChybu(QStringLiteral("Chyba schemy"),
-                QStringLiteral("Ak sa vam tato chyba objavila viac krat, restartujte prosim aplikaciu"));
+    zobrazChybu(tr("Chyba schemy"),
+                tr("Ak sa vam tato chyba objavila viac krat, restartujte prosim aplikaciu"));
     return;
   }
   ukazCakanie(true);
@@ -259,19 +260,19 @@ void TForm3::poPrihlaseni(const Prihlasenie& p) {
       Relacia::hlavna().pockajNaOdhlasenie(static_cast<int>(casoveLimity().celkomMs) + 1000,
                                            bezpecne([zobrazena] {
                                              zobrazCakajucuChybu();
-                                             zobrazChybu(QStringLiteral("Neznáma odpoveď"), zobrazena);
+                                             zobrazChybu(tr("Neznáma odpoveď"), zobrazena);
                                            }));
       break;
     }
     case D::Zamietnute:
-      zobrazChybu(QStringLiteral("Chyba prihlásenia"), QStringLiteral("Nesprávne meno alebo heslo!"));
+      zobrazChybu(tr("Chyba prihlásenia"), tr("Nesprávne meno alebo heslo!"));
       break;
     case D::Chyba:
       // The command failed and its reason is pending: shown now, as the one message.
       zobrazCakajucuChybu();
       break;
     case D::Nezname:
-      zobrazChybu(QStringLiteral("Neznáma odpoveď"), p.odpoved);
+      zobrazChybu(tr("Neznáma odpoveď"), p.odpoved);
       break;
     case D::Vratene:
     case D::Vypadok:

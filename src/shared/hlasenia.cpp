@@ -1,5 +1,7 @@
 #include "shared/hlasenia.h"
 
+#include <QCoreApplication>
+
 namespace orb {
 
 Hooks& hooks() {
@@ -17,8 +19,8 @@ void zobrazChybu(const QString& titulok, const QString& text) {
 }
 
 void zobrazPrekryvanie() {
-  zobrazChybu(QStringLiteral("Prekrývanie prvkov"),
-              QStringLiteral("Prvky v schéme sa nemôžu vzájomne prekrvať !"));
+  zobrazChybu(QCoreApplication::translate("Hlasenia", "Prekrývanie prvkov"),
+              QCoreApplication::translate("Hlasenia", "Prvky v schéme sa nemôžu vzájomne prekrvať !"));
 }
 
 }  // namespace orb

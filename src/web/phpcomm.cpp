@@ -1,5 +1,6 @@
 #include "web/phpcomm.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QStringList>
@@ -17,15 +18,17 @@ ChybaSpojenia::ChybaSpojenia(const QString& dovod, Druh druh, long httpStav)
 QString textChybySpojenia(const ChybaSpojenia& e, const QString& adresa) {
   switch (e.druh()) {
     case ChybaSpojenia::Druh::Nedostupny:
-      return QStringLiteral("Server laboratória %1 je nedostupný.").arg(adresa);
+      return QCoreApplication::translate("Phpcomm", "Server laboratória %1 je nedostupný.").arg(adresa);
     case ChybaSpojenia::Druh::CasVyprsal:
-      return QStringLiteral("Server laboratória %1 neodpovedá včas.").arg(adresa);
+      return QCoreApplication::translate("Phpcomm", "Server laboratória %1 neodpovedá včas.").arg(adresa);
     case ChybaSpojenia::Druh::HttpStav:
-      return QStringLiteral("Server laboratória %1 vrátil chybu HTTP %2.").arg(adresa).arg(e.httpStav());
+      return QCoreApplication::translate("Phpcomm", "Server laboratória %1 vrátil chybu HTTP %2.")
+          .arg(adresa)
+          .arg(e.httpStav());
     case ChybaSpojenia::Druh::Iny:
       break;
   }
-  return QStringLiteral("Spojenie so serverom laboratória %1 zlyhalo.").arg(adresa);
+  return QCoreApplication::translate("Phpcomm", "Spojenie so serverom laboratória %1 zlyhalo.").arg(adresa);
 }
 
 QString cestaSkriptu(Skript s) {

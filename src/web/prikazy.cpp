@@ -1,5 +1,7 @@
 #include "web/prikazy.h"
 
+#include <QCoreApplication>
+
 #include "shared/hlasenia.h"
 #include "web/phpcomm.h"
 
@@ -12,7 +14,7 @@ const QString kServerError = QStringLiteral("Server error");
 // Step 2 of every reply: a raw reply naming "Error" is the server's failure and is not decoded.
 bool suroveZlyhanie(const QString& surova) {
   if (!surova.contains(QLatin1String("Error"), Qt::CaseInsensitive)) return false;
-  nastavChybu(kServerError, QStringLiteral("Chyba na strane servera!"));
+  nastavChybu(kServerError, QCoreApplication::translate("Prikazy", "Chyba na strane servera!"));
   return true;
 }
 
@@ -24,9 +26,12 @@ bool odmietnutyKod(const QString& text) {
 
 }  // namespace
 
-const QString kKoniecMerania = QStringLiteral("Meranie bolo ukončené zo strany servera!");
+// Kept in Slovak, the source language; ohlasOdmietnutie shows them translated.
+const QString kKoniecMerania =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Prikazy", "Meranie bolo ukončené zo strany servera!"));
 // The laboratory's own wording for SetWish ("Meanie") is kept as it is.
-const QString kKoniecZelania = QStringLiteral("Meanie bolo ukončené zo strany servera!");
+const QString kKoniecZelania =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Prikazy", "Meanie bolo ukončené zo strany servera!"));
 
 Prikaz prikazPrihlasenia(const QString& login, const QString& heslo, const QString& spravaSchemy) {
   return {Skript::Sluzba,
@@ -67,7 +72,8 @@ int spracujStav(const QString& surova) {
   const int stav = text.trimmed().toInt(&cislo, 10);
   // A reply that is not a decimal integer carries no state; it counts as a failed poll.
   if (obsahujeError(text) || !cislo) {
-    nastavChybu(QStringLiteral("Chyba spojenia"), QStringLiteral("Chyba pri načítaní stavu servera"));
+    nastavChybu(QCoreApplication::translate("Prikazy", "Chyba spojenia"),
+                QCoreApplication::translate("Prikazy", "Chyba pri načítaní stavu servera"));
     return 0;
   }
   cv().webOk = true;
@@ -104,7 +110,10 @@ OdpovedRealnych spracujRealne(const QString& surova) {
   return r;
 }
 
-void ohlasOdmietnutie(const QString& sprava) { nastavChybu(QStringLiteral("Odpojený"), sprava); }
+void ohlasOdmietnutie(const QString& sprava) {
+  nastavChybu(QCoreApplication::translate("Prikazy", "Odpojený"),
+              QCoreApplication::translate("Prikazy", sprava.toUtf8().constData()));
+}
 
 void rozoberRealne(const QString& odpoved, MeraneHodnoty& h) {
   QString r = odpoved;

@@ -1,5 +1,6 @@
 #include "web/spojenie.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -103,7 +104,8 @@ void Spojenie::dalsia() {
   if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
     // Only the web's two schemes: anything else is refused before it goes anywhere.
     ++cv().zlyhaniSpojeniaZaSebou;
-    const Vysledok v = Vysledok::zlyhanie(ChybaSpojenia(QStringLiteral("Nepodporovaná adresa %1").arg(url.toString())));
+    const Vysledok v = Vysledok::zlyhanie(
+        ChybaSpojenia(QCoreApplication::translate("Spojenie", "Nepodporovaná adresa %1").arg(url.toString())));
     QTimer::singleShot(0, this, [this, v] { ukonci(v); });
     return;
   }
@@ -159,7 +161,8 @@ void Spojenie::dokonci(QNetworkReply* r) {
     const int s = stav.toInt();
     if (s < 200 || s > 299) {
       ++c.zlyhaniSpojeniaZaSebou;
-      v = Vysledok::zlyhanie(ChybaSpojenia(QStringLiteral("HTTP stav %1").arg(s), ChybaSpojenia::Druh::HttpStav, s));
+      v = Vysledok::zlyhanie(ChybaSpojenia(QCoreApplication::translate("Spojenie", "HTTP stav %1").arg(s),
+                                           ChybaSpojenia::Druh::HttpStav, s));
     } else {
       // The request got through: an outage, if there was one, is over.
       c.zlyhaniSpojeniaZaSebou = 0;
@@ -184,7 +187,8 @@ void Spojenie::dokonci(QNetworkReply* r) {
         break;
     }
     QString text = r->errorString();
-    if (druh == ChybaSpojenia::Druh::CasVyprsal) text = QStringLiteral("Čas na odpoveď vypršal");
+    if (druh == ChybaSpojenia::Druh::CasVyprsal)
+      text = QCoreApplication::translate("Spojenie", "Čas na odpoveď vypršal");
     ++c.zlyhaniSpojeniaZaSebou;
     v = Vysledok::zlyhanie(ChybaSpojenia(text, druh));
   }

@@ -17,6 +17,7 @@
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "editor/plocha.h"
+#include "config/jazyk.h"
 #include "measuring/report.h"
 #include "measuring/uMeasuring.h"
 #include "measuring/vadresari.h"
@@ -234,6 +235,30 @@ TEST_F(Report, WritesPictureAndPageInItsFolder) {
   v.login = QStringLiteral("Jano");
   EXPECT_EQ(vytvorReport(v), stranka);
   EXPECT_TRUE(adresar.citaj(priecinok + "/report.html").startsWith("<p>Jano / 5</p>"));
+}
+
+TEST_F(Report, TheTemplateInTheInterfacesLanguageWhereThereIsOne) {
+  adresar.zapis(QStringLiteral("template.html"), QByteArray("sk <#login>"));
+  VstupyReportu v{QImage(930, 620, QImage::Format_RGB32), QStringLiteral("5"), QStringLiteral("Jano"),
+                  cas(2024, 5, 17, 12, 0, 0)};
+  const struct {
+    const char* jazyk;
+    bool anglicka;        // the folder has template_en.html
+    const char* stranka;  // the page starts with
+  } pripady[] = {
+      {"sk", true, "sk Jano"},   // Slovak keeps the user's own template.html
+      {"en", true, "en Jano"},
+      {"en", false, "sk Jano"},  // a folder prepared before: the template there serves
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(std::string(p.jazyk) + (p.anglicka ? " with" : " without"));
+    QFile::remove(adresar.cesta() + QStringLiteral("/template_en.html"));
+    if (p.anglicka) adresar.zapis(QStringLiteral("template_en.html"), QByteArray("en <#login>"));
+    zapamatajJazykRozhrania(QString::fromLatin1(p.jazyk));
+    EXPECT_TRUE(QFile(vytvorReport(v)).open(QIODevice::ReadOnly));
+    EXPECT_TRUE(adresar.citaj(QStringLiteral("report-1488019456/report.html")).startsWith(p.stranka));
+  }
+  zapamatajJazykRozhrania(kSlovencina);
 }
 
 TEST_F(Report, MissingTemplateKeepsFolderAndPicture) {

@@ -67,7 +67,8 @@ ma() { # LIST PATH...: every path is in the list
   for p in "$@"; do grep -qxF "$p" "$z" || { echo "  $p is missing" >&2; return 1; }; done
 }
 over "orbeta's files" ma "$tmp/klient.txt" \
-  /usr/bin/orbeta /usr/lib/orbeta/orbeta /usr/share/orbeta/template.html /usr/share/orbeta/schemy/delic.orb \
+  /usr/bin/orbeta /usr/lib/orbeta/orbeta /usr/share/orbeta/template.html /usr/share/orbeta/template_en.html \
+  /usr/share/orbeta/schemy/delic.orb \
   /usr/share/orbeta/schemy/hviezda.orb /usr/share/orbeta/schemy/delic.orbu \
   /usr/share/orbeta/suciastky/R-1.bmp /usr/share/orbeta/suciastky/spojo-1.bmp \
   /usr/share/applications/orbeta.desktop /usr/share/icons/hicolor/scalable/apps/orbeta.svg \
@@ -75,6 +76,10 @@ over "orbeta's files" ma "$tmp/klient.txt" \
 over "orbeta's prediction: its worker beside the program, the models it simulates with" ma "$tmp/klient.txt" \
   /usr/lib/orbeta/orbeta-labsim /usr/share/orbeta/simulacia/modely.lib /usr/share/orbeta/simulacia/simulacia.ini \
   /usr/share/orbeta/simulacia/katalog.txt
+over "orbeta's English translation, where the installed program looks for it" ma "$tmp/klient.txt" \
+  /usr/share/orbeta/translations/orbeta_en.qm
+over "orbeta depends on Qt's translations for Qt's own dialogs" \
+  bash -c 'dpkg-deb -f "$0" Depends | grep -q "qt6-translations-l10n"' "${klient[0]}"
 over "orbeta depends on ngspice for its prediction" bash -c 'dpkg-deb -f "$0" Depends | grep -q "libngspice"' "${klient[0]}"
 over "orbeta-lab's files" ma "$tmp/lab.txt" \
   /usr/bin/orbeta-lab /usr/lib/orbeta-lab/orbeta-lab /usr/lib/orbeta-lab/orbeta-labsim \
@@ -142,10 +147,11 @@ over "its arguments passed through" test "$(cat "$domov/started-with")" = --x
 over "the pictures are a link to the installed ones" test "$(readlink "$w/suciastky")" = "$koren/usr/share/orbeta/suciastky"
 over "the template is a copy the user may edit" bash -c '[[ -f $0 && ! -L $0 && -w $0 ]] && cmp -s "$0" "$1"' \
   "$w/template.html" "$koren/usr/share/orbeta/template.html"
+over "the English template is a copy too" cmp -s "$w/template_en.html" "$koren/usr/share/orbeta/template_en.html"
 over "the sample schema is in schemy" cmp -s "$w/schemy/delic.orb" "$koren/usr/share/orbeta/schemy/delic.orb"
 over "the sample task is in schemy, beside its schema" cmp -s "$w/schemy/delic.orbu" "$koren/usr/share/orbeta/schemy/delic.orbu"
 over "nothing else in the home" test "$(cd "$domov" && find . -mindepth 1 \( -type f -o -type l \) | grep -v '^./started-' | sort | tr '\n' ' ')" \
-  = "./.local/share/orbeta/schemy/README.txt ./.local/share/orbeta/schemy/delic.orb ./.local/share/orbeta/schemy/delic.orbu ./.local/share/orbeta/schemy/hviezda.orb ./.local/share/orbeta/suciastky ./.local/share/orbeta/template.html "
+  = "./.local/share/orbeta/schemy/README.txt ./.local/share/orbeta/schemy/delic.orb ./.local/share/orbeta/schemy/delic.orbu ./.local/share/orbeta/schemy/hviezda.orb ./.local/share/orbeta/suciastky ./.local/share/orbeta/template.html ./.local/share/orbeta/template_en.html "
 
 echo "<p>moja</p>" >"$w/template.html"
 rm "$w/schemy/delic.orb"
