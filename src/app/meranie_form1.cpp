@@ -12,6 +12,7 @@
 
 #include "app/bezpecne.h"
 #include "app/dialogy.h"
+#include "app/modely.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
@@ -86,18 +87,19 @@ void ohlasNeotvorenyReport(QWidget* rodic, const QString& stranka) {
 }  // namespace
 
 void TForm1::zobrazenieNameranychUdajov() {
-  const auto& z = cv().zobrazeneHodnoty.zdroje;
+  const MeraneHodnoty& h = modely_.merania.zobrazene();
+  const auto& z = h.zdroje;
   // The actual-value fields of the sources 1..6 (U1 U2 U3 Us1 Us2 Us3).
   QLineEdit* const skutocne[siete::kZdrojov + 1] = {nullptr, Edit2, Edit5, Edit4, Edit8, Edit9, Edit11};
   for (int i = 1; i <= siete::kZdrojov; ++i)
     if (skutocne[i]) zobrazCitanie(skutocne[i], z[i]);
-  if (auto* f = okna().Form2) f->updateUdajov(cv().zobrazeneHodnoty);
+  if (auto* f = okna().Form2) f->updateUdajov(h);
 }
 
 void TForm1::generujReport() {
   QString stranka;
   try {
-    stranka = vytvorReport(vstupyReportu(this));
+    stranka = vytvorReport(vstupyReportu(this), modely_.merania, modely_.uloha.uloha());
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());  // nothing is opened
     return;
@@ -118,7 +120,9 @@ void TForm1::otvorReport(const QString& stranka) {
   otvorStranku(stranka, this, neotvorena);
 }
 
-QString TForm1::pp1HTMLTag(const QString& tag) { return nahradaZnacky(tag, vstupyReportu(this)); }
+QString TForm1::pp1HTMLTag(const QString& tag) {
+  return nahradaZnacky(tag, vstupyReportu(this), modely_.merania, modely_.uloha.uloha());
+}
 
 bool TForm1::hodnotyNaScheme() const {
   return Relacia::meria() && HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();

@@ -34,7 +34,7 @@
 
 namespace orb {
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(Modely& modely, QWidget* parent) : QMainWindow(parent), modely_(modely) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(QStringLiteral("ORBETA - CLIENT :: MERIDIA"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -12,6 +12,7 @@
 
 #include "app/bezpecne.h"
 #include "app/dialogy.h"
+#include "app/modely.h"
 #include "app/orbeta.h"
 #include "editor/kontrola.h"
 #include "editor/plocha.h"
@@ -34,8 +35,7 @@ void TForm1::vytvorPredpoved() {
   connect(PredpovedNaScheme1, &QAction::toggled, this, bezpecne([this](bool zapnute) {
             if (!zapnute) {
               // Off: nothing predicted goes with a reading saved now; on again: asked anew.
-              predpovedane = {};
-              aktualnaPredpoved() = {};
+              modely_.merania.nastavPredpoved({});
               vstupPredpovede.clear();
             }
             povolZdroje(Relacia::meria());
@@ -80,7 +80,7 @@ void TForm1::vytvorPredpoved() {
     connect(e, &QLineEdit::textChanged, this, bezpecne([this] { poziadajPredpoved(); }));
   Plocha->popisHodnoty = [this](int id) {
     if (!siete::jeMeracSCitanim(id) || !predpovedNaScheme()) return QString();
-    return popisPorovnania(id, porovnaj(id, cv().zobrazeneHodnoty, predpovedane, toleranciaPredpovede),
+    return popisPorovnania(id, porovnaj(id, modely_.merania.zobrazene(), modely_.merania.predpoved(), toleranciaPredpovede),
                            Relacia::meria());
   };
 }
@@ -106,7 +106,7 @@ void TForm1::poziadajPredpoved() {
   QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
   for (int i = 0; i < siete::kZdrojov; ++i) {
     const bool umiestneny = c.pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i + 1)] != 0;
-    v.zdroje[i] = Relacia::meria() ? c.zelaneHodnoty[i + 1] : (umiestneny ? polia[i]->text() : QString());
+    v.zdroje[i] = Relacia::meria() ? modely_.merania.zelane()[i + 1] : (umiestneny ? polia[i]->text() : QString());
   }
   QString kluc;
   for (const auto& u : v.schema) kluc += QStringLiteral("%1,%2,%3;").arg(u.bunka).arg(u.idPrvku).arg(u.orientacia);
@@ -121,8 +121,7 @@ void TForm1::poziadajPredpoved() {
   bool merac = false;
   for (const auto& u : v.schema) merac = merac || siete::jeMeracSCitanim(u.idPrvku);
   if (!merac) {
-    predpovedane = {};
-    aktualnaPredpoved() = {};
+    modely_.merania.nastavPredpoved({});
     return;
   }
   if (!predpoved) {
@@ -135,8 +134,8 @@ void TForm1::poziadajPredpoved() {
 }
 
 void TForm1::predpovedPrisla(quint64, const MeraneHodnoty& hodnoty, const QString& chyba) {
-  predpovedane = chyba.isEmpty() ? hodnoty : MeraneHodnoty{};
-  aktualnaPredpoved() = predpovedane;  // what a reading saved now is compared with
+  // What the boxes show, and what a reading saved now is compared with.
+  modely_.merania.nastavPredpoved(chyba.isEmpty() ? hodnoty : MeraneHodnoty{});
   if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
   obnovHodnotyNaScheme();
 }
@@ -145,22 +144,22 @@ BoxNaScheme TForm1::boxMeraca(int id) const {
   const bool hodnoty = HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
   if (Relacia::meria()) {
     if (!hodnoty) return {};
-    if (!predpovedNaScheme()) return {textNaScheme(id, cv().zobrazeneHodnoty), false};
-    const PorovnaniePredpovede p = porovnaj(id, cv().zobrazeneHodnoty, predpovedane, toleranciaPredpovede);
+    if (!predpovedNaScheme()) return {textNaScheme(id, modely_.merania.zobrazene()), false};
+    const PorovnaniePredpovede p = porovnaj(id, modely_.merania.zobrazene(), modely_.merania.predpoved(), toleranciaPredpovede);
     return {textPorovnania(id, p), p.mimo};
   }
   if (!predpovedNaScheme()) return {};
-  return {textPredpovede(id, predpovedane), false};
+  return {textPredpovede(id, modely_.merania.predpoved()), false};
 }
 
 std::vector<Nalez> TForm1::nalezyKontroly() const {
-  std::vector<Nalez> n = kontrolaZapojenia(povolenePrvky(cv().uloha.get()));
+  std::vector<Nalez> n = kontrolaZapojenia(povolenePrvky(modely_.uloha.uloha()));
   if (Relacia::meria() || !predpovedNaScheme()) return n;
   const auto& c = cv();
   std::array<QString, siete::kZdrojov> nastavenia;
   QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
   for (int i = 0; i < siete::kZdrojov; ++i) nastavenia[i] = polia[i]->text();
-  for (Nalez& x : nalezyPredpovede(c.katalogPrvkov, c.schema, c.pocetUmiestneni, predpovedane, nastavenia))
+  for (Nalez& x : nalezyPredpovede(c.katalogPrvkov, c.schema, c.pocetUmiestneni, modely_.merania.predpoved(), nastavenia))
     n.push_back(std::move(x));
   return n;
 }
@@ -181,8 +180,9 @@ void TForm1::obnovUpozornenie() {
   if (!upozorneniePredpovede) return;
   const auto& c = cv();
   const QStringList n = Relacia::meria() && predpovedNaScheme()
-                            ? nesuhlasiaceMerace(c.katalogPrvkov, c.schema, c.pocetUmiestneni, c.zobrazeneHodnoty,
-                                                 predpovedane, toleranciaPredpovede)
+                            ? nesuhlasiaceMerace(c.katalogPrvkov, c.schema, c.pocetUmiestneni,
+                                                 modely_.merania.zobrazene(), modely_.merania.predpoved(),
+                                                 toleranciaPredpovede)
                             : QStringList();
   const QString text = n.join(QStringLiteral("; "));
   if (text == upozorneniePredpovede->text() && upozorneniePredpovede->isVisible() == !text.isEmpty()) return;

@@ -9,13 +9,13 @@
 
 #include "app/bezpecne.h"
 #include "app/dialogy.h"
+#include "app/modely.h"
 #include "app/orbeta.h"
 #include "editor/kontrola.h"
 #include "editor/plocha.h"
 #include "measuring/htmlulohy.h"
 #include "measuring/uUloha.h"
 #include "measuring/uloha.h"
-#include "measuring/ulozene.h"
 #include "schema/schema.h"
 #include "session/relaciamodel.h"
 #include "shared/cvars.h"
@@ -38,10 +38,12 @@ void TForm1::vytvorMenuUlohy() {
   connect(VytvoritUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuClick));
   connect(ZavrietUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZavrietUlohuClick));
   connect(ZobrazitUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZobrazitUlohuClick));
+  // A saved reading may complete a step; a new or restored series starts the steps again.
+  connect(&modely_.merania, &Merania::ulozeneZmenene, this, bezpecne([this] { obnovPanelUlohy(); }));
 }
 
 void TForm1::ZobrazitUlohuClick() {
-  if (!cv().uloha) return;
+  if (!modely_.uloha) return;
   if (!panelUlohy) panelUlohy = new TUloha(this);
   const QRect obrazovka = screen() ? screen()->availableGeometry() : QRect(frameGeometry().topLeft(), QSize(1 << 20, 1 << 20));
   const QRect miesto = miestoPaneluUlohy(frameGeometry(), panelUlohy->frameGeometry().width(), obrazovka,
@@ -67,8 +69,8 @@ void TForm1::OtvoritUlohuClick() {
                 QStringLiteral("Úlohu „%1“ nemožno otvoriť. %2.").arg(QFileInfo(cesta).fileName(), c.chyba));
     return;
   }
-  auto& u = cv().uloha;
-  u = std::make_shared<const Uloha>(std::move(*c.uloha));
+  modely_.uloha.nastav(std::make_shared<const Uloha>(std::move(*c.uloha)));
+  const auto& u = modely_.uloha;
   if (u->schema) {
     // As "Načítať schému": one step that "Späť" undoes.
     nahradSchemu(*u->schema);
@@ -83,7 +85,7 @@ void TForm1::OtvoritUlohuClick() {
 }
 
 void TForm1::VytvoritUlohuClick() {
-  const CitanieUlohy c = ulohaZMerani();
+  const CitanieUlohy c = ulohaZMerani(modely_.merania.ulozene());
   if (!c.uloha) {
     zobrazChybu(QStringLiteral("Vytvoriť úlohu z meraní"), c.chyba);
     return;
@@ -106,7 +108,7 @@ void TForm1::VytvoritUlohuClick() {
 }
 
 void TForm1::ZavrietUlohuClick() {
-  cv().uloha.reset();
+  modely_.uloha.zavri();
   ZavrietUlohu1->setEnabled(false);
   ZobrazitUlohu1->setEnabled(false);
   if (panelUlohy) panelUlohy->hide();
@@ -114,10 +116,11 @@ void TForm1::ZavrietUlohuClick() {
 }
 
 void TForm1::obnovPanelUlohy() {
-  const auto& u = cv().uloha;
+  const auto& u = modely_.uloha;
   if (!u || !panelUlohy) return;
-  const MeraneHodnoty* zive = Relacia::meria() ? &cv().zobrazeneHodnoty : nullptr;
-  panelUlohy->zobraz(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), zive));
+  const Merania& m = modely_.merania;
+  const MeraneHodnoty* zive = Relacia::meria() ? &m.zobrazene() : nullptr;
+  panelUlohy->zobraz(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, m.ulozene()), zive));
 }
 
 }  // namespace orb

@@ -10,6 +10,7 @@
 #include <QUndoStack>
 
 #include "app/bezpecne.h"
+#include "app/modely.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
@@ -42,9 +43,9 @@ QString popisSchemy() {
   return QStringLiteral("%1 (%2 prvkov)").arg(mena.join(QLatin1Char(' '))).arg(c.pocetUmiestneni);
 }
 
-QString textVysledku(const Uloha& u) {
+QString textVysledku(const Uloha& u, const Merania& m) {
   int splnene = 0;
-  const auto stav = vyhodnotUlohu(u, ulozeneMerania());
+  const auto stav = vyhodnotUlohu(u, m.ulozene());
   for (const auto& k : stav) splnene += k.splneny ? 1 : 0;
   return QStringLiteral("splnené %1 z %2 krokov").arg(splnene).arg(stav.size());
 }
@@ -66,7 +67,8 @@ QString dovodKonca(KoniecRelacie d) {
 
 }  // namespace
 
-Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodic), okno_(okno) {
+Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic)
+    : QObject(rodic), modely_(modely), okno_(okno) {
   // Kept until spusti() opens it: the records made meanwhile wait in its queue.
   zapisnik_.priChybe(this, [](const QString& text) {
     bezpecneVykonaj([&] { zobrazChybu(QStringLiteral("Zápisník meraní"), text); });
@@ -93,23 +95,23 @@ Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodi
   connect(&r, &Relacia::hodnotyPrisli, this, bezpecne([this](const MeraneHodnoty& h) {
             zapisnik_.citanie(QDateTime::currentDateTime(), h);
           }));
-  u.nastavenieOdoslane = [this] { zapisnik_.nastavenie(QDateTime::currentDateTime(), cv().zelaneHodnoty); };
-  u.hodnotyUlozene = [this](int poradie) {
-    if (poradie < 1 || poradie > kMaxHodnot) return;
-    zapisnik_.ulozene(QDateTime::currentDateTime(), poradie, cv().ulozeneMerania[poradie]);
-    neodovzdane_ = true;
-    ulozUlohu();
-  };
+  Merania& m = modely_.merania;
+  u.nastavenieOdoslane = [this] { zapisnik_.nastavenie(QDateTime::currentDateTime(), modely_.merania.zelane()); };
+  connect(&m, &Merania::pribudlaUlozena, this, bezpecne([this](int poradie) {
+            zapisnik_.ulozene(QDateTime::currentDateTime(), poradie, modely_.merania.ulozena(poradie));
+            neodovzdane_ = true;
+            ulozUlohu();
+          }));
   u.vystupZapisany = [this](const QString& druh, const QString& subor) {
     zapisnik_.vystup(QDateTime::currentDateTime(), druh, subor);
     neodovzdane_ = false;
   };
   u.zatvorenie = [this] {
-    if (neodovzdane_ && cv().pocetHodnot > 0 && zapisnik_.zapisuje()) {
+    if (neodovzdane_ && modely_.merania.pocet() > 0 && zapisnik_.zapisuje()) {
       const QString text =
           QStringLiteral("Uložené hodnoty (%1), ktoré ešte nie sú v reporte ani v CSV, zostávajú v zápisníku meraní. "
                          "Nájdete ich v ponuke Možnosti → „Záznamy meraní“.")
-              .arg(cv().pocetHodnot);
+              .arg(modely_.merania.pocet());
       if (oznam)
         oznam(text);
       else
@@ -180,18 +182,12 @@ void Zaznamnik::poOtvoreni(const Otvorenie& o) {
 
 void Zaznamnik::ulozUlohu() {
   if (!relacia_) return;
-  const auto& u = cv().uloha;
-  if (u) zapisnik_.uloha(u->nazov, textVysledku(*u));
+  if (const Uloha* u = modely_.uloha.uloha()) zapisnik_.uloha(u->nazov, textVysledku(*u, modely_.merania));
 }
 
 void Zaznamnik::NovaSeriaClick() {
-  novaSeria();
-  if (auto* f = okna().Form2) {
-    f->pocetHodnotL->setText(QStringLiteral("0"));
-    f->SaveValueL->setEnabled(true);
-    f->SaveValueL->setCursor(Qt::PointingHandCursor);
-  }
-  if (okno_) okno_->obnovPanelUlohy();
+  // The instruments window and the task panel hear it from the model.
+  modely_.merania.novaSeria();
   zapisnik_.novaSeria();
   neodovzdane_ = false;
 }
@@ -229,19 +225,9 @@ void Zaznamnik::ObnovitClick() {
   if (ob.ulozene.empty()) return;
   // The unfinished series goes on: its readings are the saved ones again, and the next save
   // joins them in the notebook.
-  novaSeria();
-  auto& c = cv();
-  for (const MeraneHodnoty& h : ob.ulozene)
-    if (c.pocetHodnot < kMaxHodnot) c.ulozeneMerania[++c.pocetHodnot] = h;
-  if (auto* f = okna().Form2) {
-    f->pocetHodnotL->setText(QString::number(c.pocetHodnot));
-    f->SaveValueL->setEnabled(c.pocetHodnot < kMaxHodnot);
-    if (c.pocetHodnot < kMaxHodnot) f->SaveValueL->setCursor(Qt::PointingHandCursor);
-    else f->SaveValueL->unsetCursor();
-  }
+  modely_.merania.nastavSeriu(ob.ulozene);
   zapisnik_.pokracujSeriu(ob.seria);
   neodovzdane_ = true;
-  if (okno_) okno_->obnovPanelUlohy();
 }
 
 void Zaznamnik::ZaznamyClick() {
@@ -270,9 +256,11 @@ void Zaznamnik::csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUloze
   // The file is asked for first: no event loop runs while cv() holds the stored session.
   QString chyba;
   {
-    DocasneMeranie d(rozoberSchemu(r.schema).sloty, ulozeneNaReport(u));
+    DocasneMeranie d(rozoberSchemu(r.schema).sloty);
+    Merania ulozene;
+    ulozene.nastavSeriu(ulozeneNaReport(u));
     try {
-      zapisCsv(cesta);
+      zapisCsv(cesta, ulozene);
     } catch (const ChybaReportu& e) {
       chyba = e.sprava();
     }
@@ -283,7 +271,9 @@ void Zaznamnik::csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUloze
 void Zaznamnik::reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) {
   QString stranka, chyba;
   {
-    DocasneMeranie d(rozoberSchemu(r.schema).sloty, ulozeneNaReport(u));
+    DocasneMeranie d(rozoberSchemu(r.schema).sloty);
+    Merania ulozene;
+    ulozene.nastavSeriu(ulozeneNaReport(u));
     VstupyReportu v;
     v.schema = QImage(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
     try {
@@ -296,7 +286,7 @@ void Zaznamnik::reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUl
     v.login = r.pouzivatel;
     v.cas = QDateTime::currentDateTime();
     try {
-      stranka = vytvorReport(v);
+      stranka = vytvorReport(v, ulozene, modely_.uloha.uloha());
     } catch (const ChybaReportu& e) {
       chyba = e.sprava();
     }

@@ -9,7 +9,7 @@
 
 #include "measuring/htmlulohy.h"
 #include "measuring/porovnanie.h"
-#include "measuring/ulozene.h"
+#include "measuring/merania.h"
 #include "measuring/vystupy.h"
 #include "shared/cvars.h"
 #include "shared/obrazkodek.h"
@@ -70,9 +70,9 @@ QString generujZoznamPrvkov() {
   return r;
 }
 
-QString generujTabulkuMerania() {
+QString generujTabulkuMerania(const Merania& m) {
   const auto& c = cv();
-  const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
+  const int n = m.pocet();
   QString r = QStringLiteral("<table border=\"1\"><tr><th>Názov</th>");
   for (int k = 1; k <= n; ++k) r += QStringLiteral("<th>") + QString::number(k) + QStringLiteral(".</th>");
   r += QStringLiteral("</tr>");
@@ -82,7 +82,7 @@ QString generujTabulkuMerania() {
     r += QStringLiteral("<tr><td align=\"center\">") + escapujHtml(c.katalogPrvkov[id].oznacenie) +
          QStringLiteral("</td>");
     for (int k = 1; k <= n; ++k)
-      r += QStringLiteral("<td align=\"center\">") + escapujHtml(c.ulozeneHodnoty[id][k]) + QStringLiteral("</td>");
+      r += QStringLiteral("<td align=\"center\">") + escapujHtml(m.tabulka()[id][k]) + QStringLiteral("</td>");
     r += QStringLiteral("</tr>");
   }
 
@@ -215,21 +215,18 @@ void zapisJpeg(const QImage& obraz, const QString& cesta, int kvalita) {
   zapisCelySubor(cesta, zakodujJpeg(obraz, kvalita));
 }
 
-QString nahradaZnacky(const QString& meno, const VstupyReportu& v) {
+QString nahradaZnacky(const QString& meno, const VstupyReportu& v, const Merania& m, const Uloha* uloha) {
   if (meno == QLatin1String("Name")) return escapujHtml(v.u1);
   if (meno == QLatin1String("dateTime")) return formatujDatumCas(v.cas);
   if (meno == QLatin1String("deviceList")) return generujZoznamPrvkov();
-  if (meno == QLatin1String("measuredTable")) return generujTabulkuMerania();
+  if (meno == QLatin1String("measuredTable")) return generujTabulkuMerania(m);
   if (meno == QLatin1String("login")) return escapujHtml(v.login);
   // The chart of the readings: only the program's own template asks for it.
-  if (meno == QLatin1String("chart")) return grafMerani();
+  if (meno == QLatin1String("chart")) return grafMerani(m);
   // Each saved reading against the prediction taken with it; nothing without predictions.
-  if (meno == QLatin1String("porovnanie")) return htmlPorovnania();
+  if (meno == QLatin1String("porovnanie")) return htmlPorovnania(m);
   // The open task's steps, checked; nothing without a task.
-  if (meno == QLatin1String("task")) {
-    const auto& u = cv().uloha;
-    return u ? htmlUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania())) : QString();
-  }
+  if (meno == QLatin1String("task")) return uloha ? htmlUlohy(*uloha, vyhodnotUlohu(*uloha, m.ulozene())) : QString();
   return {};
 }
 
@@ -237,7 +234,7 @@ QString adresarReportu(const QDateTime& t) {
   return QDir(cv().pracovnyAdresar).filePath(QStringLiteral("report-") + QString::number(dosCas(t)));
 }
 
-QString vytvorReport(const VstupyReportu& v) {
+QString vytvorReport(const VstupyReportu& v, const Merania& m, const Uloha* uloha) {
   const QString adresar = adresarReportu(v.cas);
   // An existing folder is reused; one that cannot be made shows up as the first write failing.
   QDir().mkpath(adresar);
@@ -254,11 +251,11 @@ QString vytvorReport(const VstupyReportu& v) {
     throw ChybaReportu(QStringLiteral("FileRead"),
                        QStringLiteral("Cannot read file \"%1\". %2").arg(sablona.fileName(), sablona.errorString()));
   const QString text =
-      vyplnSablonu(dekodujSablonu(obsah), [&v](const QString& meno) { return nahradaZnacky(meno, v); });
+      vyplnSablonu(dekodujSablonu(obsah), [&](const QString& meno) { return nahradaZnacky(meno, v, m, uloha); });
   zapisSubor(stranka, text.toUtf8() + QByteArrayLiteral("\r\n"));
   stranka.close();
   // The readings for a spreadsheet, beside the page.
-  zapisCsv(QDir(adresar).filePath(QStringLiteral("hodnoty.csv")));
+  zapisCsv(QDir(adresar).filePath(QStringLiteral("hodnoty.csv")), m);
   return QFileInfo(stranka).absoluteFilePath();
 }
 

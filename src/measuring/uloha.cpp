@@ -287,13 +287,11 @@ QString zapisUlohu(const QString& cesta, const Uloha& u) {
   return {};
 }
 
-CitanieUlohy ulohaZMerani() {
-  const auto& c = cv();
-  const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
-  if (n == 0)
+CitanieUlohy ulohaZMerani(std::span<const MeraneHodnoty> ulozene) {
+  if (ulozene.empty())
     return {std::nullopt, QStringLiteral("Nie je uložené žiadne meranie. Úloha sa robí z hodnôt uložených príkazom „Uložiť hodnoty“.")};
-  return ulohaZHodnot(std::vector<MeraneHodnoty>(c.ulozeneMerania.begin() + 1, c.ulozeneMerania.begin() + 1 + n),
-                      kPredvolenaTolerancia, QStringLiteral("Úloha z meraní"), QStringLiteral("Meranie"));
+  return ulohaZHodnot(std::vector<MeraneHodnoty>(ulozene.begin(), ulozene.end()), kPredvolenaTolerancia,
+                      QStringLiteral("Úloha z meraní"), QStringLiteral("Meranie"));
 }
 
 CitanieUlohy ulohaZoSimulacie(const std::vector<MeraneHodnoty>& predpovede, double tolerancia) {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "measuring/velicina.h"
@@ -56,7 +57,7 @@ QByteArray zostavUlohu(const Uloha& u);
 QString zapisUlohu(const QString& cesta, const Uloha& u);
 // A task from the current schema and the saved readings: one step per reading with its actual
 // source values and its readings expected within kPredvolenaTolerancia.
-CitanieUlohy ulohaZMerani();
+CitanieUlohy ulohaZMerani(std::span<const MeraneHodnoty> ulozene);
 // The same from the prediction of each step ("Vytvoriť úlohu zo simulácie…"): a step's settings
 // are its predicted sources' values, its expected values the predicted meters' ± `tolerancia` %.
 CitanieUlohy ulohaZoSimulacie(const std::vector<MeraneHodnoty>& predpovede, double tolerancia);

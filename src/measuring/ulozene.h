@@ -1,31 +1,17 @@
 #pragma once
-// Saved readings: up to ten frozen copies of the shown values.
+// A stored session's schema in place of the current one, while its report or CSV is written.
 #include <memory>
-#include <span>
-#include <vector>
 
 #include "shared/cvars.h"
 
 namespace orb {
 
-// Stores cv().zobrazeneHodnoty as the next reading (cv().ulozeneMerania; the readings table
-// shows it through cv().ulozeneHodnoty); returns the new pocetHodnot.
-// With ten readings stored it stores nothing and returns 10.
-int ulozNamerane();
-
-// "Nová séria": the saved readings start again from none; the earlier ones are gone from the
-// store (the notebook keeps them).
-void novaSeria();
-
-// The saved readings in order, reading 1 first (cv().ulozeneMerania 1..pocetHodnot).
-std::span<const MeraneHodnoty> ulozeneMerania();
-
-// While it lives, cv() holds a stored session's schema and saved readings in place of the
-// current ones, so the code that writes reports and CSV files reads them; everything is put
-// back when it goes.
+// While it lives, cv() holds a stored session's schema in place of the current one, so the code
+// that writes reports and CSV files reads it; everything is put back when it goes. The stored
+// session's readings go to that code in a readings model of their own.
 class DocasneMeranie {
  public:
-  DocasneMeranie(const Schema& schema, const std::vector<MeraneHodnoty>& ulozene);
+  explicit DocasneMeranie(const Schema& schema);
   ~DocasneMeranie();
   DocasneMeranie(const DocasneMeranie&) = delete;
   DocasneMeranie& operator=(const DocasneMeranie&) = delete;
@@ -34,6 +20,5 @@ class DocasneMeranie {
   struct Povodne;
   std::unique_ptr<Povodne> p_;
 };
-
 
 }  // namespace orb

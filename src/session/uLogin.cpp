@@ -14,6 +14,7 @@
 #include "app/bezpecne.h"
 #include "app/obrazky.h"
 #include "app/ovladace.h"
+#include "measuring/otvorenauloha.h"
 #include "measuring/uMeasuring.h"
 #include "measuring/uloha.h"
 #include "schema/zapojenie.h"
@@ -78,7 +79,8 @@ L* popis(L* l) {
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+TForm3::TForm3(const OtvorenaUloha& uloha, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), uloha_(uloha) {
   setObjectName(QStringLiteral("TForm3"));
   setWindowTitle(QStringLiteral("Prihlásenie"));
   setFixedSize(263, 245);
@@ -181,7 +183,7 @@ void TForm3::FormCreate() {
 }
 
 void TForm3::ukazKontrolu() {
-  const auto pocet = kontrolaZapojenia(povolenePrvky(cv().uloha.get())).size();
+  const auto pocet = kontrolaZapojenia(povolenePrvky(uloha_.uloha())).size();
   LabelKontrola->setText(QStringLiteral("Kontrola zapojenia: %1 upozornení").arg(pocet));
   LabelKontrola->setVisible(pocet > 0);
   LabelKontrola->raise();

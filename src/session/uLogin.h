@@ -8,6 +8,7 @@ class QLineEdit;
 
 namespace orb {
 
+class OtvorenaUloha;
 class TObrazok;
 class TPopis;
 struct Prihlasenie;
@@ -15,7 +16,9 @@ struct Prihlasenie;
 class TForm3 : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm3(QWidget* parent = nullptr);
+  // The circuit check's count takes the open task's allowed elements; the model outlives the
+  // dialog.
+  explicit TForm3(const OtvorenaUloha& uloha, QWidget* parent = nullptr);
   TObrazok* Image1 = nullptr;  // header picture
   TObrazok* Image2 = nullptr;  // body picture
   TObrazok* Image3 = nullptr;  // decoration behind the fields
@@ -44,6 +47,7 @@ class TForm3 : public QWidget {
   void showEvent(QShowEvent* e) override;
 
  private:
+  const OtvorenaUloha& uloha_;
   bool prihlasovanie_ = false;  // a login is being answered
   bool prihlaseny_ = false;     // a login succeeded since the dialog was last opened
   void ukazCakanie(bool caka);

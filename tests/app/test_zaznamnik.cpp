@@ -77,7 +77,7 @@ class ZaznamnikTest : public ::testing::Test {
 
   // The notebook as the program makes it, opened and ready.
   void spusti() {
-    z_ = std::make_unique<Zaznamnik>(f1_, cesta());
+    z_ = std::make_unique<Zaznamnik>(orb::modelyProgramu(), f1_, cesta());
     z_->oznam = [this](const QString& t) { oznamy_ << t; };
     QSignalSpy otvoreny(z_.get(), &Zaznamnik::otvoreny);
     z_->spusti();
@@ -170,11 +170,11 @@ TEST_F(ZaznamnikTest, NewSeriesEmptiesTheSlotsAndKeepsTheFirstInTheNotebook) {
   EXPECT_EQ(f2_->pocetHodnotL->text(), QStringLiteral("10"));
   EXPECT_FALSE(f2_->SaveValueL->isEnabled());
   z_->NovaSeria1->trigger();
-  EXPECT_EQ(cv().pocetHodnot, 0);
+  EXPECT_EQ(orbtest::merania().pocet(), 0);
   EXPECT_EQ(f2_->pocetHodnotL->text(), QStringLiteral("0"));
   EXPECT_TRUE(f2_->SaveValueL->isEnabled());
   uloz(1);
-  EXPECT_EQ(cv().pocetHodnot, 1);
+  EXPECT_EQ(orbtest::merania().pocet(), 1);
   ASSERT_TRUE(z_->zapisnik().dopis());
 
   CitacZapisnika c(cesta());
@@ -218,8 +218,8 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
 
   z_->obnovaL->klikni();
   EXPECT_EQ(cv().schema, schema);
-  EXPECT_EQ(cv().pocetHodnot, 2);
-  EXPECT_EQ(cv().ulozeneMerania[2].voltmetre[1], QStringLiteral("5.003"));
+  EXPECT_EQ(orbtest::merania().pocet(), 2);
+  EXPECT_EQ(orbtest::merania().ulozena(2).voltmetre[1], QStringLiteral("5.003"));
   EXPECT_EQ(f2_->pocetHodnotL->text(), QStringLiteral("2"));
   EXPECT_FALSE(z_->obnovaL->isVisibleTo(f1_));
   // One step of the history: one undo gives the empty canvas back.

@@ -6,6 +6,7 @@
 #include <string>
 #include <QTemporaryDir>
 
+#include "app/modely.h"
 #include "session/relaciamodel.h"
 #include "web/phpcomm.h"
 #include "web/prikazy.h"
@@ -29,6 +30,12 @@ inline std::string hodnotyOdpovede(const std::string& predpona) {
   for (int i = 1; i <= 38; ++i) r += predpona + std::to_string(i) + ";";
   return r;
 }
+// The program's readings and task models (the ones its windows are made with).
+inline orb::Merania& merania() { return orb::modelyProgramu().merania; }
+inline orb::OtvorenaUloha& uloha() { return orb::modelyProgramu().uloha; }
+// The program's readings model showing `h`, as when a reading arrives.
+inline void zobraz(const orb::MeraneHodnoty& h) { merania().zobraz(h); }
+
 // The session's timers (the status and readings poll; the countdown).
 inline QTimer* casovacPollu() { return &orb::Relacia::hlavna().casovacPollu(); }
 inline QTimer* casovacOdpoctu() { return &orb::Relacia::hlavna().casovacOdpoctu(); }
@@ -87,8 +94,8 @@ bool vybavSiet(int ms = 20000);
 QString poziadavka(orb::Skript skript, const orb::Polia& polia);
 QString poziadavka(const orb::Prikaz& prikaz);
 
-// Back to a clean program state: the link answered, the session model reset, cv().reset() and
-// resetHooks().
+// Back to a clean program state: the link answered, the session model and the program's models
+// reset, cv().reset() and resetHooks().
 void resetStavu();
 
 }  // namespace orbtest

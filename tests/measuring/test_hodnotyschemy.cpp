@@ -226,7 +226,7 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
 
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  ASSERT_EQ(c.zobrazeneHodnoty.voltmetre[1], QStringLiteral("5.003"));
+  ASSERT_EQ(orbtest::merania().zobrazene().voltmetre[1], QStringLiteral("5.003"));
   const QImage s = f1->Plocha->obraz().copy();
   EXPECT_NE(s, bez);
   EXPECT_EQ(s.copy(0, 0, 930, 62), bez.copy(0, 0, 930, 62)) << "nothing above the meter's row";

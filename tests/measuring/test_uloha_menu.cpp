@@ -13,7 +13,7 @@
 #include "common/testserver.h"
 #include "measuring/uUloha.h"
 #include "measuring/uloha.h"
-#include "measuring/ulozene.h"
+#include "measuring/merania.h"
 #include "schema/schema.h"
 #include "schema/subory.h"
 #include "shared/cvars.h"
@@ -68,7 +68,7 @@ TEST_F(MenuUlohy, TheMenuComesAfterTheOthersAndWithoutATaskNothingShows) {
   EXPECT_EQ(f_->panelUlohy, nullptr);
   otvor_.clear();  // a cancelled dialog
   f_->OtvoritUlohu1->trigger();
-  EXPECT_FALSE(cv().uloha);
+  EXPECT_FALSE(orbtest::uloha().uloha());
   EXPECT_EQ(f_->panelUlohy, nullptr);
 }
 
@@ -77,7 +77,7 @@ TEST_F(MenuUlohy, OpeningLoadsTheSchemaAsOneUndoableStepAndShowsThePanel) {
   const int krokov = f_->zmenySchemy->count();
   otvor_ = uloha("delic.orbu", kDelic);
   f_->OtvoritUlohu1->trigger();
-  ASSERT_TRUE(cv().uloha) << (hooks().zaznam.empty() ? "" : hooks().zaznam.back().text.toStdString());
+  ASSERT_TRUE(orbtest::uloha().uloha()) << (hooks().zaznam.empty() ? "" : hooks().zaznam.back().text.toStdString());
   EXPECT_EQ(cv().schema, citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
   EXPECT_EQ(f_->zmenySchemy->count(), krokov + 1);
   ASSERT_TRUE(f_->panelUlohy);
@@ -89,7 +89,7 @@ TEST_F(MenuUlohy, OpeningLoadsTheSchemaAsOneUndoableStepAndShowsThePanel) {
   EXPECT_EQ(cv().schema, pred);
 
   f_->ZavrietUlohu1->trigger();
-  EXPECT_FALSE(cv().uloha);
+  EXPECT_FALSE(orbtest::uloha().uloha());
   EXPECT_FALSE(f_->panelUlohy->isVisible());
   EXPECT_FALSE(f_->ZavrietUlohu1->isEnabled());
 }
@@ -97,7 +97,7 @@ TEST_F(MenuUlohy, OpeningLoadsTheSchemaAsOneUndoableStepAndShowsThePanel) {
 TEST_F(MenuUlohy, ABadFileSaysWhatAndWhereAndLeavesTaskAndSchema) {
   otvor_ = uloha("dobra.orbu", R"({"verzia": 1, "nazov": "Prvá", "kroky": [{"zdroje": {"U1": 1}}]})");
   f_->OtvoritUlohu1->trigger();
-  const auto prva = cv().uloha;
+  const Uloha* prva = orbtest::uloha().uloha();
   ASSERT_TRUE(prva);
   const Schema pred = cv().schema;
   const int krokov = f_->zmenySchemy->count();
@@ -108,7 +108,7 @@ TEST_F(MenuUlohy, ABadFileSaysWhatAndWhereAndLeavesTaskAndSchema) {
             (Hlasenie{QStringLiteral("Úloha"),
                       QStringLiteral("Úlohu „zla.orbu“ nemožno otvoriť. krok 1, kľúč „ocakavane.V11“: prístroj „V11“ v "
                                      "laboratóriu nie je.")}));
-  EXPECT_EQ(cv().uloha, prva);
+  EXPECT_EQ(orbtest::uloha().uloha(), prva);
   EXPECT_EQ(cv().schema, pred);
   EXPECT_EQ(f_->zmenySchemy->count(), krokov);
 }
@@ -121,9 +121,11 @@ TEST_F(MenuUlohy, CreatingFromReadingsWritesATaskThatOpens) {
   EXPECT_FALSE(QFile::exists(uloz_ + QStringLiteral(".orbu")));
 
   nastavSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
-  cv().zobrazeneHodnoty.zdroje[1] = QStringLiteral("10.00");
-  cv().zobrazeneHodnoty.voltmetre[1] = QStringLiteral("5.000");
-  ulozNamerane();
+  MeraneHodnoty h;
+  h.zdroje[1] = QStringLiteral("10.00");
+  h.voltmetre[1] = QStringLiteral("5.000");
+  orbtest::zobraz(h);
+  orbtest::merania().uloz();
   f_->VytvoritUlohu1->trigger();
   const CitanieUlohy c = citajUlohu(uloz_ + QStringLiteral(".orbu"));
   ASSERT_TRUE(c.uloha) << c.chyba.toStdString();

@@ -131,7 +131,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionWithdrawsAHangingPoll) {
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(QTest::qWaitFor([&] { return getReal == 1; }));
   f1->Retartspojenia1->trigger();
-  EXPECT_TRUE(QTest::qWaitFor([] { return cv().zobrazeneHodnoty.zdroje[1] == QStringLiteral("7.5"); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return orbtest::merania().zobrazene().zdroje[1] == QStringLiteral("7.5"); }, 2000));
   EXPECT_EQ(getReal, 2);
   EXPECT_EQ(orb::Relacia::stav(), 3);
   server.nastavObsluhu(nullptr);

@@ -1,0 +1,23 @@
+#include "app/modely.h"
+
+#include "app/bezpecne.h"
+#include "session/relaciamodel.h"
+
+namespace orb {
+
+Modely::Modely() {
+  // Each reading the session brings is the one shown.
+  QObject::connect(&Relacia::hlavna(), &Relacia::hodnotyPrisli, &merania, bezpecne(&merania, &Merania::zobraz));
+}
+
+void Modely::obnov() {
+  merania.obnov();
+  uloha.zavri();
+}
+
+Modely& modelyProgramu() {
+  static Modely m;
+  return m;
+}
+
+}  // namespace orb
