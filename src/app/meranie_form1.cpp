@@ -87,7 +87,7 @@ void ohlasNeotvorenyReport(QWidget* rodic, const QString& stranka) {
 }  // namespace
 
 void TForm1::zobrazenieNameranychUdajov() {
-  const MeraneHodnoty& h = modely_.merania.zobrazene();
+  const MeraneHodnoty& h = merania_.zobrazene();
   const auto& z = h.zdroje;
   // The actual-value fields of the sources 1..6 (U1 U2 U3 Us1 Us2 Us3).
   QLineEdit* const skutocne[siete::kZdrojov + 1] = {nullptr, Edit2, Edit5, Edit4, Edit8, Edit9, Edit11};
@@ -99,7 +99,7 @@ void TForm1::zobrazenieNameranychUdajov() {
 void TForm1::generujReport() {
   QString stranka;
   try {
-    stranka = vytvorReport(vstupyReportu(this), modely_.merania, modely_.uloha.uloha());
+    stranka = vytvorReport(vstupyReportu(this), merania_, uloha_.uloha());
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());  // nothing is opened
     return;
@@ -121,7 +121,7 @@ void TForm1::otvorReport(const QString& stranka) {
 }
 
 QString TForm1::pp1HTMLTag(const QString& tag) {
-  return nahradaZnacky(tag, vstupyReportu(this), modely_.merania, modely_.uloha.uloha());
+  return nahradaZnacky(tag, vstupyReportu(this), merania_, uloha_.uloha());
 }
 
 bool TForm1::hodnotyNaScheme() const {
@@ -131,9 +131,7 @@ bool TForm1::hodnotyNaScheme() const {
 void TForm1::nakresliHodnotyNaScheme(const QFont& pismo) {
   // The readings beside their predictions, or the predictions alone (app/predpoved_form1.cpp).
   zobrazeneNaScheme = textyBoxov();
-  if (Plocha) kresliBoxyNaScheme(Plocha->obraz(), pismo, [this](int id) { return boxMeraca(id); });
-  // A schema that changed is drawn anew: its prediction is asked for here.
-  poziadajPredpoved();
+  if (Plocha) kresliBoxyNaScheme(schema_, Plocha->obraz(), pismo, [this](int id) { return boxMeraca(id); });
 }
 
 void TForm1::obnovHodnotyNaScheme() {

@@ -11,6 +11,7 @@ Modely::Modely() {
 }
 
 void Modely::obnov() {
+  schema.vymazSchemu();
   merania.obnov();
   uloha.zavri();
 }

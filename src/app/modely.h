@@ -4,6 +4,7 @@
 // them here.
 #include "measuring/merania.h"
 #include "measuring/otvorenauloha.h"
+#include "schema/schema.h"
 
 namespace orb {
 
@@ -12,6 +13,7 @@ struct Modely {
   Modely(const Modely&) = delete;
   Modely& operator=(const Modely&) = delete;
 
+  DokumentSchemy schema;  // the placements, their raster and the selection
   Merania merania;       // shown, wished and saved readings, and the predictions beside them
   OtvorenaUloha uloha;   // the open task
 

@@ -40,7 +40,7 @@ void vytvorOstatneOkna() {
   auto& o = okna();
   Modely& m = modelyProgramu();
   o.Form2 = new TForm2(m.merania);
-  o.Form3 = new TForm3(m.uloha);
+  o.Form3 = new TForm3(m.schema, m.uloha);
   o.Form4 = new TForm4;
   o.Form5 = new TForm5;
   o.Form6 = new TForm6;

@@ -45,6 +45,9 @@ namespace orb {
 
 class Predpoved;  // measuring/predpoved.h
 struct Modely;    // app/modely.h
+class DokumentSchemy;  // schema/schema.h
+class Merania;         // measuring/merania.h
+class OtvorenaUloha;   // measuring/otvorenauloha.h
 
 struct VysledokUpravy;
 class TObrazok;
@@ -312,7 +315,10 @@ class TForm1 : public QMainWindow {
 
  private:
   bool eventFilter(QObject* o, QEvent* e) override;
-  Modely& modely_;
+  // The program's models the window shows and edits.
+  DokumentSchemy& schema_;
+  Merania& merania_;
+  OtvorenaUloha& uloha_;
 };
 
 // What the schema refused, told to the user as the editor tells it: one message per refusal, in

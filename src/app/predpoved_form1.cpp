@@ -35,7 +35,7 @@ void TForm1::vytvorPredpoved() {
   connect(PredpovedNaScheme1, &QAction::toggled, this, bezpecne([this](bool zapnute) {
             if (!zapnute) {
               // Off: nothing predicted goes with a reading saved now; on again: asked anew.
-              modely_.merania.nastavPredpoved({});
+              merania_.nastavPredpoved({});
               vstupPredpovede.clear();
             }
             povolZdroje(Relacia::meria());
@@ -78,9 +78,11 @@ void TForm1::vytvorPredpoved() {
 
   for (QLineEdit* e : {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12})
     connect(e, &QLineEdit::textChanged, this, bezpecne([this] { poziadajPredpoved(); }));
+  // A changed schema asks for its prediction.
+  connect(&schema_, &DokumentSchemy::zmenena, this, bezpecne([this] { poziadajPredpoved(); }));
   Plocha->popisHodnoty = [this](int id) {
     if (!siete::jeMeracSCitanim(id) || !predpovedNaScheme()) return QString();
-    return popisPorovnania(id, porovnaj(id, modely_.merania.zobrazene(), modely_.merania.predpoved(), toleranciaPredpovede),
+    return popisPorovnania(id, porovnaj(id, merania_.zobrazene(), merania_.predpoved(), toleranciaPredpovede),
                            Relacia::meria());
   };
 }
@@ -100,13 +102,13 @@ void TForm1::poziadajPredpoved() {
   }
   VstupPredpovede v;
   v.katalog = c.katalogPrvkov;
-  v.schema = umiestneniaSchemy(c.schema, c.pocetUmiestneni);
+  v.schema = umiestneniaSchemy(schema_.sloty(), schema_.pocet());
   // In a session the settings sent (what the readings answer); else the fields of the placed
   // sources as typed.
   QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
   for (int i = 0; i < siete::kZdrojov; ++i) {
     const bool umiestneny = c.pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i + 1)] != 0;
-    v.zdroje[i] = Relacia::meria() ? modely_.merania.zelane()[i + 1] : (umiestneny ? polia[i]->text() : QString());
+    v.zdroje[i] = Relacia::meria() ? merania_.zelane()[i + 1] : (umiestneny ? polia[i]->text() : QString());
   }
   QString kluc;
   for (const auto& u : v.schema) kluc += QStringLiteral("%1,%2,%3;").arg(u.bunka).arg(u.idPrvku).arg(u.orientacia);
@@ -121,7 +123,7 @@ void TForm1::poziadajPredpoved() {
   bool merac = false;
   for (const auto& u : v.schema) merac = merac || siete::jeMeracSCitanim(u.idPrvku);
   if (!merac) {
-    modely_.merania.nastavPredpoved({});
+    merania_.nastavPredpoved({});
     return;
   }
   if (!predpoved) {
@@ -135,7 +137,7 @@ void TForm1::poziadajPredpoved() {
 
 void TForm1::predpovedPrisla(quint64, const MeraneHodnoty& hodnoty, const QString& chyba) {
   // What the boxes show, and what a reading saved now is compared with.
-  modely_.merania.nastavPredpoved(chyba.isEmpty() ? hodnoty : MeraneHodnoty{});
+  merania_.nastavPredpoved(chyba.isEmpty() ? hodnoty : MeraneHodnoty{});
   if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
   obnovHodnotyNaScheme();
 }
@@ -144,31 +146,31 @@ BoxNaScheme TForm1::boxMeraca(int id) const {
   const bool hodnoty = HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
   if (Relacia::meria()) {
     if (!hodnoty) return {};
-    if (!predpovedNaScheme()) return {textNaScheme(id, modely_.merania.zobrazene()), false};
-    const PorovnaniePredpovede p = porovnaj(id, modely_.merania.zobrazene(), modely_.merania.predpoved(), toleranciaPredpovede);
+    if (!predpovedNaScheme()) return {textNaScheme(id, merania_.zobrazene()), false};
+    const PorovnaniePredpovede p = porovnaj(id, merania_.zobrazene(), merania_.predpoved(), toleranciaPredpovede);
     return {textPorovnania(id, p), p.mimo};
   }
   if (!predpovedNaScheme()) return {};
-  return {textPredpovede(id, modely_.merania.predpoved()), false};
+  return {textPredpovede(id, merania_.predpoved()), false};
 }
 
 std::vector<Nalez> TForm1::nalezyKontroly() const {
-  std::vector<Nalez> n = kontrolaZapojenia(povolenePrvky(modely_.uloha.uloha()));
+  std::vector<Nalez> n = kontrolaZapojenia(schema_, povolenePrvky(uloha_.uloha()));
   if (Relacia::meria() || !predpovedNaScheme()) return n;
   const auto& c = cv();
   std::array<QString, siete::kZdrojov> nastavenia;
   QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
   for (int i = 0; i < siete::kZdrojov; ++i) nastavenia[i] = polia[i]->text();
-  for (Nalez& x : nalezyPredpovede(c.katalogPrvkov, c.schema, c.pocetUmiestneni, modely_.merania.predpoved(), nastavenia))
+  for (Nalez& x :
+       nalezyPredpovede(c.katalogPrvkov, schema_.sloty(), schema_.pocet(), merania_.predpoved(), nastavenia))
     n.push_back(std::move(x));
   return n;
 }
 
 QStringList TForm1::textyBoxov() const {
-  const auto& c = cv();
   QStringList r;
-  for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i) {
-    const int id = c.schema[i].idPrvku;
+  for (int i = 1; i <= schema_.pocet() && i <= kPocetBuniek; ++i) {
+    const int id = schema_.sloty()[i].idPrvku;
     if (!siete::jeMeracSCitanim(id)) continue;
     const BoxNaScheme b = boxMeraca(id);
     r.push_back(b.oznaceny ? QLatin1Char('!') + b.text : b.text);
@@ -180,8 +182,8 @@ void TForm1::obnovUpozornenie() {
   if (!upozorneniePredpovede) return;
   const auto& c = cv();
   const QStringList n = Relacia::meria() && predpovedNaScheme()
-                            ? nesuhlasiaceMerace(c.katalogPrvkov, c.schema, c.pocetUmiestneni,
-                                                 modely_.merania.zobrazene(), modely_.merania.predpoved(),
+                            ? nesuhlasiaceMerace(c.katalogPrvkov, schema_.sloty(), schema_.pocet(),
+                                                 merania_.zobrazene(), merania_.predpoved(),
                                                  toleranciaPredpovede)
                             : QStringList();
   const QString text = n.join(QStringLiteral("; "));
@@ -260,7 +262,7 @@ void TForm1::VytvoritUlohuZoSimulacieClick() {
   toleranciaUlohy = tolerancia;
   VstupPredpovede v;
   v.katalog = cv().katalogPrvkov;
-  v.schema = umiestneniaSchemy(cv().schema, cv().pocetUmiestneni);
+  v.schema = umiestneniaSchemy(schema_.sloty(), schema_.pocet());
   v.zdroje = krokySimulacie.front();
   predpovedUlohy->poziadaj(std::move(v));
 }
@@ -276,13 +278,13 @@ void TForm1::predpovedKrokuPrisla(quint64, const MeraneHodnoty& hodnoty, const Q
   if (predpovedeKrokov.size() < krokySimulacie.size()) {
     VstupPredpovede v;
     v.katalog = cv().katalogPrvkov;
-    v.schema = umiestneniaSchemy(cv().schema, cv().pocetUmiestneni);
+    v.schema = umiestneniaSchemy(schema_.sloty(), schema_.pocet());
     v.zdroje = krokySimulacie[predpovedeKrokov.size()];
     predpovedUlohy->poziadaj(std::move(v));
     return;
   }
   krokySimulacie.clear();
-  const CitanieUlohy c = ulohaZoSimulacie(predpovedeKrokov, toleranciaUlohy);
+  const CitanieUlohy c = ulohaZoSimulacie(schema_, predpovedeKrokov, toleranciaUlohy);
   if (!c.uloha) {
     zobrazChybu(kTitulokUlohy, c.chyba);
     return;

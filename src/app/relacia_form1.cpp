@@ -114,7 +114,7 @@ void TForm1::vytvorHornuListu() {
   connect(&r, &Relacia::stavZmeneny, this, bezpecne([this] { updateGUI(); }));
   connect(&r, &Relacia::relaciaZacala, this, bezpecne(this, &TForm1::poZaciatkuRelacie));
   connect(&r, &Relacia::relaciaSkoncila, this, bezpecne([this] { poKonciRelacie(); }));
-  connect(&modely_.merania, &Merania::zobrazeneZmenene, this, bezpecne(this, &TForm1::poRealnychHodnotach));
+  connect(&merania_, &Merania::zobrazeneZmenene, this, bezpecne(this, &TForm1::poRealnychHodnotach));
   connect(&r, &Relacia::zostavaZmenena, this, bezpecne(this, &TForm1::poZostatku));
   connect(&r, &Relacia::zaznam, this, bezpecne(this, &TForm1::log));
 }
@@ -215,6 +215,7 @@ void TForm1::poZaciatkuRelacie() {
   Label45->setText(formatCasu(Relacia::hlavna().zostava()));
   odpocetZobrazeny = true;
   updateGUI();
+  poziadajPredpoved();  // in a session, for the settings sent
 }
 
 void TForm1::OdpojKlienta() {
@@ -239,6 +240,7 @@ void TForm1::poKonciRelacie() {
   zabudniVypnutia();
   obnovPanelUlohy();  // no live check without a session
   obnovHodnotyNaScheme();
+  poziadajPredpoved();  // for the fields again
 }
 
 void TForm1::RestartSpojenia() {
@@ -247,7 +249,7 @@ void TForm1::RestartSpojenia() {
 }
 
 // Every reading, the wattmeters' too: nothing of an ended session stays shown.
-void TForm1::vymazZobrazene() { modely_.merania.vymazZobrazene(); }
+void TForm1::vymazZobrazene() { merania_.vymazZobrazene(); }
 
 void TForm1::Timer3stavServeraTimer() { Relacia::hlavna().tikPollu(); }
 

@@ -39,11 +39,11 @@ void TForm1::vytvorMenuUlohy() {
   connect(ZavrietUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZavrietUlohuClick));
   connect(ZobrazitUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZobrazitUlohuClick));
   // A saved reading may complete a step; a new or restored series starts the steps again.
-  connect(&modely_.merania, &Merania::ulozeneZmenene, this, bezpecne([this] { obnovPanelUlohy(); }));
+  connect(&merania_, &Merania::ulozeneZmenene, this, bezpecne([this] { obnovPanelUlohy(); }));
 }
 
 void TForm1::ZobrazitUlohuClick() {
-  if (!modely_.uloha) return;
+  if (!uloha_) return;
   if (!panelUlohy) panelUlohy = new TUloha(this);
   const QRect obrazovka = screen() ? screen()->availableGeometry() : QRect(frameGeometry().topLeft(), QSize(1 << 20, 1 << 20));
   const QRect miesto = miestoPaneluUlohy(frameGeometry(), panelUlohy->frameGeometry().width(), obrazovka,
@@ -69,12 +69,12 @@ void TForm1::OtvoritUlohuClick() {
                 QStringLiteral("Úlohu „%1“ nemožno otvoriť. %2.").arg(QFileInfo(cesta).fileName(), c.chyba));
     return;
   }
-  modely_.uloha.nastav(std::make_shared<const Uloha>(std::move(*c.uloha)));
-  const auto& u = modely_.uloha;
+  uloha_.nastav(std::make_shared<const Uloha>(std::move(*c.uloha)));
+  const auto& u = uloha_;
   if (u->schema) {
     // As "Načítať schému": one step that "Späť" undoes.
     nahradSchemu(*u->schema);
-    prestavRaster();
+    schema_.prestavRaster();
     prekresliCanvas();
     TypPrvkuComboBChange();
   }
@@ -85,7 +85,7 @@ void TForm1::OtvoritUlohuClick() {
 }
 
 void TForm1::VytvoritUlohuClick() {
-  const CitanieUlohy c = ulohaZMerani(modely_.merania.ulozene());
+  const CitanieUlohy c = ulohaZMerani(schema_, merania_.ulozene());
   if (!c.uloha) {
     zobrazChybu(QStringLiteral("Vytvoriť úlohu z meraní"), c.chyba);
     return;
@@ -108,7 +108,7 @@ void TForm1::VytvoritUlohuClick() {
 }
 
 void TForm1::ZavrietUlohuClick() {
-  modely_.uloha.zavri();
+  uloha_.zavri();
   ZavrietUlohu1->setEnabled(false);
   ZobrazitUlohu1->setEnabled(false);
   if (panelUlohy) panelUlohy->hide();
@@ -116,9 +116,9 @@ void TForm1::ZavrietUlohuClick() {
 }
 
 void TForm1::obnovPanelUlohy() {
-  const auto& u = modely_.uloha;
+  const auto& u = uloha_;
   if (!u || !panelUlohy) return;
-  const Merania& m = modely_.merania;
+  const Merania& m = merania_;
   const MeraneHodnoty* zive = Relacia::meria() ? &m.zobrazene() : nullptr;
   panelUlohy->zobraz(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, m.ulozene()), zive));
 }

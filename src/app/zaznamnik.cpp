@@ -35,12 +35,12 @@ namespace orb {
 namespace {
 
 // The schema in short for the list of sessions: its sources and meters, and how many pieces.
-QString popisSchemy() {
+QString popisSchemy(const DokumentSchemy& d) {
   const auto& c = cv();
   QStringList mena;
   for (const siete::Slot& s : siete::sloty())
     if (c.pouzitePrvky[s.id] == 1) mena << QString::fromStdString(siete::oznacenieSlotu(s));
-  return QStringLiteral("%1 (%2 prvkov)").arg(mena.join(QLatin1Char(' '))).arg(c.pocetUmiestneni);
+  return QStringLiteral("%1 (%2 prvkov)").arg(mena.join(QLatin1Char(' '))).arg(d.pocet());
 }
 
 QString textVysledku(const Uloha& u, const Merania& m) {
@@ -82,7 +82,8 @@ Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic
             QString login;
             if (auto* f = okna().Form3; f && f->Edit1) login = f->Edit1->text();
             zapisnik_.zacniRelaciu(QDateTime::currentDateTime(), cv().adresaServera, login,
-                                   zostavSchemu(cv().schema), popisSchemy(), Relacia::hlavna().zostava() / 60);
+                                   zostavSchemu(modely_.schema.sloty()), popisSchemy(modely_.schema),
+                                   Relacia::hlavna().zostava() / 60);
             relacia_ = true;
             ulozUlohu();
           }));
@@ -132,7 +133,7 @@ Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic
   connect(ZaznamyMerani1, &QAction::triggered, this, bezpecne(this, &Zaznamnik::ZaznamyClick));
   // The schema on the canvas is kept after every step of its history (an edit, undo, redo).
   connect(okno_->zmenySchemy, &QUndoStack::indexChanged, this,
-          bezpecne([this] { zapisnik_.schema(zostavSchemu(cv().schema)); }));
+          bezpecne([this] { zapisnik_.schema(zostavSchemu(modely_.schema.sloty())); }));
 
   // The offer after an unclean exit: a line in the top bar, between the connect label and the
   // remaining time, until it is used.
@@ -253,7 +254,7 @@ void Zaznamnik::csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUloze
                                    : QFileDialog::getSaveFileName(zaznamy, QStringLiteral("Exportovať CSV"), navrh,
                                                                   QStringLiteral("CSV (*.csv)"));
   if (cesta.isEmpty()) return;
-  // The file is asked for first: no event loop runs while cv() holds the stored session.
+  // The file is asked for first: no event loop runs while cv() holds the stored session's flags.
   QString chyba;
   {
     DocasneMeranie d(rozoberSchemu(r.schema).sloty);
@@ -277,7 +278,7 @@ void Zaznamnik::reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUl
     VstupyReportu v;
     v.schema = QImage(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
     try {
-      prekresliPlochu(v.schema, okno_ ? okno_->font() : QFont());
+      prekresliPlochu(d.schema(), v.schema, okno_ ? okno_->font() : QFont());
     } catch (const ChybaObrazka&) {
       // What was drawn stays; the report is about the readings.
     }

@@ -137,12 +137,13 @@ void TForm1::Label17Click() {
   nastavUW();
   // Watched from these settings on (a setting within the limit switches a tripped source on).
   zabudniVypnutia();
-  const auto& z = modely_.merania.zelane();
+  const auto& z = merania_.zelane();
   strazZdrojov.nastavenia(z);
   QString zelanie;
   for (int i = 1; i <= 6; ++i) zelanie += z[i] + QLatin1Char(';');
   Relacia::hlavna().posliZelanie(zelanie);
   zaznam::nastavenieOdoslane();  // notebook
+  poziadajPredpoved();           // for the settings sent
 }
 
 void TForm1::nastavUW() {
@@ -157,7 +158,7 @@ void TForm1::nastavUW() {
   z[4] = skratText(overStriedavy(text(Edit7)), kSirkaHodnoty);
   z[5] = skratText(overStriedavy(text(Edit10)), kSirkaHodnoty);
   z[6] = skratText(overStriedavy(text(Edit12)), kSirkaHodnoty);
-  modely_.merania.nastavZelane(z);
+  merania_.nastavZelane(z);
 }
 
 namespace {
@@ -170,7 +171,7 @@ QString menoZdroja(int i) {
 }  // namespace
 
 void TForm1::skontrolujZdroje() {
-  const std::vector<int> nove = strazZdrojov.citanie(modely_.merania.zobrazene().zdroje);
+  const std::vector<int> nove = strazZdrojov.citanie(merania_.zobrazene().zdroje);
   for (int i = 1; i <= siete::kZdrojov; ++i) {
     const bool vypnuty = strazZdrojov.vypnuty(i);
     vypnutyL[i]->setVisible(vypnuty);

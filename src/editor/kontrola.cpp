@@ -55,8 +55,8 @@ TPopisZapojenia::TPopisZapojenia(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setFocusProxy(text);
 }
 
-void TPopisZapojenia::obnov() {
-  const QString t = popisZapojenia();
+void TPopisZapojenia::obnov(const DokumentSchemy& d) {
+  const QString t = popisZapojenia(d);
   if (t == text->toPlainText()) return;
   const int poloha = text->textCursor().position();
   const int posun = text->verticalScrollBar()->value();

@@ -14,6 +14,8 @@ class QPlainTextEdit;
 
 namespace orb {
 
+class DokumentSchemy;  // schema/schema.h
+
 class TKontrola : public QWidget {
   Q_OBJECT
  public:
@@ -36,8 +38,8 @@ class TPopisZapojenia : public QWidget {
  public:
   explicit TPopisZapojenia(QWidget* parent = nullptr);
   QPlainTextEdit* text = nullptr;
-  // Shows the description of the current schema (the caret stays where the reader left it).
-  void obnov();
+  // Shows the description of the schema (the caret stays where the reader left it).
+  void obnov(const DokumentSchemy& d);
 };
 
 }  // namespace orb

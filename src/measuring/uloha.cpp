@@ -15,6 +15,7 @@
 #include "measuring/vystupy.h"
 #include "schema/katalog.h"
 #include "schema/rastergen.h"
+#include "schema/schema.h"
 #include "schema/subory.h"
 
 namespace orb {
@@ -287,20 +288,21 @@ QString zapisUlohu(const QString& cesta, const Uloha& u) {
   return {};
 }
 
-CitanieUlohy ulohaZMerani(std::span<const MeraneHodnoty> ulozene) {
+CitanieUlohy ulohaZMerani(const DokumentSchemy& d, std::span<const MeraneHodnoty> ulozene) {
   if (ulozene.empty())
     return {std::nullopt, QStringLiteral("Nie je uložené žiadne meranie. Úloha sa robí z hodnôt uložených príkazom „Uložiť hodnoty“.")};
-  return ulohaZHodnot(std::vector<MeraneHodnoty>(ulozene.begin(), ulozene.end()), kPredvolenaTolerancia,
+  return ulohaZHodnot(d, std::vector<MeraneHodnoty>(ulozene.begin(), ulozene.end()), kPredvolenaTolerancia,
                       QStringLiteral("Úloha z meraní"), QStringLiteral("Meranie"));
 }
 
-CitanieUlohy ulohaZoSimulacie(const std::vector<MeraneHodnoty>& predpovede, double tolerancia) {
+CitanieUlohy ulohaZoSimulacie(const DokumentSchemy& d, const std::vector<MeraneHodnoty>& predpovede,
+                               double tolerancia) {
   if (predpovede.empty()) return {std::nullopt, QStringLiteral("Úloha potrebuje aspoň jeden krok.")};
-  return ulohaZHodnot(predpovede, tolerancia, QStringLiteral("Úloha zo simulácie"), QStringLiteral("Krok"));
+  return ulohaZHodnot(d, predpovede, tolerancia, QStringLiteral("Úloha zo simulácie"), QStringLiteral("Krok"));
 }
 
-CitanieUlohy ulohaZHodnot(const std::vector<MeraneHodnoty>& hodnoty, double tolerancia, const QString& nazov,
-                          const QString& krokSlovom) {
+CitanieUlohy ulohaZHodnot(const DokumentSchemy& d, const std::vector<MeraneHodnoty>& hodnoty, double tolerancia,
+                          const QString& nazov, const QString& krokSlovom) {
   const auto& c = cv();
   const int n = static_cast<int>(hodnoty.size());
   auto zapojeny = [&c](int id) { return c.pouzitePrvky[id] == 1 && !oznaceniePrvku(id).isEmpty(); };
@@ -308,8 +310,8 @@ CitanieUlohy ulohaZHodnot(const std::vector<MeraneHodnoty>& hodnoty, double tole
   u.nazov = nazov;
   u.pokyny << QStringLiteral("Zapojte obvod podľa schémy. V každom kroku nastavte zdroje a uložte hodnoty.");
   Schema s{};
-  const int pocet = std::clamp(c.pocetUmiestneni, 0, kPocetBuniek);
-  for (int i = 1; i <= pocet; ++i) s[i] = c.schema[i];
+  const int pocet = std::clamp(d.pocet(), 0, kPocetBuniek);
+  for (int i = 1; i <= pocet; ++i) s[i] = d.sloty()[i];
   u.schema = s;
   u.povolene.emplace();
   for (int id = 1; id <= kMaxPrvkov; ++id)

@@ -1,24 +1,27 @@
 #pragma once
-// A stored session's schema in place of the current one, while its report or CSV is written.
+// A stored session's schema, while its report or CSV is written.
 #include <memory>
 
+#include "schema/schema.h"
 #include "shared/cvars.h"
 
 namespace orb {
 
-// While it lives, cv() holds a stored session's schema in place of the current one, so the code
-// that writes reports and CSV files reads it; everything is put back when it goes. The stored
-// session's readings go to that code in a readings model of their own.
+// While it lives, a stored session's schema is in a document of its own, and cv()'s used flags
+// (which the report's and the CSV's columns read) are its elements'; the flags are put back when
+// it goes. The program's own document is not touched. The stored session's readings go to the
+// report and the CSV in a readings model of their own.
 class DocasneMeranie {
  public:
   explicit DocasneMeranie(const Schema& schema);
   ~DocasneMeranie();
   DocasneMeranie(const DocasneMeranie&) = delete;
   DocasneMeranie& operator=(const DocasneMeranie&) = delete;
+  const DokumentSchemy& schema() const { return schema_; }
 
  private:
-  struct Povodne;
-  std::unique_ptr<Povodne> p_;
+  PriznakyPrvkov povodne_;
+  DokumentSchemy schema_;
 };
 
 }  // namespace orb

@@ -17,6 +17,7 @@
 #include "measuring/otvorenauloha.h"
 #include "measuring/uMeasuring.h"
 #include "measuring/uloha.h"
+#include "schema/schema.h"
 #include "schema/zapojenie.h"
 #include "session/relaciamodel.h"
 #include "session/sprava.h"
@@ -79,8 +80,8 @@ L* popis(L* l) {
 
 }  // namespace
 
-TForm3::TForm3(const OtvorenaUloha& uloha, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), uloha_(uloha) {
+TForm3::TForm3(const DokumentSchemy& schema, const OtvorenaUloha& uloha, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), schema_(schema), uloha_(uloha) {
   setObjectName(QStringLiteral("TForm3"));
   setWindowTitle(QStringLiteral("Prihlásenie"));
   setFixedSize(263, 245);
@@ -183,7 +184,7 @@ void TForm3::FormCreate() {
 }
 
 void TForm3::ukazKontrolu() {
-  const auto pocet = kontrolaZapojenia(povolenePrvky(uloha_.uloha())).size();
+  const auto pocet = kontrolaZapojenia(schema_, povolenePrvky(uloha_.uloha())).size();
   LabelKontrola->setText(QStringLiteral("Kontrola zapojenia: %1 upozornení").arg(pocet));
   LabelKontrola->setVisible(pocet > 0);
   LabelKontrola->raise();
@@ -218,10 +219,9 @@ void TForm3::Label2Click() {
   // One login per opening of the dialog: the clicks that wait while a login is being answered
   // (or the release and double click of one click) must not send a second Authentication.
   if (prihlasovanie_ || prihlaseny_) return;
-  auto& c = cv();
   const QString login = Edit1->text();
   const QString heslo = Edit2->text();
-  const QString sprava = spravaSchemy(c.schema);
+  const QString sprava = spravaSchemy(schema_.sloty());
   Relacia::hlavna().zaznamenaj(QStringLiteral("Vygenerovana schema: ") + sprava);
   if (sprava == QLatin1String("0;0;0;schemaKONIEC")) {
     zobrazChybu(QStringLiteral("Chyba schemy"),

@@ -1,7 +1,7 @@
 #pragma once
-// Program-wide state: the catalogue, the schema, the settings, the text table and the web
+// Program-wide state: the catalogue and its flags, the settings, the text table and the web
 // client's pending error. One object, so that a test can start from a clean state with
-// cv().reset(). The session, the readings and the task have models of their own.
+// cv().reset(). The session, the schema, the readings and the task have models of their own.
 #include <QString>
 
 #include <array>
@@ -130,13 +130,6 @@ struct Cvars {
   Katalog katalogPrvkov{};
   PriznakyPrvkov pripojenePrvky{};
   PriznakyPrvkov pouzitePrvky{};
-
-  // Schema, raster, selection.
-  Schema schema{};
-  int32_t pocetUmiestneni = 0;
-  Raster raster{};
-  int32_t vybranyPrvok = 0;
-  int32_t vybraneUmiestnenie = 0;
 
   // Settings (orbeta.ini) and the working directory.
   QString pracovnyAdresar;

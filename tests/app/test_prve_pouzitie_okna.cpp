@@ -119,8 +119,8 @@ TEST_F(PrvePouzitieOkna, TheTaskPanelComesBackAndTheWrittenTaskIsTold) {
   EXPECT_FALSE(f.panelUlohy->isVisible());
 
   // "Vytvoriť úlohu z meraní…": the file written is named in a message.
-  ASSERT_TRUE(pridajPrvok(11, 32));
-  ASSERT_TRUE(pridajPrvok(31, 100));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(11, 32));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(31, 100));
   for (int id : {11, 31}) cv().katalogPrvkov[id].oznacenie = id == 11 ? QStringLiteral("U1") : QStringLiteral("V1");
   MeraneHodnoty h;
   h.zdroje[1] = QStringLiteral("10");

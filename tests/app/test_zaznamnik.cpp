@@ -141,7 +141,7 @@ TEST_F(ZaznamnikTest, ASessionThroughTheWindowsIsRecorded) {
   EXPECT_EQ(r->adresa, cv().adresaServera);
   EXPECT_EQ(r->pouzivatel, QStringLiteral("jozef"));
   EXPECT_EQ(r->minuty, 45);
-  EXPECT_EQ(r->schema, zostavSchemu(cv().schema));
+  EXPECT_EQ(r->schema, zostavSchemu(orbtest::sloty()));
   EXPECT_EQ(r->dovod, QStringLiteral("odpojenie"));
   EXPECT_EQ(r->popis, QStringLiteral("U1 V1 (2 prvkov)"));
   EXPECT_EQ(r->citani, 2);
@@ -196,7 +196,7 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
   prihlas();
   poll();
   uloz(2);
-  const Schema schema = cv().schema;
+  const Schema schema = orbtest::sloty();
   zomri();
 
   // The next start: a fresh program state, the offer in the top bar, no dialog.
@@ -214,10 +214,10 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
   EXPECT_TRUE(z_->obnovaL->autoFillBackground());
   EXPECT_EQ(f1_->klientskaPlocha->childAt(f1_->zdrojKatalogu->geometry().center()), z_->obnovaL);
   EXPECT_TRUE(hooks().zaznam.empty());
-  EXPECT_EQ(cv().pocetUmiestneni, 0);
+  EXPECT_EQ(orbtest::pocet(), 0);
 
   z_->obnovaL->klikni();
-  EXPECT_EQ(cv().schema, schema);
+  EXPECT_EQ(orbtest::sloty(), schema);
   EXPECT_EQ(orbtest::merania().pocet(), 2);
   EXPECT_EQ(orbtest::merania().ulozena(2).voltmetre[1], QStringLiteral("5.003"));
   EXPECT_EQ(f2_->pocetHodnotL->text(), QStringLiteral("2"));
@@ -225,7 +225,7 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
   // One step of the history: one undo gives the empty canvas back.
   EXPECT_EQ(f1_->zmenySchemy->count(), 1);
   f1_->SpatClick();
-  EXPECT_EQ(cv().pocetUmiestneni, 0);
+  EXPECT_EQ(orbtest::pocet(), 0);
 
   // Restored and not yet in a report: the close says they are kept.
   f1_->close();
@@ -246,7 +246,7 @@ TEST_F(ZaznamnikTest, TheRecordsWindowListsOpensAndLoads) {
   }
   ASSERT_TRUE(z_->zapisnik().dopis());
   f1_->Novschma1Click();
-  ASSERT_EQ(cv().pocetUmiestneni, 0);
+  ASSERT_EQ(orbtest::pocet(), 0);
   const int kroky = f1_->zmenySchemy->count();
 
   z_->ZaznamyMerani1->trigger();
@@ -266,10 +266,10 @@ TEST_F(ZaznamnikTest, TheRecordsWindowListsOpensAndLoads) {
   w->csvB->click();
   const QByteArray csv = dir_.citaj(QStringLiteral("h.csv"));
   EXPECT_TRUE(csv.contains("3,000")) << csv.toStdString();
-  EXPECT_EQ(cv().pocetUmiestneni, 0) << "the program's own state is back";
+  EXPECT_EQ(orbtest::pocet(), 0) << "the program's own state is back";
 
   w->schemaB->click();
-  EXPECT_EQ(cv().pocetUmiestneni, 2);
+  EXPECT_EQ(orbtest::pocet(), 2);
   EXPECT_EQ(f1_->zmenySchemy->count(), kroky + 1);
 
   // Searching by day: today has all three, yesterday none.

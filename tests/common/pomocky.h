@@ -18,6 +18,14 @@ struct RelaciaSkusky {
   static void nastavKod(const QString& kod) { Relacia::hlavna().kod_ = kod; }
   static void nastavZostatok(int sekundy) { Relacia::hlavna().zostava_ = sekundy; }
 };
+// Puts the program's schema document where a test starts from, as a file or edits would have.
+struct DokumentSkusky {
+  static Schema& sloty() { return modelyProgramu().schema.sloty_; }
+  static int32_t& pocet() { return modelyProgramu().schema.pocet_; }
+  static Raster& raster() { return modelyProgramu().schema.raster_; }
+  static int32_t& vybranyPrvok() { return modelyProgramu().schema.vybranyPrvok_; }
+  static int32_t& vybraneUmiestnenie() { return modelyProgramu().schema.vybraneUmiestnenie_; }
+};
 }  // namespace orb
 
 namespace orbtest {
@@ -33,6 +41,14 @@ inline std::string hodnotyOdpovede(const std::string& predpona) {
 // The program's readings and task models (the ones its windows are made with).
 inline orb::Merania& merania() { return orb::modelyProgramu().merania; }
 inline orb::OtvorenaUloha& uloha() { return orb::modelyProgramu().uloha; }
+// The program's schema document, and its parts as a test sets them up (the raster is rebuilt
+// with schema().prestavRaster()).
+inline orb::DokumentSchemy& schema() { return orb::modelyProgramu().schema; }
+inline orb::Schema& sloty() { return orb::DokumentSkusky::sloty(); }
+inline int32_t& pocet() { return orb::DokumentSkusky::pocet(); }
+inline orb::Raster& raster() { return orb::DokumentSkusky::raster(); }
+inline int32_t& vybranyPrvok() { return orb::DokumentSkusky::vybranyPrvok(); }
+inline int32_t& vybraneUmiestnenie() { return orb::DokumentSkusky::vybraneUmiestnenie(); }
 // The program's readings model showing `h`, as when a reading arrives.
 inline void zobraz(const orb::MeraneHodnoty& h) { merania().zobraz(h); }
 

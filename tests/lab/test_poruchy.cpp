@@ -77,9 +77,9 @@ class Poruchy : public ::testing::Test {
   // Login with a voltage source and a voltmeter placed, one poll, one saved reading.
   void meraj() {
     auto& c = cv();
-    c.schema[1] = {32, 11, 1};
-    c.schema[2] = {34, 31, 1};
-    c.pocetUmiestneni = 2;
+    orbtest::sloty()[1] = {32, 11, 1};
+    orbtest::sloty()[2] = {34, 31, 1};
+    orbtest::pocet() = 2;
     c.pouzitePrvky[11] = c.pouzitePrvky[31] = 1;
     orbtest::nastavStav(1);
     f1->updateGUI();
@@ -126,8 +126,8 @@ class Poruchy : public ::testing::Test {
     EXPECT_EQ(orb::Relacia::stav(), 3);
     EXPECT_TRUE(orbtest::casovacPollu()->isActive());
     EXPECT_TRUE(f1->isEnabled());
-    EXPECT_EQ(cv().schema[1], (umiestnenie{32, 11, 1}));
-    EXPECT_EQ(cv().schema[2], (umiestnenie{34, 31, 1}));
+    EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{32, 11, 1}));
+    EXPECT_EQ(orbtest::sloty()[2], (umiestnenie{34, 31, 1}));
     EXPECT_EQ(orbtest::merania().pocet(), 1);
     EXPECT_EQ(orbtest::merania().tabulka(), ulozene);
   }
@@ -271,6 +271,6 @@ TEST_F(Poruchy, RestartedLabRefusesTheOldCodeAndTheSessionEnds) {
   ASSERT_EQ(hooks().zaznam.size(), 1u);
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Odpojený"));
   EXPECT_EQ(hooks().zaznam[0].text, QStringLiteral("Meranie bolo ukončené zo strany servera!"));
-  EXPECT_EQ(cv().schema[1], (umiestnenie{32, 11, 1}));
+  EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{32, 11, 1}));
   EXPECT_EQ(orbtest::merania().pocet(), 1);
 }

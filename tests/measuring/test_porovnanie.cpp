@@ -136,7 +136,7 @@ TEST_F(UlozenaPredpoved, UlohaZoSimulacieMaKrokyZPredpovede) {
     z.zdroje[1] = u1;
     return z;
   };
-  const CitanieUlohy c = ulohaZoSimulacie({krok("10.00", "5.000", "0.05000"), krok("20.00", "10.00", "0.1000")}, 2);
+  const CitanieUlohy c = ulohaZoSimulacie(orbtest::schema(), {krok("10.00", "5.000", "0.05000"), krok("20.00", "10.00", "0.1000")}, 2);
   ASSERT_TRUE(c.uloha) << c.chyba.toStdString();
   EXPECT_EQ(c.uloha->nazov, QStringLiteral("Úloha zo simulácie"));
   ASSERT_EQ(c.uloha->kroky.size(), 2u);
@@ -144,10 +144,10 @@ TEST_F(UlozenaPredpoved, UlohaZoSimulacieMaKrokyZPredpovede) {
   ASSERT_EQ(c.uloha->kroky[1].ocakavane.size(), 2u);
   EXPECT_EQ(textOcakavanej(c.uloha->kroky[1].ocakavane[0]), QStringLiteral("10 V ± 2 %"));
   // A step whose placed sources have no value has no setting.
-  const CitanieUlohy bez = ulohaZoSimulacie({krok("", "5.000", "0.05000")}, 2);
+  const CitanieUlohy bez = ulohaZoSimulacie(orbtest::schema(), {krok("", "5.000", "0.05000")}, 2);
   EXPECT_FALSE(bez.uloha);
   EXPECT_TRUE(bez.chyba.startsWith(QStringLiteral("Krok 1 "))) << bez.chyba.toStdString();
-  EXPECT_FALSE(ulohaZoSimulacie({}, 2).uloha);
+  EXPECT_FALSE(ulohaZoSimulacie(orbtest::schema(), {}, 2).uloha);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ class UlohaTest : public ::testing::Test {
   void TearDown() override { orbtest::resetStavu(); }
 
   // The divider as shipped (U1, A1, R3, R11, V1 and connectors).
-  static void delic() { nastavSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty); }
+  static void delic() { orbtest::schema().nastavSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty); }
 
   // Saves a reading with these actual source values (U1, Us1) and meter readings.
   void uloz(const char* u1, const char* v1, const char* a1, const char* us1 = "", const char* w1 = "") {
@@ -352,12 +352,12 @@ TEST_F(UlohaTest, TaskMadeFromReadingsOpensAndMarksEveryStepMet) {
   uloz("20.00", "10.00", "0.1000");
   uloz("20.00", "10.00", "0.1000");  // the same settings twice: two steps
   uloz("0.000", "0.000", "0.000");
-  const CitanieUlohy z = ulohaZMerani(merania.ulozene());
+  const CitanieUlohy z = ulohaZMerani(orbtest::schema(), merania.ulozene());
   ASSERT_TRUE(z.uloha) << z.chyba.toStdString();
   const QByteArray text = zostavUlohu(*z.uloha);
   const auto u = otvor(text);
   ASSERT_TRUE(u) << text.toStdString();
-  EXPECT_EQ(*u->schema, cv().schema);
+  EXPECT_EQ(*u->schema, orbtest::sloty());
   EXPECT_EQ(*u->povolene, (std::vector<int>{R3, U1, V1, A1, R11}));
   ASSERT_EQ(u->kroky.size(), 4u);
   EXPECT_TRUE(text.contains(R"({"zdroje": {"U1":10}, "ocakavane": {"A1":"50 mA ± 5 %","V1":"5 V ± 5 %"}})")) << text.toStdString();
@@ -376,17 +376,17 @@ TEST_F(UlohaTest, TaskMadeFromReadingsOpensAndMarksEveryStepMet) {
 
 TEST_F(UlohaTest, NoTaskFromNoReadingsOrReadingsWithoutSources) {
   delic();
-  EXPECT_TRUE(ulohaZMerani(merania.ulozene()).chyba.startsWith(QStringLiteral("Nie je uložené žiadne meranie")));
+  EXPECT_TRUE(ulohaZMerani(orbtest::schema(), merania.ulozene()).chyba.startsWith(QStringLiteral("Nie je uložené žiadne meranie")));
   uloz("", "5.000", "0.05000");
-  EXPECT_EQ(ulohaZMerani(merania.ulozene()).chyba,
+  EXPECT_EQ(ulohaZMerani(orbtest::schema(), merania.ulozene()).chyba,
             QStringLiteral("Meranie 1 nemá skutočnú hodnotu žiadneho zdroja v schéme, krok by nemal nastavenie."));
 }
 
 TEST_F(UlohaTest, CircuitCheckReportsElementsTheTaskDoesNotAllow) {
   delic();
-  const auto bez = kontrolaZapojenia(povolenePrvky(otvorena.get()));
+  const auto bez = kontrolaZapojenia(orbtest::schema(), povolenePrvky(otvorena.get()));
   otvorena = otvor(R"({"verzia": 1, "nazov": "t", "povolene": ["U1", "A1", "V1", "R11"], "kroky": [{"zdroje": {"U1": 1}}]})");
-  auto s = kontrolaZapojenia(povolenePrvky(otvorena.get()));
+  auto s = kontrolaZapojenia(orbtest::schema(), povolenePrvky(otvorena.get()));
   ASSERT_EQ(s.size(), bez.size() + 1);
   const auto n = std::find_if(s.begin(), s.end(), [](const Nalez& x) { return x.druh == Nalez::NepovolenyPrvok; });
   ASSERT_NE(n, s.end());
@@ -394,7 +394,7 @@ TEST_F(UlohaTest, CircuitCheckReportsElementsTheTaskDoesNotAllow) {
   EXPECT_EQ(n->text, QStringLiteral("R3 (bunka 65, riadok 3, stĺpec 5): úloha tento prvok nepovoľuje"));
   // A task without the list allows everything.
   otvorena = otvor(R"({"verzia": 1, "nazov": "t", "kroky": [{"zdroje": {"U1": 1}}]})");
-  EXPECT_EQ(kontrolaZapojenia(povolenePrvky(otvorena.get())).size(), bez.size());
+  EXPECT_EQ(kontrolaZapojenia(orbtest::schema(), povolenePrvky(otvorena.get())).size(), bez.size());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class MenuUlohy : public ::testing::Test {
     dialogyUlohy().otvor = [this](QWidget*, const QString&) { return otvor_; };
     dialogyUlohy().uloz = [this](QWidget*, const QString&) { return uloz_; };
     for (auto [id, ozn] : {std::pair{3, "R3"}, {60, "R11"}, {7, "R7"}}) cv().katalogPrvkov[id].oznacenie = QString::fromLatin1(ozn);
-    ASSERT_TRUE(pridajPrvok(7, 5));
+    ASSERT_TRUE(orbtest::schema().pridajPrvok(7, 5));
     QFile::copy(QStringLiteral(ORB_SCHEMY "/delic.orb"), dir_.cesta() + QStringLiteral("/delic.orb"));
     hooks().zaznam.clear();
   }
@@ -73,12 +73,12 @@ TEST_F(MenuUlohy, TheMenuComesAfterTheOthersAndWithoutATaskNothingShows) {
 }
 
 TEST_F(MenuUlohy, OpeningLoadsTheSchemaAsOneUndoableStepAndShowsThePanel) {
-  const Schema pred = cv().schema;
+  const Schema pred = orbtest::sloty();
   const int krokov = f_->zmenySchemy->count();
   otvor_ = uloha("delic.orbu", kDelic);
   f_->OtvoritUlohu1->trigger();
   ASSERT_TRUE(orbtest::uloha().uloha()) << (hooks().zaznam.empty() ? "" : hooks().zaznam.back().text.toStdString());
-  EXPECT_EQ(cv().schema, citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
+  EXPECT_EQ(orbtest::sloty(), citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
   EXPECT_EQ(f_->zmenySchemy->count(), krokov + 1);
   ASSERT_TRUE(f_->panelUlohy);
   EXPECT_TRUE(f_->panelUlohy->isVisible());
@@ -86,7 +86,7 @@ TEST_F(MenuUlohy, OpeningLoadsTheSchemaAsOneUndoableStepAndShowsThePanel) {
   EXPECT_TRUE(f_->panelUlohy->zobrazene().contains(QStringLiteral("V1 = 5 V ± 2 %")));
   EXPECT_TRUE(f_->ZavrietUlohu1->isEnabled());
   f_->SpatClick();
-  EXPECT_EQ(cv().schema, pred);
+  EXPECT_EQ(orbtest::sloty(), pred);
 
   f_->ZavrietUlohu1->trigger();
   EXPECT_FALSE(orbtest::uloha().uloha());
@@ -99,7 +99,7 @@ TEST_F(MenuUlohy, ABadFileSaysWhatAndWhereAndLeavesTaskAndSchema) {
   f_->OtvoritUlohu1->trigger();
   const Uloha* prva = orbtest::uloha().uloha();
   ASSERT_TRUE(prva);
-  const Schema pred = cv().schema;
+  const Schema pred = orbtest::sloty();
   const int krokov = f_->zmenySchemy->count();
   otvor_ = uloha("zla.orbu", QByteArray(kDelic).replace("\"V1\"", "\"V11\""));
   f_->OtvoritUlohu1->trigger();
@@ -109,7 +109,7 @@ TEST_F(MenuUlohy, ABadFileSaysWhatAndWhereAndLeavesTaskAndSchema) {
                       QStringLiteral("Úlohu „zla.orbu“ nemožno otvoriť. krok 1, kľúč „ocakavane.V11“: prístroj „V11“ v "
                                      "laboratóriu nie je.")}));
   EXPECT_EQ(orbtest::uloha().uloha(), prva);
-  EXPECT_EQ(cv().schema, pred);
+  EXPECT_EQ(orbtest::sloty(), pred);
   EXPECT_EQ(f_->zmenySchemy->count(), krokov);
 }
 
@@ -120,7 +120,7 @@ TEST_F(MenuUlohy, CreatingFromReadingsWritesATaskThatOpens) {
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Vytvoriť úlohu z meraní"));
   EXPECT_FALSE(QFile::exists(uloz_ + QStringLiteral(".orbu")));
 
-  nastavSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
+  orbtest::schema().nastavSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
   MeraneHodnoty h;
   h.zdroje[1] = QStringLiteral("10.00");
   h.voltmetre[1] = QStringLiteral("5.000");

@@ -49,8 +49,8 @@ class Asynchronne : public ::testing::Test {
   }
   void polozZdroj() {
     auto& c = cv();
-    c.schema[1] = {32, 11, 1};
-    c.pocetUmiestneni = 1;
+    orbtest::sloty()[1] = {32, 11, 1};
+    orbtest::pocet() = 1;
     c.pouzitePrvky[11] = 1;
   }
   void prihlasSa() {

@@ -55,9 +55,9 @@ class RelaciaOkna : public ::testing::Test {
   // A schema with the DC source U1 and the AC source Us1 placed.
   void polozZdroje() {
     auto& c = cv();
-    c.schema[1] = {32, 11, 1};
-    c.schema[2] = {40, 21, 1};
-    c.pocetUmiestneni = 2;
+    orbtest::sloty()[1] = {32, 11, 1};
+    orbtest::sloty()[2] = {40, 21, 1};
+    orbtest::pocet() = 2;
     c.pouzitePrvky[11] = 1;
     c.pouzitePrvky[21] = 1;
   }

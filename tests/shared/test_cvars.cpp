@@ -25,13 +25,13 @@ TEST(SkratText, CutsToCharactersNotBytes) {
 
 TEST(Cvars, ResetRestoresStartValues) {
   auto& c = cv();
-  c.pocetUmiestneni = 3;
-  c.schema[1] = {5, 7, 1};
+  orbtest::pocet() = 3;
+  orbtest::sloty()[1] = {5, 7, 1};
   c.zobrazMriezku = true;
   c.webChybaCaka = true;
-  c.reset();
-  EXPECT_EQ(c.pocetUmiestneni, 0);
-  EXPECT_EQ(c.schema[1], umiestnenie{});
+  orbtest::resetStavu();  // cv().reset() and the program's models reset
+  EXPECT_EQ(orbtest::pocet(), 0);
+  EXPECT_EQ(orbtest::sloty()[1], umiestnenie{});
   EXPECT_FALSE(c.zobrazMriezku);
   EXPECT_FALSE(c.webChybaCaka);
   EXPECT_EQ(c.port1, 9950);
