@@ -43,7 +43,7 @@ void TForm1::vytvorHistoriu() {
   connect(zmenySchemy, &QUndoStack::canRedoChanged, Znova1, &QAction::setEnabled);
   connect(zmenySchemy, &QUndoStack::indexChanged, this, bezpecne([this] {
             if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
-            if (popisSchemy && popisSchemy->isVisible()) popisSchemy->obnov(schema_);
+            if (popisSchemy && popisSchemy->isVisible()) popisSchemy->obnov();
             if (Relacia::meria()) povolZdroje(true);  // a source removed now takes its field along
           }));
   connect(Spat1, &QAction::triggered, this, bezpecne([this] { SpatClick(); }));
@@ -117,8 +117,8 @@ void TForm1::KontrolaZapojeniaClick() {
 }
 
 void TForm1::PopisZapojeniaClick() {
-  if (!popisSchemy) popisSchemy = new TPopisZapojenia(this);
-  popisSchemy->obnov(schema_);
+  if (!popisSchemy) popisSchemy = new TPopisZapojenia(schema_, this);
+  popisSchemy->obnov();
   popisSchemy->show();
   popisSchemy->raise();
   popisSchemy->activateWindow();  // opened from the keyboard, it is read from the keyboard

@@ -39,7 +39,8 @@ void TKontrola::zobraz(const std::vector<Nalez>& n) {
                             : QStringLiteral("Upozornenia: %1").arg(n_.size()));
 }
 
-TPopisZapojenia::TPopisZapojenia(QWidget* parent) : QWidget(parent, Qt::Tool) {
+TPopisZapojenia::TPopisZapojenia(const DokumentSchemy& schema, QWidget* parent)
+    : QWidget(parent, Qt::Tool), schema_(schema) {
   setObjectName(QStringLiteral("TPopisZapojenia"));
   setWindowTitle(QStringLiteral("Popis zapojenia"));
   resize(640, 360);
@@ -55,8 +56,8 @@ TPopisZapojenia::TPopisZapojenia(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setFocusProxy(text);
 }
 
-void TPopisZapojenia::obnov(const DokumentSchemy& d) {
-  const QString t = popisZapojenia(d);
+void TPopisZapojenia::obnov() {
+  const QString t = popisZapojenia(schema_);
   if (t == text->toPlainText()) return;
   const int poloha = text->textCursor().position();
   const int posun = text->verticalScrollBar()->value();

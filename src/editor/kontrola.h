@@ -36,10 +36,14 @@ class TKontrola : public QWidget {
 class TPopisZapojenia : public QWidget {
   Q_OBJECT
  public:
-  explicit TPopisZapojenia(QWidget* parent = nullptr);
+  // The description of this document, which outlives the window.
+  TPopisZapojenia(const DokumentSchemy& schema, QWidget* parent);
   QPlainTextEdit* text = nullptr;
   // Shows the description of the schema (the caret stays where the reader left it).
-  void obnov(const DokumentSchemy& d);
+  void obnov();
+
+ private:
+  const DokumentSchemy& schema_;
 };
 
 }  // namespace orb

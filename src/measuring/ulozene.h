@@ -14,9 +14,7 @@ namespace orb {
 class DocasneMeranie {
  public:
   explicit DocasneMeranie(const Schema& schema);
-  ~DocasneMeranie();
-  DocasneMeranie(const DocasneMeranie&) = delete;
-  DocasneMeranie& operator=(const DocasneMeranie&) = delete;
+  ~DocasneMeranie();  // not copied: the document inside is a QObject
   const DokumentSchemy& schema() const { return schema_; }
 
  private:
