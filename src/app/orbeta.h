@@ -43,11 +43,11 @@ class QUndoStack;
 
 namespace orb {
 
-class Predpoved;  // measuring/predpoved.h
-struct Modely;    // app/modely.h
-class DokumentSchemy;  // schema/schema.h
-class Merania;         // measuring/merania.h
-class OtvorenaUloha;   // measuring/otvorenauloha.h
+class Predpoved;        // measuring/predpoved.h
+struct Modely;          // app/modely.h
+class DokumentSchemy;   // schema/schema.h
+class Merania;          // measuring/merania.h
+class OtvorenaUloha;    // measuring/otvorenauloha.h
 
 struct VysledokUpravy;
 class TObrazok;
