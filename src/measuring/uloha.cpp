@@ -291,8 +291,8 @@ QString zapisUlohu(const QString& cesta, const Uloha& u) {
 CitanieUlohy ulohaZMerani(const DokumentSchemy& d, std::span<const MeraneHodnoty> ulozene) {
   if (ulozene.empty())
     return {std::nullopt, QStringLiteral("Nie je uložené žiadne meranie. Úloha sa robí z hodnôt uložených príkazom „Uložiť hodnoty“.")};
-  return ulohaZHodnot(d, std::vector<MeraneHodnoty>(ulozene.begin(), ulozene.end()), kPredvolenaTolerancia,
-                      QStringLiteral("Úloha z meraní"), QStringLiteral("Meranie"));
+  return ulohaZHodnot(d, std::vector<MeraneHodnoty>(ulozene.begin(), ulozene.end()),
+                      kPredvolenaTolerancia, QStringLiteral("Úloha z meraní"), QStringLiteral("Meranie"));
 }
 
 CitanieUlohy ulohaZoSimulacie(const DokumentSchemy& d, const std::vector<MeraneHodnoty>& predpovede,
