@@ -40,6 +40,10 @@ void TForm1::vytvorMenuUlohy() {
   connect(ZobrazitUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZobrazitUlohuClick));
   // A saved reading may complete a step; a new or restored series starts the steps again.
   connect(&merania_, &Merania::ulozeneZmenene, this, bezpecne([this] { obnovPanelUlohy(); }));
+  // The check's findings follow the task's allowed elements.
+  connect(&uloha_, &OtvorenaUloha::zmenena, this, bezpecne([this] {
+            if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
+          }));
 }
 
 void TForm1::ZobrazitUlohuClick() {
@@ -81,7 +85,6 @@ void TForm1::OtvoritUlohuClick() {
   ZavrietUlohu1->setEnabled(true);
   ZobrazitUlohu1->setEnabled(true);
   ZobrazitUlohuClick();
-  if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
 }
 
 void TForm1::VytvoritUlohuClick() {
@@ -112,7 +115,6 @@ void TForm1::ZavrietUlohuClick() {
   ZavrietUlohu1->setEnabled(false);
   ZobrazitUlohu1->setEnabled(false);
   if (panelUlohy) panelUlohy->hide();
-  if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
 }
 
 void TForm1::obnovPanelUlohy() {

@@ -10,6 +10,7 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "common/pomocky.h"
+#include "editor/kontrola.h"
 #include "common/testserver.h"
 #include "measuring/uUloha.h"
 #include "measuring/uloha.h"
@@ -92,6 +93,25 @@ TEST_F(MenuUlohy, OpeningLoadsTheSchemaAsOneUndoableStepAndShowsThePanel) {
   EXPECT_FALSE(orbtest::uloha().uloha());
   EXPECT_FALSE(f_->panelUlohy->isVisible());
   EXPECT_FALSE(f_->ZavrietUlohu1->isEnabled());
+}
+
+// The check's window, open, follows the task's allowed elements as a task opens and closes, with
+// the schema left as it is (a task without a schema of its own).
+TEST_F(MenuUlohy, TheOpenCheckFollowsTheTasksAllowedElements) {
+  f_->Kontrola1->trigger();
+  ASSERT_TRUE(f_->kontrola && f_->kontrola->isVisible());
+  auto nepovolene = [&] {
+    int n = 0;
+    for (const Nalez& x : f_->kontrola->zobrazene()) n += x.druh == Nalez::NepovolenyPrvok;
+    return n;
+  };
+  EXPECT_EQ(nepovolene(), 0);
+  otvor_ = uloha("bez-r7.orbu", R"({"verzia": 1, "nazov": "Bez R7", "povolene": ["R3"], "kroky": [{"zdroje": {"U1": 1}}]})");
+  f_->OtvoritUlohu1->trigger();
+  ASSERT_TRUE(orbtest::uloha().uloha()) << (hooks().zaznam.empty() ? "" : hooks().zaznam.back().text.toStdString());
+  EXPECT_EQ(nepovolene(), 1);  // R7, placed in the set-up
+  f_->ZavrietUlohu1->trigger();
+  EXPECT_EQ(nepovolene(), 0);
 }
 
 TEST_F(MenuUlohy, ABadFileSaysWhatAndWhereAndLeavesTaskAndSchema) {
