@@ -23,6 +23,12 @@ using namespace orb;
 
 namespace {
 
+// The schema the benchmarks draw.
+DokumentSchemy& dokument() {
+  static DokumentSchemy d;
+  return d;
+}
+
 QHash<QString, QImage>& pamat() {
   static QHash<QString, QImage> p;
   return p;
@@ -42,14 +48,15 @@ void pripravSchemu(const QString& adresar) {
     c.katalogPrvkov[id].id = id;
     c.katalogPrvkov[id].oznacenie = QStringLiteral("X%1").arg(id);
   }
+  Schema sloty{};
   for (int b = 1; b <= kPocetBuniek; ++b) {
     const int id = b <= kMaxPrvkov ? b : kIdKonektorPrvy + b % 5;
-    c.schema[b] = {b, id, 1 + b % 4};
+    sloty[b] = {b, id, 1 + b % 4};
   }
-  c.pocetUmiestneni = kPocetBuniek;
+  dokument().nastavSchemu(sloty);
   pamat().clear();
   for (int b = 1; b <= kPocetBuniek; ++b) {
-    const QString cesta = cestaObrazka(c.schema[b].idPrvku, c.schema[b].orientacia);
+    const QString cesta = cestaObrazka(sloty[b].idPrvku, sloty[b].orientacia);
     if (!pamat().contains(cesta)) pamat().insert(cesta, nacitajObrazok(cesta));
   }
 }
@@ -76,7 +83,7 @@ void BM_PrekresliZDisku(benchmark::State& state) {
   prostredie();
   QImage platno(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
   const QFont f = pismo();
-  for (auto _ : state) prekresliPlochu(platno, f);
+  for (auto _ : state) prekresliPlochu(dokument(), platno, f);
 }
 BENCHMARK(BM_PrekresliZDisku)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -84,7 +91,7 @@ void BM_PrekresliZPamate(benchmark::State& state) {
   prostredie();
   QImage platno(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
   const QFont f = pismo();
-  for (auto _ : state) prekresliPlochu(platno, f, nullptr, zPamate);
+  for (auto _ : state) prekresliPlochu(dokument(), platno, f, nullptr, zPamate);
 }
 BENCHMARK(BM_PrekresliZPamate)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -92,8 +99,8 @@ void BM_ObrazkyZPamate(benchmark::State& state) {
   prostredie();
   QImage platno(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
   std::vector<std::pair<QPoint, QImage>> obrazky;
-  for (int i = 1; i <= cv().pocetUmiestneni; ++i) {
-    const auto& u = cv().schema[i];
+  for (int i = 1; i <= dokument().pocet(); ++i) {
+    const auto& u = dokument().sloty()[i];
     obrazky.emplace_back(QPoint(xBunky(u.bunka), yBunky(u.bunka)), zPamate(cestaObrazka(u.idPrvku, u.orientacia)));
   }
   for (auto _ : state) {
@@ -107,8 +114,8 @@ BENCHMARK(BM_ObrazkyZPamate)->Unit(benchmark::kMillisecond)->Repetitions(9)->Rep
 void BM_Citanie600(benchmark::State& state) {
   prostredie();
   std::vector<QString> cesty;
-  for (int i = 1; i <= cv().pocetUmiestneni; ++i)
-    cesty.push_back(cestaObrazka(cv().schema[i].idPrvku, cv().schema[i].orientacia));
+  for (int i = 1; i <= dokument().pocet(); ++i)
+    cesty.push_back(cestaObrazka(dokument().sloty()[i].idPrvku, dokument().sloty()[i].orientacia));
   for (auto _ : state)
     for (const auto& c : cesty) benchmark::DoNotOptimize(nacitajObrazok(c));
 }

@@ -138,11 +138,10 @@ void BM_PamatRelacie(benchmark::State& state) {
     QCoreApplication::processEvents();
     const double poStarte = rezidentnaMB();
 
-    auto& c = orb::cv();
-    c.schema[1] = {32, 11, 1};
-    c.schema[2] = {40, 31, 1};
-    c.pocetUmiestneni = 2;
-    c.pouzitePrvky[11] = c.pouzitePrvky[31] = 1;
+    orb::Schema s{};
+    s[1] = {32, 11, 1};
+    s[2] = {40, 31, 1};
+    orbtest::schema().nastavSchemu(s);  // the used flags of U1 and V1 with it
     orbtest::nastavStav(1);
     f1->updateGUI();
     f1->connectionClick();

@@ -5,10 +5,24 @@
 #include <QImage>
 #include <QPainter>
 
+#include "measuring/merania.h"
 #include "measuring/report.h"
 #include "shared/cvars.h"
 
 namespace {
+
+// Ten saved readings of every source and meter.
+orb::Merania& desatMerani() {
+  static orb::Merania m;
+  orb::MeraneHodnoty h;
+  for (auto& x : h.zdroje) x = QStringLiteral("12.345");
+  for (auto& x : h.voltmetre) x = QStringLiteral("12.345");
+  for (auto& x : h.ampermetre) x = QStringLiteral("12.345");
+  for (auto& w : h.watmetre)
+    for (auto& x : w) x = QStringLiteral("12.345");
+  m.nastavSeriu(std::vector<orb::MeraneHodnoty>(orb::kMaxHodnot, h));
+  return m;
+}
 
 void plnaSchema() {
   auto& c = orb::cv();
@@ -20,15 +34,6 @@ void plnaSchema() {
     c.katalogPrvkov[id].poznamka = QStringLiteral("poznámka <%1> & \"text\"").arg(id);
     c.pouzitePrvky[id] = 1;
   }
-  for (int k = 1; k <= orb::kMaxHodnot; ++k) {
-    orb::MeraneHodnoty& m = c.ulozeneMerania[k];
-    for (auto& h : m.zdroje) h = QStringLiteral("12.345");
-    for (auto& h : m.voltmetre) h = QStringLiteral("12.345");
-    for (auto& h : m.ampermetre) h = QStringLiteral("12.345");
-    for (auto& w : m.watmetre)
-      for (auto& h : w) h = QStringLiteral("12.345");
-  }
-  c.pocetHodnot = orb::kMaxHodnot;
 }
 
 void BM_JpegPlochy(benchmark::State& state) {
@@ -44,6 +49,7 @@ BENCHMARK(BM_JpegPlochy)->Unit(benchmark::kMillisecond);
 
 void BM_TabulkyAVyplnenie(benchmark::State& state) {
   plnaSchema();
+  const orb::Merania& ulozene = desatMerani();
   orb::VstupyReportu v;
   v.u1 = QStringLiteral("12");
   v.login = QStringLiteral("jano");
@@ -51,7 +57,8 @@ void BM_TabulkyAVyplnenie(benchmark::State& state) {
   const QString sablona = QStringLiteral("<html><body><p><#dateTime> <#login> <#Name></p><#deviceList><#measuredTable>"
                                          "<img src=\"schema.jpg\"></body></html>");
   for (auto _ : state)
-    benchmark::DoNotOptimize(orb::vyplnSablonu(sablona, [&](const QString& m) { return orb::nahradaZnacky(m, v); }));
+    benchmark::DoNotOptimize(
+        orb::vyplnSablonu(sablona, [&](const QString& m) { return orb::nahradaZnacky(m, v, ulozene, nullptr); }));
 }
 BENCHMARK(BM_TabulkyAVyplnenie)->Unit(benchmark::kMicrosecond);
 

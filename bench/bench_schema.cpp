@@ -13,6 +13,14 @@
 using namespace orb;
 
 namespace {
+// The schema the benchmarks edit.
+DokumentSchemy& dokument() {
+  static DokumentSchemy d;
+  return d;
+}
+}  // namespace
+
+namespace {
 
 // 600 placements: catalogue elements on every other cell of the even rows, connectors elsewhere.
 Schema plnaSchema() {
@@ -33,8 +41,8 @@ BENCHMARK(BM_PostavRaster);
 static void BM_NacitanieSchemy(benchmark::State& state) {
   const QByteArray subor = zostavSchemu(plnaSchema());
   for (auto _ : state) {
-    nastavSchemu(rozoberSchemu(subor).sloty);
-    benchmark::DoNotOptimize(cv().raster);
+    dokument().nastavSchemu(rozoberSchemu(subor).sloty);
+    benchmark::DoNotOptimize(dokument().raster());
   }
 }
 BENCHMARK(BM_NacitanieSchemy);
@@ -42,8 +50,8 @@ BENCHMARK(BM_NacitanieSchemy);
 // Filling the list one add at a time: 600 adds, each with its full rebuild.
 static void BM_PridajAzPlna(benchmark::State& state) {
   for (auto _ : state) {
-    vymazSchemu();
-    for (int b = 1; b <= kPocetBuniek; ++b) pridajPrvok(201, b);
+    dokument().vymazSchemu();
+    for (int b = 1; b <= kPocetBuniek; ++b) dokument().pridajPrvok(201, b);
   }
   state.SetItemsProcessed(state.iterations() * kPocetBuniek);
 }
@@ -55,19 +63,19 @@ static void plnaSchemaSOdpormi() {
     cv().katalogPrvkov[id].typ = QStringLiteral("R");
     cv().katalogPrvkov[id].oznacenie = QStringLiteral("R%1").arg(id);
   }
-  nastavSchemu(plnaSchema());
+  dokument().nastavSchemu(plnaSchema());
 }
 
 // The nets under the mouse are computed at every move onto another cell.
 static void BM_BunkySieti(benchmark::State& state) {
   plnaSchemaSOdpormi();
-  for (auto _ : state) benchmark::DoNotOptimize(bunkySieti(1));
+  for (auto _ : state) benchmark::DoNotOptimize(bunkySieti(dokument(), 1));
 }
 BENCHMARK(BM_BunkySieti)->Unit(benchmark::kMicrosecond);
 
 static void BM_KontrolaZapojenia(benchmark::State& state) {
   plnaSchemaSOdpormi();
-  for (auto _ : state) benchmark::DoNotOptimize(kontrolaZapojenia(std::nullopt));
+  for (auto _ : state) benchmark::DoNotOptimize(kontrolaZapojenia(dokument(), std::nullopt));
 }
 BENCHMARK(BM_KontrolaZapojenia)->Unit(benchmark::kMicrosecond);
 
@@ -77,7 +85,7 @@ static void BM_KrokSpatAZnova(benchmark::State& state) {
   QUndoStack zasobnik;
   zasobnik.setUndoLimit(kKrokovSpat);
   for (auto _ : state) {
-    zaznamenaj(zasobnik, std::make_unique<OtoceniePrvku>(600));
+    zaznamenaj(zasobnik, dokument(), std::make_unique<OtoceniePrvku>(600));
     zasobnik.undo();
   }
 }

@@ -13,7 +13,8 @@
 #include "measuring/uUloha.h"
 #include "measuring/htmlulohy.h"
 #include "measuring/uloha.h"
-#include "measuring/ulozene.h"
+#include "app/modely.h"
+#include "measuring/merania.h"
 #include "measuring/vyhodnotenie.h"
 #include "shared/cvars.h"
 #include "suciastky.h"
@@ -62,15 +63,17 @@ orb::Uloha najvacsia() {
 }
 
 // Ten saved readings, each meeting its step's settings, with every meter reading.
-void desatMerani() {
-  auto& c = orb::cv();
-  c.pocetHodnot = orb::kMaxHodnot;
+const orb::Merania& desatMerani() {
+  static orb::Merania ulozene;
+  std::vector<orb::MeraneHodnoty> v(orb::kMaxHodnot);
   for (int k = 1; k <= orb::kMaxHodnot; ++k) {
-    auto& m = c.ulozeneMerania[k];
+    auto& m = v[k - 1];
     for (int i = 1; i <= 6; ++i) m.zdroje[i] = QString::number(5.0 * k + 0.01);
     for (int r = 1; r <= 10; ++r) m.voltmetre[r] = m.ampermetre[r] = QString::number(0.5 * k + 0.001);
     for (int j = 1; j <= 3; ++j) m.watmetre[j][2] = QString::number(0.5 * k);
   }
+  ulozene.nastavSeriu(v);
+  return ulozene;
 }
 
 void BM_OtvorenieVzorovejUlohy(benchmark::State& state) {
@@ -98,8 +101,7 @@ BENCHMARK(BM_OtvorenieNajvacsejUlohy)->Unit(benchmark::kMicrosecond);
 void BM_KontrolaZivehoMerania(benchmark::State& state) {
   katalog();
   const orb::Uloha u = najvacsia();
-  desatMerani();
-  const orb::MeraneHodnoty zive = orb::cv().ulozeneMerania[orb::kMaxHodnot];
+  const orb::MeraneHodnoty zive = desatMerani().ulozena(orb::kMaxHodnot);
   for (auto _ : state) {
     const int k = orb::krokPreNastavenie(u, zive.zdroje);
     bool ok = true;
@@ -113,8 +115,8 @@ BENCHMARK(BM_KontrolaZivehoMerania)->Unit(benchmark::kMicrosecond);
 void BM_VyhodnotenieDesiatichMerani(benchmark::State& state) {
   katalog();
   const orb::Uloha u = najvacsia();
-  desatMerani();
-  for (auto _ : state) benchmark::DoNotOptimize(orb::vyhodnotUlohu(u, orb::ulozeneMerania()));
+  const orb::Merania& ulozene = desatMerani();
+  for (auto _ : state) benchmark::DoNotOptimize(orb::vyhodnotUlohu(u, ulozene.ulozene()));
 }
 BENCHMARK(BM_VyhodnotenieDesiatichMerani)->Unit(benchmark::kMicrosecond);
 
@@ -122,9 +124,9 @@ BENCHMARK(BM_VyhodnotenieDesiatichMerani)->Unit(benchmark::kMicrosecond);
 void BM_StrankaPanelu(benchmark::State& state) {
   katalog();
   const orb::Uloha u = najvacsia();
-  desatMerani();
-  const orb::MeraneHodnoty zive = orb::cv().ulozeneMerania[orb::kMaxHodnot];
-  for (auto _ : state) benchmark::DoNotOptimize(orb::htmlPaneluUlohy(u, orb::vyhodnotUlohu(u, orb::ulozeneMerania()), &zive));
+  const orb::Merania& ulozene = desatMerani();
+  const orb::MeraneHodnoty zive = ulozene.ulozena(orb::kMaxHodnot);
+  for (auto _ : state) benchmark::DoNotOptimize(orb::htmlPaneluUlohy(u, orb::vyhodnotUlohu(u, ulozene.ulozene()), &zive));
 }
 BENCHMARK(BM_StrankaPanelu)->Unit(benchmark::kMicrosecond);
 
@@ -142,7 +144,7 @@ void BM_OtvorenieVOkne(benchmark::State& state) {
   orb::dialogyUlohy().otvor = [](QWidget*, const QString&) { return QStringLiteral(ORB_SCHEMY "/delic.orbu"); };
   for (auto _ : state) {
     f->OtvoritUlohuClick();
-    if (!orb::cv().uloha) {
+    if (!orb::modelyProgramu().uloha.uloha()) {
       state.SkipWithError("not opened");
       break;
     }

@@ -31,17 +31,24 @@ void overRaster(const Raster& r) {
   for (int b = 1; b <= kPocetBuniek; ++b) over(r[b] == 0 || jeKatalogovy(r[b]) || jeKonektor(r[b]));
 }
 
+// The schema the input is loaded into and edited.
+DokumentSchemy& dokument() {
+  static DokumentSchemy d;
+  return d;
+}
+
 // The list is compact, the raster is the list's, flags are 0 or 1, the selection is on the grid.
 void overStav() {
   const auto& c = cv();
-  over(c.pocetUmiestneni >= 0 && c.pocetUmiestneni <= kMaxUmiestneni);
-  for (int i = c.pocetUmiestneni + 1; i <= kMaxUmiestneni; ++i) over(c.schema[i] == umiestnenie{});
-  over(c.schema[0] == umiestnenie{});
-  over(c.raster == postavRaster(c.schema));
-  overRaster(c.raster);
+  const DokumentSchemy& d = dokument();
+  over(d.pocet() >= 0 && d.pocet() <= kMaxUmiestneni);
+  for (int i = d.pocet() + 1; i <= kMaxUmiestneni; ++i) over(d.sloty()[i] == umiestnenie{});
+  over(d.sloty()[0] == umiestnenie{});
+  over(d.raster() == postavRaster(d.sloty()));
+  overRaster(d.raster());
   for (int id = 0; id <= kMaxPrvkov; ++id) over(c.pouzitePrvky[id] == 0 || c.pouzitePrvky[id] == 1);
   over(c.pouzitePrvky[0] == 0);
-  over(c.vybranyPrvok == 0 || jeKatalogovy(c.vybranyPrvok) || jeKonektor(c.vybranyPrvok));
+  over(d.vybranyPrvok() == 0 || jeKatalogovy(d.vybranyPrvok()) || jeKonektor(d.vybranyPrvok()));
 }
 
 // The element pictures, drawn in memory instead of read from the folder: a picture the folder
@@ -67,7 +74,7 @@ void kresli() {
     return f;
   }();
   try {
-    prekresliPlochu(platno, pismo, nullptr, citajObrazok);
+    prekresliPlochu(dokument(), platno, pismo, nullptr, citajObrazok);
   } catch (const ChybaObrazka&) {
     // A picture that is not there stops the drawing at that element, as in the program.
   }
@@ -107,24 +114,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   overRaster(postavRaster(n.sloty));
 
   resetHooks();
-  nastavSchemu(n.sloty);
+  dokument().nastavSchemu(n.sloty);
   overStav();
   kresli();
 
   // The editor's operations with the file's own values as cells and ids (in range or not).
   for (int i = 1; i <= 8 && n.sloty[i].idPrvku != 0; ++i) {
     const umiestnenie u = n.sloty[i];
-    vyberPrvok(u.bunka);
+    dokument().vyberPrvok(u.bunka);
     overStav();
-    otocPrvok(u.bunka);
+    dokument().otocPrvok(u.bunka);
     overStav();
-    presunPrvok(u.bunka, u.orientacia);
+    dokument().presunPrvok(u.bunka, u.orientacia);
     overStav();
-    pridajPrvok(u.idPrvku, u.bunka);
+    dokument().pridajPrvok(u.idPrvku, u.bunka);
     overStav();
-    odoberPrvok(u.orientacia);
+    dokument().odoberPrvok(u.orientacia);
     overStav();
-    vyberPrvok(u.idPrvku);
+    dokument().vyberPrvok(u.idPrvku);
     overStav();
   }
   kresli();

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/modely.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "session/uLogin.h"
@@ -60,10 +61,9 @@ int main(int argc, char** argv) {
   });
   menu.start(1000);
   QTimer::singleShot(2000, [&] {
-    auto& c = orb::cv();
-    c.schema[1] = {32, 11, 1};
-    c.pocetUmiestneni = 1;
-    c.pouzitePrvky[11] = 1;
+    orb::Schema s{};
+    s[1] = {32, 11, 1};
+    orb::modelyProgramu().schema.nastavSchemu(s);  // the used flag of U1 with it
     f1->connectionClick();
     orb::okna().Form3->Edit1->setText(QStringLiteral("student"));
     orb::okna().Form3->Edit2->setText(QStringLiteral("orbeta"));

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <set>
 
+#include "app/modely.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "measuring/predpoved.h"
@@ -71,8 +72,9 @@ int main(int argc, char** argv) {
   QTimer pole;
   QObject::connect(&pole, &QTimer::timeout, [&] {
     f1->Edit1->setText(QString::number(1 + (++napatie % 50) * 0.5));
-    if (!(f1->predpovedane == posledna)) {
-      posledna = f1->predpovedane;
+    const orb::MeraneHodnoty& teraz = orb::modelyProgramu().merania.predpoved();
+    if (!(teraz == posledna)) {
+      posledna = teraz;
       ++predpovedi;
     }
   });

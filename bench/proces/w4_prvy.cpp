@@ -15,6 +15,7 @@
 
 #include "common/pomocky.h"
 #include "session/relaciamodel.h"
+#include "measuring/merania.h"
 #include "measuring/uMeasuring.h"
 #include "shared/cvars.h"
 
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
   orb::cv().pouzitePrvky[123] = 1;
   orbtest::nastavStav(3);  // the page is asked for only while a session runs
   orb::TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
-  orb::TForm2 okno;
+  orb::Merania merania;
+  orb::TForm2 okno(merania);
   okno.show();
   okno.FormActivate();
   QEventLoop slucka;

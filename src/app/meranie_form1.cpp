@@ -12,6 +12,7 @@
 
 #include "app/bezpecne.h"
 #include "app/dialogy.h"
+#include "app/modely.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
@@ -88,18 +89,19 @@ void ohlasNeotvorenyReport(QWidget* rodic, const QString& stranka) {
 }  // namespace
 
 void TForm1::zobrazenieNameranychUdajov() {
-  const auto& z = cv().zobrazeneHodnoty.zdroje;
+  const MeraneHodnoty& h = merania_.zobrazene();
+  const auto& z = h.zdroje;
   // The actual-value fields of the sources 1..6 (U1 U2 U3 Us1 Us2 Us3).
   QLineEdit* const skutocne[siete::kZdrojov + 1] = {nullptr, Edit2, Edit5, Edit4, Edit8, Edit9, Edit11};
   for (int i = 1; i <= siete::kZdrojov; ++i)
     if (skutocne[i]) zobrazCitanie(skutocne[i], z[i]);
-  if (auto* f = okna().Form2) f->updateUdajov(cv().zobrazeneHodnoty);
+  if (auto* f = okna().Form2) f->updateUdajov(h);
 }
 
 void TForm1::generujReport() {
   QString stranka;
   try {
-    stranka = vytvorReport(vstupyReportu(this));
+    stranka = vytvorReport(vstupyReportu(this), merania_, uloha_.uloha());
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());  // nothing is opened
     return;
@@ -120,7 +122,9 @@ void TForm1::otvorReport(const QString& stranka) {
   otvorStranku(stranka, this, neotvorena);
 }
 
-QString TForm1::pp1HTMLTag(const QString& tag) { return nahradaZnacky(tag, vstupyReportu(this)); }
+QString TForm1::pp1HTMLTag(const QString& tag) {
+  return nahradaZnacky(tag, vstupyReportu(this), merania_, uloha_.uloha());
+}
 
 bool TForm1::hodnotyNaScheme() const {
   return Relacia::meria() && HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
@@ -129,9 +133,7 @@ bool TForm1::hodnotyNaScheme() const {
 void TForm1::nakresliHodnotyNaScheme(const QFont& pismo) {
   // The readings beside their predictions, or the predictions alone (app/predpoved_form1.cpp).
   zobrazeneNaScheme = textyBoxov();
-  if (Plocha) kresliBoxyNaScheme(Plocha->obraz(), pismo, [this](int id) { return boxMeraca(id); });
-  // A schema that changed is drawn anew: its prediction is asked for here.
-  poziadajPredpoved();
+  if (Plocha) kresliBoxyNaScheme(schema_, Plocha->obraz(), pismo, [this](int id) { return boxMeraca(id); });
 }
 
 void TForm1::obnovHodnotyNaScheme() {

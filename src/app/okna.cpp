@@ -5,6 +5,7 @@
 
 #include "app/aplikacia.h"
 #include "app/bezpecne.h"
+#include "app/modely.h"
 #include "app/orbeta.h"
 #include "app/uAbout.h"
 #include "app/uError.h"
@@ -27,7 +28,7 @@ void vytvorHlavneOkno() {
   // The session's own timers and replies run at the program's error boundary, and its
   // outages are told as every other failed request.
   Relacia::hlavna().hranica = [](const std::function<void()>& f) { bezpecneVykonaj(f); };
-  o.Form1 = new TForm1;
+  o.Form1 = new TForm1(modelyProgramu());
   QObject::connect(&Relacia::hlavna(), &Relacia::vypadok, o.Form1,
                    bezpecne([](const ChybaSpojenia& e) { ohlasVypadok(e); }));
   hooks().connectionClick = [] {
@@ -37,8 +38,9 @@ void vytvorHlavneOkno() {
 
 void vytvorOstatneOkna() {
   auto& o = okna();
-  o.Form2 = new TForm2;
-  o.Form3 = new TForm3;
+  Modely& m = modelyProgramu();
+  o.Form2 = new TForm2(m.merania);
+  o.Form3 = new TForm3(m.schema, m.uloha);
   o.Form4 = new TForm4;
   o.Form5 = new TForm5;
   o.Form6 = new TForm6;

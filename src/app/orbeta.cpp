@@ -16,6 +16,7 @@
 
 #include "app/aplikacia.h"
 #include "app/bezpecne.h"
+#include "app/modely.h"
 #include "app/okna.h"
 #include "app/texty.h"
 #include "app/uAbout.h"
@@ -34,7 +35,8 @@
 
 namespace orb {
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(Modely& modely, QWidget* parent)
+    : QMainWindow(parent), schema_(modely.schema), merania_(modely.merania), uloha_(modely.uloha) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(tr("ORBETA - CLIENT :: MERIDIA"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -138,6 +140,7 @@ void TForm1::FormCreate() {
   inicializujTexty();         // 4.
   // 5. The catalogue is asked for last (below) and taken when it arrives: the window does not wait.
   prekresliCanvas();          // 6.
+  poziadajPredpoved();        // the start's schema (the sources' fields follow what is placed)
   Memo1->hide();              // 7.
   Memo2->hide();
   Relacia::hlavna().spustiPolling();  // 8.
@@ -160,6 +163,7 @@ void TForm1::nacitajKatalog() {
         nahradnyKatalog();
         updateTypPrvkuComboB();
         prekresliCanvas();
+        poziadajPredpoved();  // the catalogue is part of what is predicted
       }
       ohlasPrerusenyStart(*chyba);
       return;
@@ -170,6 +174,7 @@ void TForm1::nacitajKatalog() {
     updateTypPrvkuComboB();
     if (okna().Form2) okna().Form2->obnovPopisy();  // the meters' designations
     prekresliCanvas();
+    poziadajPredpoved();  // the catalogue is part of what is predicted
   }));
 }
 

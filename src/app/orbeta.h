@@ -43,8 +43,12 @@ class QUndoStack;
 
 namespace orb {
 
-class Predpoved;  // measuring/predpoved.h
+class Predpoved;        // measuring/predpoved.h
 class PredpovedKrokov;
+struct Modely;          // app/modely.h
+class DokumentSchemy;   // schema/schema.h
+class Merania;          // measuring/merania.h
+class OtvorenaUloha;    // measuring/otvorenauloha.h
 
 struct VysledokUpravy;
 class TObrazok;
@@ -59,7 +63,8 @@ class ZmenaSchemy;
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // The window shows and edits the program's models, which outlive it.
+  explicit TForm1(Modely& modely, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // ---- frame (app/orbeta.cpp) ----
@@ -196,7 +201,7 @@ class TForm1 : public QMainWindow {
   // The session's events, as the windows show them.
   void poZaciatkuRelacie();
   void poKonciRelacie();
-  void poRealnychHodnotach(const MeraneHodnoty& h);
+  void poRealnychHodnotach();
   void poZostatku(int sekundy);
   // The remaining time shows on the screen (from a granted login to the session's end).
   bool odpocetZobrazeny = false;
@@ -274,7 +279,6 @@ class TForm1 : public QMainWindow {
   // ---- the prediction on the schema (app/predpoved_form1.cpp) ----
   QAction* PredpovedNaScheme1 = nullptr;  // "Predpoveď na schéme", after "Hodnoty na schéme"
   Predpoved* predpoved = nullptr;         // made with the first prediction
-  MeraneHodnoty predpovedane;             // the latest prediction, by slot
   QString vstupPredpovede;                // what it was asked for (schema, sources, catalogue)
   int umiestneneZdroje = -1;              // bit i-1: source i placed, at the last request
   QLabel* upozorneniePredpovede = nullptr;  // the hint line naming the meters that disagree
@@ -316,6 +320,10 @@ class TForm1 : public QMainWindow {
 
  private:
   bool eventFilter(QObject* o, QEvent* e) override;
+  // The program's models the window shows and edits.
+  DokumentSchemy& schema_;
+  Merania& merania_;
+  OtvorenaUloha& uloha_;
 };
 
 // What the schema refused, told to the user as the editor tells it: one message per refusal, in

@@ -13,6 +13,7 @@
 
 #include "app/bezpecne.h"
 #include "app/dialogy.h"
+#include "app/modely.h"
 #include "app/orbeta.h"
 #include "editor/kontrola.h"
 #include "editor/plocha.h"
@@ -35,8 +36,7 @@ void TForm1::vytvorPredpoved() {
   connect(PredpovedNaScheme1, &QAction::toggled, this, bezpecne([this](bool zapnute) {
             if (!zapnute) {
               // Off: nothing predicted goes with a reading saved now; on again: asked anew.
-              predpovedane = {};
-              aktualnaPredpoved() = {};
+              merania_.nastavPredpoved({});
               vstupPredpovede.clear();
             }
             povolZdroje(Relacia::meria());
@@ -79,9 +79,11 @@ void TForm1::vytvorPredpoved() {
 
   for (QLineEdit* e : {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12})
     connect(e, &QLineEdit::textChanged, this, bezpecne([this] { poziadajPredpoved(); }));
+  // A changed schema asks for its prediction.
+  connect(&schema_, &DokumentSchemy::zmenena, this, bezpecne([this] { poziadajPredpoved(); }));
   Plocha->popisHodnoty = [this](int id) {
     if (!siete::jeMeracSCitanim(id) || !predpovedNaScheme()) return QString();
-    return popisPorovnania(id, porovnaj(id, cv().zobrazeneHodnoty, predpovedane, toleranciaPredpovede),
+    return popisPorovnania(id, porovnaj(id, merania_.zobrazene(), merania_.predpoved(), toleranciaPredpovede),
                            Relacia::meria());
   };
 }
@@ -102,13 +104,13 @@ void TForm1::poziadajPredpoved() {
   }
   VstupPredpovede v;
   v.katalog = c.katalogPrvkov;
-  v.schema = umiestneniaSchemy(c.schema, c.pocetUmiestneni);
+  v.schema = umiestneniaSchemy(schema_.sloty(), schema_.pocet());
   // In a session the settings sent (what the readings answer); else the fields of the placed
   // sources as typed.
   QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
   for (int i = 0; i < siete::kZdrojov; ++i) {
     const bool umiestneny = c.pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i + 1)] != 0;
-    v.zdroje[i] = Relacia::meria() ? c.zelaneHodnoty[i + 1] : (umiestneny ? polia[i]->text() : QString());
+    v.zdroje[i] = Relacia::meria() ? merania_.zelane()[i + 1] : (umiestneny ? polia[i]->text() : QString());
   }
   QString kluc;
   for (const auto& u : v.schema) kluc += QStringLiteral("%1,%2,%3;").arg(u.bunka).arg(u.idPrvku).arg(u.orientacia);
@@ -123,8 +125,7 @@ void TForm1::poziadajPredpoved() {
   bool merac = false;
   for (const auto& u : v.schema) merac = merac || siete::jeMeracSCitanim(u.idPrvku);
   if (!merac) {
-    predpovedane = {};
-    aktualnaPredpoved() = {};
+    merania_.nastavPredpoved({});
     return;
   }
   if (!predpoved) {
@@ -137,8 +138,8 @@ void TForm1::poziadajPredpoved() {
 }
 
 void TForm1::predpovedPrisla(quint64, const MeraneHodnoty& hodnoty, const QString& chyba) {
-  predpovedane = chyba.isEmpty() ? hodnoty : MeraneHodnoty{};
-  aktualnaPredpoved() = predpovedane;  // what a reading saved now is compared with
+  // What the boxes show, and what a reading saved now is compared with.
+  merania_.nastavPredpoved(chyba.isEmpty() ? hodnoty : MeraneHodnoty{});
   if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
   obnovHodnotyNaScheme();
 }
@@ -147,31 +148,31 @@ BoxNaScheme TForm1::boxMeraca(int id) const {
   const bool hodnoty = HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
   if (Relacia::meria()) {
     if (!hodnoty) return {};
-    if (!predpovedNaScheme()) return {textNaScheme(id, cv().zobrazeneHodnoty), false};
-    const PorovnaniePredpovede p = porovnaj(id, cv().zobrazeneHodnoty, predpovedane, toleranciaPredpovede);
+    if (!predpovedNaScheme()) return {textNaScheme(id, merania_.zobrazene()), false};
+    const PorovnaniePredpovede p = porovnaj(id, merania_.zobrazene(), merania_.predpoved(), toleranciaPredpovede);
     return {textPorovnania(id, p), p.mimo};
   }
   if (!predpovedNaScheme()) return {};
-  return {textPredpovede(id, predpovedane), false};
+  return {textPredpovede(id, merania_.predpoved()), false};
 }
 
 std::vector<Nalez> TForm1::nalezyKontroly() const {
-  std::vector<Nalez> n = kontrolaZapojenia(povolenePrvky(cv().uloha.get()));
+  std::vector<Nalez> n = kontrolaZapojenia(schema_, povolenePrvky(uloha_.uloha()));
   if (Relacia::meria() || !predpovedNaScheme()) return n;
   const auto& c = cv();
   std::array<QString, siete::kZdrojov> nastavenia;
   QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
   for (int i = 0; i < siete::kZdrojov; ++i) nastavenia[i] = polia[i]->text();
-  for (Nalez& x : nalezyPredpovede(c.katalogPrvkov, c.schema, c.pocetUmiestneni, predpovedane, nastavenia))
+  for (Nalez& x :
+       nalezyPredpovede(c.katalogPrvkov, schema_.sloty(), schema_.pocet(), merania_.predpoved(), nastavenia))
     n.push_back(std::move(x));
   return n;
 }
 
 QStringList TForm1::textyBoxov() const {
-  const auto& c = cv();
   QStringList r;
-  for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i) {
-    const int id = c.schema[i].idPrvku;
+  for (int i = 1; i <= schema_.pocet() && i <= kPocetBuniek; ++i) {
+    const int id = schema_.sloty()[i].idPrvku;
     if (!siete::jeMeracSCitanim(id)) continue;
     const BoxNaScheme b = boxMeraca(id);
     r.push_back(b.oznaceny ? QLatin1Char('!') + b.text : b.text);
@@ -183,8 +184,9 @@ void TForm1::obnovUpozornenie() {
   if (!upozorneniePredpovede) return;
   const auto& c = cv();
   const QStringList n = Relacia::meria() && predpovedNaScheme()
-                            ? nesuhlasiaceMerace(c.katalogPrvkov, c.schema, c.pocetUmiestneni, c.zobrazeneHodnoty,
-                                                 predpovedane, toleranciaPredpovede)
+                            ? nesuhlasiaceMerace(c.katalogPrvkov, schema_.sloty(), schema_.pocet(),
+                                                 merania_.zobrazene(), merania_.predpoved(),
+                                                 toleranciaPredpovede)
                             : QStringList();
   const QString text = n.join(QStringLiteral("; "));
   if (text == upozorneniePredpovede->text() && upozorneniePredpovede->isVisible() == !text.isEmpty()) return;
@@ -260,7 +262,7 @@ void TForm1::VytvoritUlohuZoSimulacieClick() {
     connect(predpovedUlohy, &PredpovedKrokov::hotove, this, bezpecne(this, &TForm1::predpovedeKrokovPrisli));
   }
   toleranciaUlohy = tolerancia;
-  predpovedUlohy->poziadaj(cv().katalogPrvkov, umiestneniaSchemy(cv().schema, cv().pocetUmiestneni), std::move(*kroky));
+  predpovedUlohy->poziadaj(cv().katalogPrvkov, umiestneniaSchemy(schema_.sloty(), schema_.pocet()), std::move(*kroky));
 }
 
 void TForm1::predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, const QString& chyba, int krok) {
@@ -268,7 +270,7 @@ void TForm1::predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, c
     zobrazChybu(titulokUlohy(), tr("Krok %1 sa nepodarilo simulovať: %2.").arg(krok + 1).arg(chyba));
     return;
   }
-  const CitanieUlohy c = ulohaZoSimulacie(hodnoty, toleranciaUlohy);
+  const CitanieUlohy c = ulohaZoSimulacie(schema_, hodnoty, toleranciaUlohy);
   if (!c.uloha) {
     zobrazChybu(titulokUlohy(), c.chyba);
     return;
@@ -285,7 +287,7 @@ void TForm1::predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, c
 
 void TForm1::poziadajPredpovedeUlohy() {
   const auto& c = cv();
-  const Uloha* u = c.uloha.get();
+  const Uloha* u = uloha_.uloha();
   if (!u || !predpovedNaScheme() || Relacia::hlavna().zatvara()) {
     if (predpovedPanelu) predpovedPanelu->zrus();
     vstupPredpovediUlohy.clear();
@@ -295,7 +297,7 @@ void TForm1::poziadajPredpovedeUlohy() {
     }
     return;
   }
-  std::vector<umiestnenie> schema = umiestneniaSchemy(c.schema, c.pocetUmiestneni);
+  std::vector<umiestnenie> schema = umiestneniaSchemy(schema_.sloty(), schema_.pocet());
   std::vector<std::array<QString, siete::kZdrojov>> kroky;
   for (const KrokUlohy& k : u->kroky) {
     std::array<QString, siete::kZdrojov> z;

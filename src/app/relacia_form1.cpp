@@ -9,6 +9,7 @@
 #include "app/obrazky.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "app/modely.h"
 #include "app/ovladace.h"
 #include "measuring/uMeasuring.h"
 #include "session/relaciamodel.h"
@@ -113,7 +114,7 @@ void TForm1::vytvorHornuListu() {
   connect(&r, &Relacia::stavZmeneny, this, bezpecne([this] { updateGUI(); }));
   connect(&r, &Relacia::relaciaZacala, this, bezpecne(this, &TForm1::poZaciatkuRelacie));
   connect(&r, &Relacia::relaciaSkoncila, this, bezpecne([this] { poKonciRelacie(); }));
-  connect(&r, &Relacia::hodnotyPrisli, this, bezpecne(this, &TForm1::poRealnychHodnotach));
+  connect(&merania_, &Merania::zobrazeneZmenene, this, bezpecne(this, &TForm1::poRealnychHodnotach));
   connect(&r, &Relacia::zostavaZmenena, this, bezpecne(this, &TForm1::poZostatku));
   connect(&r, &Relacia::zaznam, this, bezpecne(this, &TForm1::log));
 }
@@ -214,6 +215,7 @@ void TForm1::poZaciatkuRelacie() {
   Label45->setText(formatCasu(Relacia::hlavna().zostava()));
   odpocetZobrazeny = true;
   updateGUI();
+  poziadajPredpoved();  // in a session, for the settings sent
 }
 
 void TForm1::OdpojKlienta() {
@@ -235,10 +237,10 @@ void TForm1::poKonciRelacie() {
   for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
     e->clear();
   if (okna().Form2) okna().Form2->ClearFields();
-  c.zobrazeneHodnoty.vymaz();
   zabudniVypnutia();
   obnovPanelUlohy();  // no live check without a session
   obnovHodnotyNaScheme();
+  poziadajPredpoved();  // for the fields again
 }
 
 void TForm1::RestartSpojenia() {
@@ -246,19 +248,14 @@ void TForm1::RestartSpojenia() {
   updateGUI();
 }
 
-void TForm1::vymazZobrazene() {
-  auto& z = cv().zobrazeneHodnoty;
-  for (auto& v : z.voltmetre) v.clear();
-  for (auto& v : z.ampermetre) v.clear();
-  for (auto& v : z.zdroje) v.clear();
-}
+// Every reading, the wattmeters' too: nothing of an ended session stays shown.
+void TForm1::vymazZobrazene() { merania_.vymazZobrazene(); }
 
 void TForm1::Timer3stavServeraTimer() { Relacia::hlavna().tikPollu(); }
 
-void TForm1::poRealnychHodnotach(const MeraneHodnoty& h) {
-  cv().zobrazeneHodnoty = h;
+void TForm1::poRealnychHodnotach() {
+  // The instruments window shows the reading from the model's signal itself.
   skontrolujZdroje();
-  if (okna().Form2) okna().Form2->updateUdajov(h);
   obnovHodnotyNaScheme();
   obnovPanelUlohy();
 }

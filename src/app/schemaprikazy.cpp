@@ -40,7 +40,7 @@ void TForm1::Nataschmu1Click() {
     nahradSchemu(n.sloty);
     if (n.vynechanych > 0) zobrazChybu(tr("Načítanie schémy"), textVynechanych(n.vynechanych));
   }
-  prestavRaster();
+  schema_.prestavRaster();
   prekresliCanvas();
   TypPrvkuComboBChange();
 }
@@ -61,7 +61,7 @@ void TForm1::Uloischmu1Click() {
              : vyberSubor(this, QFileDialog::AcceptSave, QString(), QString(), QString(),
                           QFileDialog::DontConfirmOverwrite);
   if (zvolene.isEmpty()) return;
-  zapisSchemu(nazovSuboruSchemy(zvolene), cv().schema);
+  zapisSchemu(nazovSuboruSchemy(zvolene), schema_.sloty());
 }
 
 }  // namespace orb

@@ -9,13 +9,13 @@
 
 #include "app/bezpecne.h"
 #include "app/dialogy.h"
+#include "app/modely.h"
 #include "app/orbeta.h"
 #include "editor/kontrola.h"
 #include "editor/plocha.h"
 #include "measuring/htmlulohy.h"
 #include "measuring/uUloha.h"
 #include "measuring/uloha.h"
-#include "measuring/ulozene.h"
 #include "schema/schema.h"
 #include "session/relaciamodel.h"
 #include "shared/cvars.h"
@@ -38,10 +38,16 @@ void TForm1::vytvorMenuUlohy() {
   connect(VytvoritUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuClick));
   connect(ZavrietUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZavrietUlohuClick));
   connect(ZobrazitUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZobrazitUlohuClick));
+  // A saved reading may complete a step; a new or restored series starts the steps again.
+  connect(&merania_, &Merania::ulozeneZmenene, this, bezpecne([this] { obnovPanelUlohy(); }));
+  // The check's findings follow the task's allowed elements.
+  connect(&uloha_, &OtvorenaUloha::zmenena, this, bezpecne([this] {
+            if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
+          }));
 }
 
 void TForm1::ZobrazitUlohuClick() {
-  if (!cv().uloha) return;
+  if (!uloha_) return;
   if (!panelUlohy) panelUlohy = new TUloha(this);
   const QRect obrazovka = screen() ? screen()->availableGeometry() : QRect(frameGeometry().topLeft(), QSize(1 << 20, 1 << 20));
   const QRect miesto = miestoPaneluUlohy(frameGeometry(), panelUlohy->frameGeometry().width(), obrazovka,
@@ -68,23 +74,22 @@ void TForm1::OtvoritUlohuClick() {
                 tr("Úlohu „%1“ nemožno otvoriť. %2.").arg(QFileInfo(cesta).fileName(), c.chyba));
     return;
   }
-  auto& u = cv().uloha;
-  u = std::make_shared<const Uloha>(std::move(*c.uloha));
+  uloha_.nastav(std::make_shared<const Uloha>(std::move(*c.uloha)));
+  const auto& u = uloha_;
   if (u->schema) {
     // As "Načítať schému": one step that "Späť" undoes.
     nahradSchemu(*u->schema);
-    prestavRaster();
+    schema_.prestavRaster();
     prekresliCanvas();
     TypPrvkuComboBChange();
   }
   ZavrietUlohu1->setEnabled(true);
   ZobrazitUlohu1->setEnabled(true);
   ZobrazitUlohuClick();
-  if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
 }
 
 void TForm1::VytvoritUlohuClick() {
-  const CitanieUlohy c = ulohaZMerani();
+  const CitanieUlohy c = ulohaZMerani(schema_, merania_.ulozene());
   if (!c.uloha) {
     zobrazChybu(tr("Vytvoriť úlohu z meraní"), c.chyba);
     return;
@@ -107,19 +112,19 @@ void TForm1::VytvoritUlohuClick() {
 }
 
 void TForm1::ZavrietUlohuClick() {
-  cv().uloha.reset();
+  uloha_.zavri();
   ZavrietUlohu1->setEnabled(false);
   ZobrazitUlohu1->setEnabled(false);
   if (panelUlohy) panelUlohy->hide();
   poziadajPredpovedeUlohy();  // none for a closed task
-  if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
 }
 
 void TForm1::obnovPanelUlohy() {
-  const auto& u = cv().uloha;
+  const auto& u = uloha_;
   if (!u || !panelUlohy) return;
-  const MeraneHodnoty* zive = Relacia::meria() ? &cv().zobrazeneHodnoty : nullptr;
-  panelUlohy->zobraz(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), zive,
+  const Merania& m = merania_;
+  const MeraneHodnoty* zive = Relacia::meria() ? &m.zobrazene() : nullptr;
+  panelUlohy->zobraz(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, m.ulozene()), zive,
                                      predpovedeUlohy.size() == u->kroky.size() ? &predpovedeUlohy : nullptr));
 }
 

@@ -11,6 +11,7 @@
 #include <QUndoStack>
 
 #include "app/bezpecne.h"
+#include "app/modely.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
@@ -35,19 +36,19 @@ namespace orb {
 namespace {
 
 // The schema in short for the list of sessions: its sources and meters, and how many pieces.
-QString popisSchemy() {
+QString popisSchemy(const DokumentSchemy& d) {
   const auto& c = cv();
   QStringList mena;
   for (const siete::Slot& s : siete::sloty())
     if (c.pouzitePrvky[s.id] == 1) mena << QString::fromStdString(siete::oznacenieSlotu(s));
   return QCoreApplication::translate("orb::Zaznamnik", "%1 (%2 prvkov)")
       .arg(mena.join(QLatin1Char(' ')))
-      .arg(c.pocetUmiestneni);
+      .arg(d.pocet());
 }
 
-QString textVysledku(const Uloha& u) {
+QString textVysledku(const Uloha& u, const Merania& m) {
   int splnene = 0;
-  const auto stav = vyhodnotUlohu(u, ulozeneMerania());
+  const auto stav = vyhodnotUlohu(u, m.ulozene());
   for (const auto& k : stav) splnene += k.splneny ? 1 : 0;
   // "z" takes the genitive: "z 1 kroku", "z 3 krokov".
   return (stav.size() == 1 ? QCoreApplication::translate("orb::Zaznamnik", "splnené %1 z %2 kroku")
@@ -74,7 +75,8 @@ QString dovodKonca(KoniecRelacie d) {
 
 }  // namespace
 
-Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodic), okno_(okno) {
+Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic)
+    : QObject(rodic), modely_(modely), okno_(okno) {
   // Kept until spusti() opens it: the records made meanwhile wait in its queue.
   zapisnik_.priChybe(this, [](const QString& text) {
     bezpecneVykonaj([&] { zobrazChybu(tr("Zápisník meraní"), text); });
@@ -88,7 +90,8 @@ Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodi
             QString login;
             if (auto* f = okna().Form3; f && f->Edit1) login = f->Edit1->text();
             zapisnik_.zacniRelaciu(QDateTime::currentDateTime(), cv().adresaServera, login,
-                                   zostavSchemu(cv().schema), popisSchemy(), Relacia::hlavna().zostava() / 60);
+                                   zostavSchemu(modely_.schema.sloty()), popisSchemy(modely_.schema),
+                                   Relacia::hlavna().zostava() / 60);
             relacia_ = true;
             ulozUlohu();
           }));
@@ -101,24 +104,24 @@ Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodi
   connect(&r, &Relacia::hodnotyPrisli, this, bezpecne([this](const MeraneHodnoty& h) {
             zapisnik_.citanie(QDateTime::currentDateTime(), h);
           }));
-  u.nastavenieOdoslane = [this] { zapisnik_.nastavenie(QDateTime::currentDateTime(), cv().zelaneHodnoty); };
-  u.hodnotyUlozene = [this](int poradie) {
-    if (poradie < 1 || poradie > kMaxHodnot) return;
-    zapisnik_.ulozene(QDateTime::currentDateTime(), poradie, cv().ulozeneMerania[poradie]);
-    ++neodovzdanych_;
-    ulozUlohu();
-  };
+  Merania& m = modely_.merania;
+  u.nastavenieOdoslane = [this] { zapisnik_.nastavenie(QDateTime::currentDateTime(), modely_.merania.zelane()); };
+  connect(&m, &Merania::pribudlaUlozena, this, bezpecne([this](int poradie) {
+            zapisnik_.ulozene(QDateTime::currentDateTime(), poradie, modely_.merania.ulozena(poradie));
+            ++neodovzdanych_;
+            ulozUlohu();
+          }));
   u.vystupZapisany = [this](const QString& druh, const QString& subor) {
     zapisnik_.vystup(QDateTime::currentDateTime(), druh, subor);
     neodovzdanych_ = 0;
   };
   u.zatvorenie = [this] {
     // Only those saved since the last report or CSV: the earlier ones are in it.
-    if (neodovzdanych_ > 0 && cv().pocetHodnot > 0 && zapisnik_.zapisuje()) {
+    if (neodovzdanych_ > 0 && modely_.merania.pocet() > 0 && zapisnik_.zapisuje()) {
       const QString text =
           tr("Uložené hodnoty (%1), ktoré ešte nie sú v reporte ani v CSV, zostávajú v zápisníku meraní. "
                          "Nájdete ich v ponuke Možnosti → „Záznamy meraní“.")
-              .arg(std::min(neodovzdanych_, cv().pocetHodnot));
+              .arg(std::min(neodovzdanych_, modely_.merania.pocet()));
       if (oznam)
         oznam(text);
       else
@@ -139,7 +142,7 @@ Zaznamnik::Zaznamnik(TForm1* okno, QString cesta, QObject* rodic) : QObject(rodi
   connect(ZaznamyMerani1, &QAction::triggered, this, bezpecne(this, &Zaznamnik::ZaznamyClick));
   // The schema on the canvas is kept after every step of its history (an edit, undo, redo).
   connect(okno_->zmenySchemy, &QUndoStack::indexChanged, this,
-          bezpecne([this] { zapisnik_.schema(zostavSchemu(cv().schema)); }));
+          bezpecne([this] { zapisnik_.schema(zostavSchemu(modely_.schema.sloty())); }));
 
   // The offer after an unclean exit: a line in the top bar, between the connect label and the
   // remaining time, until it is used.
@@ -190,18 +193,12 @@ void Zaznamnik::poOtvoreni(const Otvorenie& o) {
 
 void Zaznamnik::ulozUlohu() {
   if (!relacia_) return;
-  const auto& u = cv().uloha;
-  if (u) zapisnik_.uloha(u->nazov, textVysledku(*u));
+  if (const Uloha* u = modely_.uloha.uloha()) zapisnik_.uloha(u->nazov, textVysledku(*u, modely_.merania));
 }
 
 void Zaznamnik::NovaSeriaClick() {
-  novaSeria();
-  if (auto* f = okna().Form2) {
-    f->pocetHodnotL->setText(QStringLiteral("0"));
-    f->SaveValueL->setEnabled(true);
-    f->SaveValueL->setCursor(Qt::PointingHandCursor);
-  }
-  if (okno_) okno_->obnovPanelUlohy();
+  // The instruments window and the task panel hear it from the model.
+  modely_.merania.novaSeria();
   zapisnik_.novaSeria();
   neodovzdanych_ = 0;
 }
@@ -241,19 +238,9 @@ void Zaznamnik::ObnovitClick() {
   if (ob.ulozene.empty()) return;
   // The unfinished series goes on: its readings are the saved ones again, and the next save
   // joins them in the notebook.
-  novaSeria();
-  auto& c = cv();
-  for (const MeraneHodnoty& h : ob.ulozene)
-    if (c.pocetHodnot < kMaxHodnot) c.ulozeneMerania[++c.pocetHodnot] = h;
-  if (auto* f = okna().Form2) {
-    f->pocetHodnotL->setText(QString::number(c.pocetHodnot));
-    f->SaveValueL->setEnabled(c.pocetHodnot < kMaxHodnot);
-    if (c.pocetHodnot < kMaxHodnot) f->SaveValueL->setCursor(Qt::PointingHandCursor);
-    else f->SaveValueL->unsetCursor();
-  }
+  modely_.merania.nastavSeriu(ob.ulozene);
   zapisnik_.pokracujSeriu(ob.seria);
   neodovzdanych_ = static_cast<int>(ob.ulozene.size());
-  if (okno_) okno_->obnovPanelUlohy();
 }
 
 void Zaznamnik::ZaznamyClick() {
@@ -279,12 +266,14 @@ void Zaznamnik::csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUloze
                                    : QFileDialog::getSaveFileName(zaznamy, tr("Exportovať CSV"), navrh,
                                                                   QStringLiteral("CSV (*.csv)"));
   if (cesta.isEmpty()) return;
-  // The file is asked for first: no event loop runs while cv() holds the stored session.
+  // The file is asked for first: no event loop runs while cv() holds the stored session's flags.
   QString chyba;
   {
-    DocasneMeranie d(rozoberSchemu(r.schema).sloty, ulozeneNaReport(u));
+    DocasneMeranie d(rozoberSchemu(r.schema).sloty);
+    Merania ulozene;
+    ulozene.nastavSeriu(ulozeneNaReport(u));
     try {
-      zapisCsv(cesta);
+      zapisCsv(cesta, ulozene);
     } catch (const ChybaReportu& e) {
       chyba = e.sprava();
     }
@@ -295,11 +284,13 @@ void Zaznamnik::csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUloze
 void Zaznamnik::reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) {
   QString stranka, chyba;
   {
-    DocasneMeranie d(rozoberSchemu(r.schema).sloty, ulozeneNaReport(u));
+    DocasneMeranie d(rozoberSchemu(r.schema).sloty);
+    Merania ulozene;
+    ulozene.nastavSeriu(ulozeneNaReport(u));
     VstupyReportu v;
     v.schema = QImage(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
     try {
-      prekresliPlochu(v.schema, okno_ ? okno_->font() : QFont());
+      prekresliPlochu(d.schema(), v.schema, okno_ ? okno_->font() : QFont());
     } catch (const ChybaObrazka&) {
       // What was drawn stays; the report is about the readings.
     }
@@ -308,7 +299,7 @@ void Zaznamnik::reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUl
     v.login = r.pouzivatel;
     v.cas = QDateTime::currentDateTime();
     try {
-      stranka = vytvorReport(v);
+      stranka = vytvorReport(v, ulozene, modely_.uloha.uloha());
     } catch (const ChybaReportu& e) {
       chyba = e.sprava();
     }

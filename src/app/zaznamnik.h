@@ -15,6 +15,7 @@ class QAction;
 
 namespace orb {
 
+struct Modely;
 class TForm1;
 class TPopis;
 class TZaznamy;
@@ -22,9 +23,9 @@ class TZaznamy;
 class Zaznamnik : public QObject {
   Q_OBJECT
  public:
-  // Adds its menu items to the main window and takes the events; the notebook itself opens with
-  // spusti().
-  Zaznamnik(TForm1* okno, QString cesta, QObject* rodic = nullptr);
+  // Adds its menu items to the main window and takes the events of the session and of the
+  // models; the notebook itself opens with spusti().
+  Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic = nullptr);
   ~Zaznamnik() override;
 
   // Opens the notebook on its own thread; otvoreny() follows.
@@ -53,6 +54,7 @@ class Zaznamnik : public QObject {
   void ulozUlohu();
   void csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u);
   void reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u);
+  Modely& modely_;
   QString cesta_;
   QPointer<TForm1> okno_;
   Zapisnik zapisnik_;

@@ -159,7 +159,7 @@ void TZaznamy::otvorRelaciu(qint64 id) {
   std::vector<StlpecHodnot> stlpce;
   {
     const Schema schema = rozoberSchemu(r->schema).sloty;
-    DocasneMeranie d(schema, {});
+    DocasneMeranie d(schema);
     stlpce = stlpceHodnot();
   }
   QStringList hlavicky{tr("Čas"), tr("Uložená")};

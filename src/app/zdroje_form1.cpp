@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include "app/bezpecne.h"
+#include "app/modely.h"
 #include "app/obrazky.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
@@ -136,15 +137,17 @@ void TForm1::Label17Click() {
   nastavUW();
   // Watched from these settings on (a setting within the limit switches a tripped source on).
   zabudniVypnutia();
-  strazZdrojov.nastavenia(cv().zelaneHodnoty);
+  const auto& z = merania_.zelane();
+  strazZdrojov.nastavenia(z);
   QString zelanie;
-  for (int i = 1; i <= 6; ++i) zelanie += cv().zelaneHodnoty[i] + QLatin1Char(';');
+  for (int i = 1; i <= 6; ++i) zelanie += z[i] + QLatin1Char(';');
   Relacia::hlavna().posliZelanie(zelanie);
   zaznam::nastavenieOdoslane();  // notebook
+  poziadajPredpoved();           // for the settings sent
 }
 
 void TForm1::nastavUW() {
-  auto& z = cv().zelaneHodnoty;
+  Merania::Zelane z;
   // A disabled field (its source is not in the schema) sends its empty text: a text the user
   // can no longer reach or clear must not make every send fail. The others are checked in
   // order; the message of the last bad one stays on screen.
@@ -155,6 +158,7 @@ void TForm1::nastavUW() {
   z[4] = skratText(overStriedavy(text(Edit7)), kSirkaHodnoty);
   z[5] = skratText(overStriedavy(text(Edit10)), kSirkaHodnoty);
   z[6] = skratText(overStriedavy(text(Edit12)), kSirkaHodnoty);
+  merania_.nastavZelane(z);
 }
 
 namespace {
@@ -167,8 +171,7 @@ QString menoZdroja(int i) {
 }  // namespace
 
 void TForm1::skontrolujZdroje() {
-  auto& c = cv();
-  const std::vector<int> nove = strazZdrojov.citanie(c.zobrazeneHodnoty.zdroje);
+  const std::vector<int> nove = strazZdrojov.citanie(merania_.zobrazene().zdroje);
   for (int i = 1; i <= siete::kZdrojov; ++i) {
     const bool vypnuty = strazZdrojov.vypnuty(i);
     vypnutyL[i]->setVisible(vypnuty);

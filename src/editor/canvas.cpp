@@ -137,7 +137,8 @@ QImage nahradnyObrazok(int idPrvku, int orientacia) {
   return o;
 }
 
-void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logoVon, CitacObrazka citac) {
+void prekresliPlochu(const DokumentSchemy& d, QImage& platno, const QFont& pismo, QImage* logoVon,
+                     CitacObrazka citac) {
   const auto& c = cv();
   // 1. Fresh drawing tools; 2. white.
   platno.fill(Qt::white);
@@ -166,8 +167,8 @@ void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logoVon, CitacO
   // Each distinct file is read once per redraw (a few dozen files serve 600 placements); the map
   // lives only for this redraw, so a file changed on disk shows at the next one.
   QHash<QString, QImage> precitane;
-  for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i) {
-    const umiestnenie& u = c.schema[i];
+  for (int i = 1; i <= d.pocet() && i <= kPocetBuniek; ++i) {
+    const umiestnenie& u = d.sloty()[i];
     if (u.idPrvku <= 0) continue;
     const QString cesta = cestaObrazka(u.idPrvku, u.orientacia);
     QImage obr;
@@ -193,7 +194,7 @@ void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logoVon, CitacO
 }
 
 void TForm1::vytvorPlochu() {
-  Plocha = new TPlocha(klientskaPlocha);
+  Plocha = new TPlocha(schema_, klientskaPlocha);
   Plocha->move(201, 28);
   Plocha->naStlacenie = bezpecne([this](Qt::MouseButton b, int x, int y) { PlochaMouseDown(b, x, y); });
   Plocha->naUvolnenie = bezpecne([this](Qt::MouseButton b, int x, int y) { PlochaMouseUp(b, x, y); });
@@ -216,7 +217,7 @@ void TForm1::prekresliCanvas() {
   } ukaz{this, logo};
   QFont pismo = Plocha->font();
   pismo.setPointSize(8);
-  prekresliPlochu(Plocha->obraz(), pismo, &logo);
+  prekresliPlochu(schema_, Plocha->obraz(), pismo, &logo);
   tonujSiete();
   nakresliHodnotyNaScheme(pismo);
 }

@@ -10,6 +10,8 @@
 
 namespace orb {
 
+class DokumentSchemy;  // schema/schema.h
+
 // A picture or the logo could not be read; what() is the text shown to the user (UTF-8).
 class ChybaObrazka : public std::runtime_error {
  public:
@@ -31,12 +33,12 @@ QImage nacitajObrazok(const QString& cesta);
 // The stand-in for an element without a picture of its own: the size its cells take, marked.
 QImage nahradnyObrazok(int idPrvku, int orientacia);
 
-// Repaints the whole 930 x 620 canvas from the placement list. The decoded logo is handed back
+// Repaints the whole 930 x 620 canvas from the document's placement list. The decoded logo is handed back
 // in *logo (for the header picture). A picture that cannot be read stops the drawing at that
 // element with ChybaObrazka; what was drawn until then stays.
 // citac reads one picture file (nacitajObrazok; the benchmark compares another).
 using CitacObrazka = QImage (*)(const QString& cesta);
-void prekresliPlochu(QImage& platno, const QFont& pismo, QImage* logo = nullptr,
+void prekresliPlochu(const DokumentSchemy& d, QImage& platno, const QFont& pismo, QImage* logo = nullptr,
                      CitacObrazka citac = nacitajObrazok);
 
 }  // namespace orb

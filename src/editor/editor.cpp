@@ -18,13 +18,13 @@ void TForm1::PlochaMouseDown(Qt::MouseButton tlacidlo, int x, int y) {
 }
 
 void TForm1::stlacenieNaBunke(Qt::MouseButton tlacidlo, int bunka) {
-  auto& c = cv();
+  auto& d = schema_;
   if (jeRezimUmiestnovania() && tlacidlo == Qt::LeftButton) {
-    if (!Relacia::meria() && c.vybranyPrvok > 0) zmenSchemu(std::make_unique<PridaniePrvku>(c.vybranyPrvok, bunka));
+    if (!Relacia::meria() && d.vybranyPrvok() > 0) zmenSchemu(std::make_unique<PridaniePrvku>(d.vybranyPrvok(), bunka));
     prekresliCanvas();
   }
   vypniRezimUmiestnovania();  // any press on the canvas ends placing mode
-  vyberPrvok(bunka);
+  d.vyberPrvok(bunka);
   bunkaStlacenia = bunka;
   updateInfoBox();
   updateButtons();
@@ -32,12 +32,12 @@ void TForm1::stlacenieNaBunke(Qt::MouseButton tlacidlo, int bunka) {
 }
 
 void TForm1::PlochaMouseUp(Qt::MouseButton, int x, int y) {
-  const auto& c = cv();
-  if (c.vybraneUmiestnenie == 0) return;
+  auto& d = schema_;
+  if (d.vybraneUmiestnenie() == 0) return;
   const int bunka = bunkaNaPozicii(x, y);
   if (bunka == 0) return;  // released outside the canvas
   if (bunka != bunkaStlacenia && !Relacia::meria()) {
-    zmenSchemu(std::make_unique<PresunPrvku>(c.vybraneUmiestnenie, bunka));
+    zmenSchemu(std::make_unique<PresunPrvku>(d.vybraneUmiestnenie(), bunka));
     PrekresliTimer->start();
   }
 }
@@ -46,18 +46,18 @@ void TForm1::PlochaEnter(int bunka) {
   // The keyboard's press and release: Enter acts as a press on the cursor's cell (placing, or
   // selecting), and on a placement it starts a move that the next Enter ends as a release
   // would, wherever the cursor is then.
-  auto& c = cv();
+  auto& d = schema_;
   if (const int z = Plocha->presun(); z > 0) {
     Plocha->nastavPresun(0);
-    if (c.vybraneUmiestnenie > 0 && bunka != z && !Relacia::meria())
-      zmenSchemu(std::make_unique<PresunPrvku>(c.vybraneUmiestnenie, bunka));
+    if (d.vybraneUmiestnenie() > 0 && bunka != z && !Relacia::meria())
+      zmenSchemu(std::make_unique<PresunPrvku>(d.vybraneUmiestnenie(), bunka));
     prekresliCanvas();
     return;
   }
   const bool umiestnoval = jeRezimUmiestnovania();
   stlacenieNaBunke(Qt::LeftButton, bunka);
   prekresliCanvas();
-  if (!umiestnoval && c.vybraneUmiestnenie > 0 && !Relacia::meria()) Plocha->nastavPresun(bunka);
+  if (!umiestnoval && d.vybraneUmiestnenie() > 0 && !Relacia::meria()) Plocha->nastavPresun(bunka);
 }
 
 void TForm1::PlochaKurzor(int bunka) {
@@ -73,8 +73,8 @@ void TForm1::PlochaClick() {
 void TForm1::pridatClick() { zapniRezimUmiestnovania(); }
 
 void TForm1::odobratClick() {
-  const auto& c = cv();
-  if (c.vybraneUmiestnenie > 0) zmenSchemu(std::make_unique<OdobratiePrvku>(c.vybraneUmiestnenie));
+  auto& d = schema_;
+  if (d.vybraneUmiestnenie() > 0) zmenSchemu(std::make_unique<OdobratiePrvku>(d.vybraneUmiestnenie()));
   prekresliCanvas();
   TypPrvkuComboBChange();  // a removed catalogue element is listed again
   updateButtons();
@@ -82,19 +82,19 @@ void TForm1::odobratClick() {
 }
 
 void TForm1::otocitClick() {
-  const auto& c = cv();
-  if (c.vybraneUmiestnenie > 0) zmenSchemu(std::make_unique<OtoceniePrvku>(c.vybraneUmiestnenie));
+  auto& d = schema_;
+  if (d.vybraneUmiestnenie() > 0) zmenSchemu(std::make_unique<OtoceniePrvku>(d.vybraneUmiestnenie()));
   prekresliCanvas();
 }
 
 void TForm1::FormKeyDown(QKeyEvent* e) {
   // Seen before the focused control, which still gets the key afterwards.
-  auto& c = cv();
+  auto& d = schema_;
   const int kluc = e->key();  // letters arrive as the capital whatever Shift or Caps Lock say
   for (const Konektor& k : kKonektory) {
     if (kluc == Qt::Key_A + (k.kluc - 'A')) {
       zapniRezimUmiestnovania();
-      c.vybranyPrvok = k.id;
+      d.nastavVybranyPrvok(k.id);
       return;
     }
   }
@@ -102,20 +102,20 @@ void TForm1::FormKeyDown(QKeyEvent* e) {
       !jeRezimUmiestnovania()) {
     // On the canvas these keys act on the placement under the keyboard cursor (in placing mode
     // the choice is the element to place, and stays).
-    vyberPrvok(Plocha->kurzor());
+    d.vyberPrvok(Plocha->kurzor());
     updateInfoBox();
     updateButtons();
   }
   switch (kluc) {
     case Qt::Key_R:
-      if (c.vybranyPrvok > 0) {
-        zmenSchemu(std::make_unique<OtoceniePrvku>(c.vybraneUmiestnenie));
+      if (d.vybranyPrvok() > 0) {
+        zmenSchemu(std::make_unique<OtoceniePrvku>(d.vybraneUmiestnenie()));
         prekresliCanvas();
       }
       break;
     case Qt::Key_Delete:
-      if (c.vybraneUmiestnenie > 0) {
-        zmenSchemu(std::make_unique<OdobratiePrvku>(c.vybraneUmiestnenie));
+      if (d.vybraneUmiestnenie() > 0) {
+        zmenSchemu(std::make_unique<OdobratiePrvku>(d.vybraneUmiestnenie()));
         prekresliCanvas();
         TypPrvkuComboBChange();
         updateButtons();

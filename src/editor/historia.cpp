@@ -74,7 +74,7 @@ void zobrazOdmietnutia(const VysledokUpravy& v) {
 
 bool TForm1::zmenSchemu(std::unique_ptr<ZmenaSchemy> zmena) {
   // The messages come as the action's own, before the step is kept.
-  return zaznamenaj(*zmenySchemy, std::move(zmena), zobrazOdmietnutia);
+  return zaznamenaj(*zmenySchemy, schema_, std::move(zmena), zobrazOdmietnutia);
 }
 
 void TForm1::SpatClick() {
@@ -92,8 +92,7 @@ void TForm1::ZnovaClick() {
 
 void TForm1::poKrokuHistorie() {
   // A selected placement may be gone or elsewhere: select whatever its cell holds now.
-  auto& c = cv();
-  if (c.vybraneUmiestnenie > 0) vyberPrvok(c.vybraneUmiestnenie);
+  if (schema_.vybraneUmiestnenie() > 0) schema_.vyberPrvok(schema_.vybraneUmiestnenie());
   prekresliCanvas();
   TypPrvkuComboBChange();  // the list, then the buttons and the info box
 }
@@ -102,7 +101,7 @@ void TForm1::KontrolaZapojeniaClick() {
   if (!kontrola) {
     kontrola = new TKontrola(this);
     kontrola->naVyber = [this](const Nalez& n) {
-      vyberPrvok(n.bunka);
+      schema_.vyberPrvok(n.bunka);
       updateInfoBox();
       updateButtons();
       // The nets of the chosen placement are tinted until the mouse moves over the canvas.
@@ -120,7 +119,7 @@ void TForm1::KontrolaZapojeniaClick() {
 }
 
 void TForm1::PopisZapojeniaClick() {
-  if (!popisSchemy) popisSchemy = new TPopisZapojenia(this);
+  if (!popisSchemy) popisSchemy = new TPopisZapojenia(schema_, this);
   popisSchemy->obnov();
   popisSchemy->show();
   popisSchemy->raise();
@@ -134,7 +133,7 @@ void TForm1::PlochaMouseMove(int x, int y) {
   // tints the nets of this cell afresh.
   if (bunka == bunkaPodMysou && bunka != 0) return;
   bunkaPodMysou = bunka;
-  if (bunkySieti(bunkaPodMysou) != tonovaneBunky) prekresliCanvas();
+  if (bunkySieti(schema_, bunkaPodMysou) != tonovaneBunky) prekresliCanvas();
 }
 
 void TForm1::PlochaMouseLeave() {
@@ -143,7 +142,7 @@ void TForm1::PlochaMouseLeave() {
 }
 
 void TForm1::tonujSiete() {
-  tonovaneBunky = jeRezimUmiestnovania() ? std::vector<int>{} : bunkySieti(bunkaPodMysou);
+  tonovaneBunky = jeRezimUmiestnovania() ? std::vector<int>{} : bunkySieti(schema_, bunkaPodMysou);
   if (tonovaneBunky.empty()) return;
   QPainter p(&Plocha->obraz());
   p.setCompositionMode(QPainter::CompositionMode_Multiply);

@@ -39,7 +39,8 @@ void TKontrola::zobraz(const std::vector<Nalez>& n) {
                             : tr("Upozornenia: %1").arg(n_.size()));
 }
 
-TPopisZapojenia::TPopisZapojenia(QWidget* parent) : QWidget(parent, Qt::Tool) {
+TPopisZapojenia::TPopisZapojenia(const DokumentSchemy& schema, QWidget* parent)
+    : QWidget(parent, Qt::Tool), schema_(schema) {
   setObjectName(QStringLiteral("TPopisZapojenia"));
   setWindowTitle(tr("Popis zapojenia"));
   resize(640, 360);
@@ -56,7 +57,7 @@ TPopisZapojenia::TPopisZapojenia(QWidget* parent) : QWidget(parent, Qt::Tool) {
 }
 
 void TPopisZapojenia::obnov() {
-  const QString t = popisZapojenia();
+  const QString t = popisZapojenia(schema_);
   if (t == text->toPlainText()) return;
   const int poloha = text->textCursor().position();
   const int posun = text->verticalScrollBar()->value();

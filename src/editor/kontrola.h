@@ -14,6 +14,8 @@ class QPlainTextEdit;
 
 namespace orb {
 
+class DokumentSchemy;  // schema/schema.h
+
 class TKontrola : public QWidget {
   Q_OBJECT
  public:
@@ -34,10 +36,14 @@ class TKontrola : public QWidget {
 class TPopisZapojenia : public QWidget {
   Q_OBJECT
  public:
-  explicit TPopisZapojenia(QWidget* parent = nullptr);
+  // The description of this document, which outlives the window.
+  TPopisZapojenia(const DokumentSchemy& schema, QWidget* parent);
   QPlainTextEdit* text = nullptr;
-  // Shows the description of the current schema (the caret stays where the reader left it).
+  // Shows the description of the schema (the caret stays where the reader left it).
   void obnov();
+
+ private:
+  const DokumentSchemy& schema_;
 };
 
 }  // namespace orb

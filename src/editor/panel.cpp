@@ -12,6 +12,7 @@
 #include "app/orbeta.h"
 #include "app/ovladace.h"
 #include "editor/plocha.h"
+#include "schema/schema.h"
 #include "schema/katalog.h"
 #include "shared/cvars.h"
 
@@ -184,19 +185,13 @@ void TForm1::TypPrvkuComboBChange() {
   updateInfoBox();
 }
 
-void TForm1::TypPrvkuComboBClick() {
-  auto& c = cv();
-  c.vybranyPrvok = 0;
-  c.vybraneUmiestnenie = 0;
-}
+void TForm1::TypPrvkuComboBClick() { schema_.zrusVyber(); }
 
 void TForm1::PrvkyListBoxClick() {
   QListWidgetItem* polozka = PrvkyListBox->currentItem();
   if (!polozka) return;
-  auto& c = cv();
-  c.vybraneUmiestnenie = 0;
   vypniRezimUmiestnovania();
-  c.vybranyPrvok = polozka->data(kIdRole).toInt();
+  schema_.vyberZKatalogu(polozka->data(kIdRole).toInt());
   updateInfoBox();
   updateButtons();
 }
@@ -207,7 +202,7 @@ void TForm1::updateInfoBox() {
   oznacenieL->clear();
   rozsahL->clear();
   PoznMemo->clear();
-  const int id = c.vybranyPrvok;
+  const int id = schema_.vybranyPrvok();
   if (id > 0 && id < 200) {
     const prvok& p = c.katalogPrvkov[id];
     typL->setText(p.typ);
@@ -220,9 +215,8 @@ void TForm1::updateInfoBox() {
 }
 
 void TForm1::updateButtons() {
-  const auto& c = cv();
-  const bool vybrany = c.vybranyPrvok > 0;
-  const bool umiestneny = c.vybraneUmiestnenie > 0;
+  const bool vybrany = schema_.vybranyPrvok() > 0;
+  const bool umiestneny = schema_.vybraneUmiestnenie() > 0;
   const bool odobrat = vybrany && umiestneny;
   const bool pridat = vybrany && !umiestneny;
   Image2->setEnabled(odobrat);

@@ -32,15 +32,14 @@ PopisPlochy& popisPlochy() {
   static PopisPlochy p;
   return p;
 }
-const std::vector<QString>& riadkyPlochy() {
-  const auto& c = cv();
-  const int n = std::clamp(c.pocetUmiestneni, 0, kPocetBuniek);
+const std::vector<QString>& riadkyPlochy(const DokumentSchemy& d) {
+  const int n = std::clamp(d.pocet(), 0, kPocetBuniek);
   PopisPlochy& p = popisPlochy();
   const bool rovnake = static_cast<int>(p.sloty.size()) == n &&
-                      std::equal(p.sloty.begin(), p.sloty.end(), c.schema.begin() + 1);
+                      std::equal(p.sloty.begin(), p.sloty.end(), d.sloty().begin() + 1);
   if (!p.platny || !rovnake) {
-    p.sloty.assign(c.schema.begin() + 1, c.schema.begin() + 1 + n);
-    p.riadky = popisUmiestneni();
+    p.sloty.assign(d.sloty().begin() + 1, d.sloty().begin() + 1 + n);
+    p.riadky = popisUmiestneni(d);
     p.platny = true;
   }
   return p.riadky;
@@ -50,7 +49,9 @@ const std::vector<QString>& riadkyPlochy() {
 class PolozkaSchemy : public QAccessibleInterface {
  public:
   PolozkaSchemy(TPlocha* p, int index) : plocha_(p), index_(index) {}
-  bool isValid() const override { return plocha_ && index_ < static_cast<int>(riadkyPlochy().size()); }
+  bool isValid() const override {
+    return plocha_ && index_ < static_cast<int>(riadkyPlochy(plocha_->schema()).size());
+  }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return plocha_ ? plocha_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(plocha_.data()); }
@@ -60,19 +61,17 @@ class PolozkaSchemy : public QAccessibleInterface {
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Description) {
-      const auto& c = cv();
-      if (!plocha_ || !plocha_->popisHodnoty || index_ + 1 > c.pocetUmiestneni) return {};
-      return plocha_->popisHodnoty(c.schema[index_ + 1].idPrvku);
+      if (!plocha_ || !plocha_->popisHodnoty || index_ + 1 > plocha_->schema().pocet()) return {};
+      return plocha_->popisHodnoty(plocha_->schema().sloty()[index_ + 1].idPrvku);
     }
-    if (t != QAccessible::Name) return {};
-    const std::vector<QString>& r = riadkyPlochy();
+    if (t != QAccessible::Name || !plocha_) return {};
+    const std::vector<QString>& r = riadkyPlochy(plocha_->schema());
     return index_ < static_cast<int>(r.size()) ? r[index_] : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    const auto& c = cv();
-    if (!plocha_ || index_ + 1 > c.pocetUmiestneni) return {};
-    const int b = c.schema[index_ + 1].bunka;
+    if (!plocha_ || index_ + 1 > plocha_->schema().pocet()) return {};
+    const int b = plocha_->schema().sloty()[index_ + 1].bunka;
     if (!siete::jeNaMriezke(b)) return {};
     return QRect(plocha_->mapToGlobal(obdlznikBunky(b).topLeft()), QSize(kBunkaPx, kBunkaPx));
   }
@@ -99,11 +98,13 @@ class PristupnaPlocha : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     auto* p = static_cast<TPlocha*>(widget());
     if (t == QAccessible::Name)
-      return QCoreApplication::translate("orb::TPlocha", "Schéma, ") + popisBunky(p->kurzor());
-    if (t == QAccessible::Description) return popisZapojenia();
+      return QCoreApplication::translate("orb::TPlocha", "Schéma, ") + popisBunky(p->schema(), p->kurzor());
+    if (t == QAccessible::Description) return popisZapojenia(p->schema());
     return QAccessibleWidget::text(t);
   }
-  int childCount() const override { return static_cast<int>(riadkyPlochy().size()); }
+  int childCount() const override {
+    return static_cast<int>(riadkyPlochy(static_cast<TPlocha*>(widget())->schema()).size());
+  }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
     auto it = deti_.find(index);
@@ -131,8 +132,8 @@ QAccessibleInterface* pristupnostPlochy(const QString&, QObject* o) {
 
 }  // namespace
 
-TPlocha::TPlocha(QWidget* parent)
-    : QWidget(parent), obraz_(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32) {
+TPlocha::TPlocha(const DokumentSchemy& schema, QWidget* parent)
+    : QWidget(parent), schema_(schema), obraz_(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32) {
   setObjectName(QStringLiteral("Plocha"));
   obraz_.fill(Qt::white);
   setFixedSize(kSirkaPlochy, kVyskaPlochy);
@@ -174,7 +175,7 @@ void TPlocha::nastavPresun(int bunka) {
 void TPlocha::ohlasZmenu() {
   popisPlochy().platny = false;  // the catalogue's designations may have come meanwhile
   if (!QAccessible::isActive()) return;
-  const QString popis = popisZapojenia();
+  const QString popis = popisZapojenia(schema_);
   if (popis == ohlaseny_) return;
   ohlaseny_ = popis;
   QAccessibleEvent zmena(this, QAccessible::DescriptionChanged);

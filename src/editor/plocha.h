@@ -9,10 +9,15 @@
 
 namespace orb {
 
+class DokumentSchemy;  // schema/schema.h
+
 class TPlocha : public QWidget {
   Q_OBJECT
  public:
-  explicit TPlocha(QWidget* parent = nullptr);
+  // The canvas of this document (its accessible items are its placements); the document outlives
+  // it.
+  explicit TPlocha(const DokumentSchemy& schema, QWidget* parent = nullptr);
+  const DokumentSchemy& schema() const { return schema_; }
   QImage& obraz() { return obraz_; }  // the persistent picture; call update() after drawing
   std::function<void(Qt::MouseButton, int, int)> naStlacenie;
   std::function<void(Qt::MouseButton, int, int)> naUvolnenie;
@@ -43,6 +48,7 @@ class TPlocha : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  const DokumentSchemy& schema_;
   QImage obraz_;
   bool lavyStlaceny_ = false;
   int kurzor_ = 1;

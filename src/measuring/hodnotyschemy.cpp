@@ -136,26 +136,26 @@ std::vector<QRect> rozmiestniHodnoty(const Raster& raster, const std::vector<QRe
   return r;
 }
 
-QStringList textyNaScheme(const MeraneHodnoty& z) {
-  const auto& c = cv();
+QStringList textyNaScheme(const DokumentSchemy& d, const MeraneHodnoty& z) {
   QStringList r;
-  for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i)
-    if (jeMeracSCitanim(c.schema[i].idPrvku)) r.push_back(textNaScheme(c.schema[i].idPrvku, z));
+  for (int i = 1; i <= d.pocet() && i <= kPocetBuniek; ++i)
+    if (jeMeracSCitanim(d.sloty()[i].idPrvku)) r.push_back(textNaScheme(d.sloty()[i].idPrvku, z));
   return r;
 }
 
-void kresliHodnotyNaScheme(QImage& platno, const QFont& pismo, const MeraneHodnoty& z) {
-  kresliBoxyNaScheme(platno, pismo, [&z](int id) { return BoxNaScheme{textNaScheme(id, z), false}; });
+void kresliHodnotyNaScheme(const DokumentSchemy& d, QImage& platno, const QFont& pismo, const MeraneHodnoty& z) {
+  kresliBoxyNaScheme(d, platno, pismo, [&z](int id) { return BoxNaScheme{textNaScheme(id, z), false}; });
 }
 
-void kresliBoxyNaScheme(QImage& platno, const QFont& pismo, const std::function<BoxNaScheme(int)>& box) {
+void kresliBoxyNaScheme(const DokumentSchemy& d, QImage& platno, const QFont& pismo,
+                        const std::function<BoxNaScheme(int)>& box) {
   const auto& c = cv();
   const QFontMetrics fm(pismo);
   std::vector<QRect> oznacenia;
   std::vector<MeracNaScheme> merace;
   std::vector<std::pair<int, BoxNaScheme>> texty;
-  for (int i = 1; i <= c.pocetUmiestneni && i <= kPocetBuniek; ++i) {
-    const umiestnenie& u = c.schema[i];
+  for (int i = 1; i <= d.pocet() && i <= kPocetBuniek; ++i) {
+    const umiestnenie& u = d.sloty()[i];
     if (u.idPrvku < 1 || u.idPrvku > kMaxPrvkov) continue;
     const std::optional<QPoint> bod = bodBunky(u.bunka);
     if (!bod) continue;  // as on the canvas: so far off it that nothing of it shows
@@ -169,7 +169,7 @@ void kresliBoxyNaScheme(QImage& platno, const QFont& pismo, const std::function<
     texty.emplace_back(u.idPrvku, std::move(b));
   }
   if (merace.empty()) return;
-  const std::vector<QRect> boxy = rozmiestniHodnoty(c.raster, oznacenia, merace);
+  const std::vector<QRect> boxy = rozmiestniHodnoty(d.raster(), oznacenia, merace);
   QPainter p(&platno);
   p.setFont(pismo);
   for (size_t i = 0; i < boxy.size(); ++i) {

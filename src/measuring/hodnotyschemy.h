@@ -14,6 +14,8 @@
 
 namespace orb {
 
+class DokumentSchemy;  // schema/schema.h
+
 // What a meter's box says: the value as sent and its unit ("5.003 V"; the wattmeters their
 // power), "OVL" as sent, and the empty text (no box) when there is no value or the id is no
 // such meter.
@@ -40,11 +42,11 @@ std::vector<QRect> rozmiestniHodnoty(const Raster& raster, const std::vector<QRe
 
 // The texts of the boxes that the placed meters would show now, in list order (one entry per
 // placed meter, empty ones included): a redraw is due when this changes.
-QStringList textyNaScheme(const MeraneHodnoty& z);
+QStringList textyNaScheme(const DokumentSchemy& d, const MeraneHodnoty& z);
 
-// Draws the boxes for the placed meters on a canvas drawn from cv() (schema, raster,
-// designations as the settings say), with the values of z.
-void kresliHodnotyNaScheme(QImage& platno, const QFont& pismo, const MeraneHodnoty& z);
+// Draws the boxes for the document's placed meters on a canvas drawn from it (designations as
+// cv()'s settings say), with the values of z.
+void kresliHodnotyNaScheme(const DokumentSchemy& d, QImage& platno, const QFont& pismo, const MeraneHodnoty& z);
 
 // A meter's box: its text (none when empty) and whether it is marked (a reading that disagrees
 // with its prediction: a red frame on a pink ground).
@@ -53,6 +55,7 @@ struct BoxNaScheme {
   bool oznaceny = false;
 };
 // The same with each placed meter's box given by `box(id)`.
-void kresliBoxyNaScheme(QImage& platno, const QFont& pismo, const std::function<BoxNaScheme(int)>& box);
+void kresliBoxyNaScheme(const DokumentSchemy& d, QImage& platno, const QFont& pismo,
+                        const std::function<BoxNaScheme(int)>& box);
 
 }  // namespace orb

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "measuring/hodnotyschemy.h"
+#include "measuring/merania.h"
 #include "measuring/report.h"
 #include "measuring/vystupy.h"
 #include "siete/sloty.h"
@@ -96,37 +97,17 @@ QStringList nesuhlasiaceMerace(const Katalog& katalog, const Schema& schema, int
   return r;
 }
 
-MeraneHodnoty& aktualnaPredpoved() {
-  static MeraneHodnoty p;
-  return p;
-}
-
-std::array<MeraneHodnoty, kMaxHodnot + 1>& predpovedeUlozenych() {
-  static std::array<MeraneHodnoty, kMaxHodnot + 1> p;
-  return p;
-}
-
-void ulozPredpoved(int n) {
-  if (n >= 1 && n <= kMaxHodnot) predpovedeUlozenych()[n] = aktualnaPredpoved();
-}
-
-bool maPredpovede(int n) {
-  for (int k = 1; k <= n && k <= kMaxHodnot; ++k)
-    if (predpovedeUlozenych()[k] != MeraneHodnoty{}) return true;
-  return false;
-}
-
-QString htmlPorovnania(double toleranciaPct) {
+QString htmlPorovnania(const Merania& m, double toleranciaPct) {
   const auto& c = cv();
-  const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
+  const int n = m.pocet();
   QString r;
   for (int k = 1; k <= n; ++k) {
-    const MeraneHodnoty& p = predpovedeUlozenych()[k];
+    const MeraneHodnoty& p = m.predpovedUlozenej(k);
     if (p == MeraneHodnoty{}) continue;
     QString riadky;
     for (const int id : prvkyMerania()) {
       if (!siete::jeMeracSCitanim(id)) continue;
-      const PorovnaniePredpovede q = porovnaj(id, c.ulozeneMerania[k], p, toleranciaPct);
+      const PorovnaniePredpovede q = porovnaj(id, m.ulozena(k), p, toleranciaPct);
       const QString jednotka = QLatin1Char(' ') + QLatin1String(siete::slot(id)->jednotka);
       auto sJednotkou = [&](const QString& t) { return cisloCitania(t) ? t + jednotka : t; };
       riadky += QStringLiteral("<tr") + (q.mimo ? QStringLiteral(" style=\"background:#ffdcdc\"") : QString()) +

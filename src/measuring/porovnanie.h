@@ -14,6 +14,8 @@
 
 namespace orb {
 
+class Merania;  // measuring/merania.h
+
 // The tolerance of a reading against its prediction unless set otherwise: this % of the
 // prediction, or the reading's last digit when that is larger.
 inline constexpr double kToleranciaPredpovede = 5.0;
@@ -48,19 +50,10 @@ QString textPorovnania(int id, const PorovnaniePredpovede& p);
 QStringList nesuhlasiaceMerace(const Katalog& katalog, const Schema& schema, int pocet, const MeraneHodnoty& realne,
                                const MeraneHodnoty& predpoved, double toleranciaPct = kToleranciaPredpovede);
 
-// The prediction shown now (set when one arrives), and each saved reading's (1..10), taken
-// from it when the reading is saved; an empty one where there was none.
-MeraneHodnoty& aktualnaPredpoved();
-std::array<MeraneHodnoty, kMaxHodnot + 1>& predpovedeUlozenych();
-// Saved reading n gets the prediction shown now.
-void ulozPredpoved(int n);
-// Whether some of the first n saved readings has a prediction.
-bool maPredpovede(int n);
-
-// The report's comparison (tag "porovnanie"): per saved reading with a prediction a table of
+// The report's comparison (tag "porovnanie"): per saved reading of `m` with a prediction a table of
 // its meters (prvkyMerania): measured, predicted, deviation, the ones beyond the tolerance
 // marked; empty when no saved reading has a prediction.
-QString htmlPorovnania(double toleranciaPct = kToleranciaPredpovede);
+QString htmlPorovnania(const Merania& m, double toleranciaPct = kToleranciaPredpovede);
 
 // What the prediction shows before a session, for the circuit check: each placed source whose
 // setting (U1 U2 U3 Us1 Us2 Us3, as typed) is above 0 V but predicted switched off by its current

@@ -11,7 +11,7 @@
 #include "config/jazyk.h"
 #include "measuring/htmlulohy.h"
 #include "measuring/porovnanie.h"
-#include "measuring/ulozene.h"
+#include "measuring/merania.h"
 #include "measuring/vystupy.h"
 #include "shared/cvars.h"
 #include "shared/obrazkodek.h"
@@ -72,9 +72,9 @@ QString generujZoznamPrvkov() {
   return r;
 }
 
-QString generujTabulkuMerania() {
+QString generujTabulkuMerania(const Merania& m) {
   const auto& c = cv();
-  const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
+  const int n = m.pocet();
   QString r = QCoreApplication::translate("Report", "<table border=\"1\"><tr><th>Názov</th>");
   for (int k = 1; k <= n; ++k) r += QStringLiteral("<th>") + QString::number(k) + QStringLiteral(".</th>");
   r += QStringLiteral("</tr>");
@@ -84,7 +84,7 @@ QString generujTabulkuMerania() {
     r += QStringLiteral("<tr><td align=\"center\">") + escapujHtml(c.katalogPrvkov[id].oznacenie) +
          QStringLiteral("</td>");
     for (int k = 1; k <= n; ++k)
-      r += QStringLiteral("<td align=\"center\">") + escapujHtml(c.ulozeneHodnoty[id][k]) + QStringLiteral("</td>");
+      r += QStringLiteral("<td align=\"center\">") + escapujHtml(m.tabulka()[id][k]) + QStringLiteral("</td>");
     r += QStringLiteral("</tr>");
   }
 
@@ -217,21 +217,18 @@ void zapisJpeg(const QImage& obraz, const QString& cesta, int kvalita) {
   zapisCelySubor(cesta, zakodujJpeg(obraz, kvalita));
 }
 
-QString nahradaZnacky(const QString& meno, const VstupyReportu& v) {
+QString nahradaZnacky(const QString& meno, const VstupyReportu& v, const Merania& m, const Uloha* uloha) {
   if (meno == QLatin1String("Name")) return escapujHtml(v.u1);
   if (meno == QLatin1String("dateTime")) return formatujDatumCas(v.cas);
   if (meno == QLatin1String("deviceList")) return generujZoznamPrvkov();
-  if (meno == QLatin1String("measuredTable")) return generujTabulkuMerania();
+  if (meno == QLatin1String("measuredTable")) return generujTabulkuMerania(m);
   if (meno == QLatin1String("login")) return escapujHtml(v.login);
   // The chart of the readings: only the program's own template asks for it.
-  if (meno == QLatin1String("chart")) return grafMerani();
+  if (meno == QLatin1String("chart")) return grafMerani(m);
   // Each saved reading against the prediction taken with it; nothing without predictions.
-  if (meno == QLatin1String("porovnanie")) return htmlPorovnania();
+  if (meno == QLatin1String("porovnanie")) return htmlPorovnania(m);
   // The open task's steps, checked; nothing without a task.
-  if (meno == QLatin1String("task")) {
-    const auto& u = cv().uloha;
-    return u ? htmlUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania())) : QString();
-  }
+  if (meno == QLatin1String("task")) return uloha ? htmlUlohy(*uloha, vyhodnotUlohu(*uloha, m.ulozene())) : QString();
   return {};
 }
 
@@ -254,7 +251,7 @@ QString suborSablony() {
 
 }  // namespace
 
-QString vytvorReport(const VstupyReportu& v) {
+QString vytvorReport(const VstupyReportu& v, const Merania& m, const Uloha* uloha) {
   const QString adresar = adresarReportu(v.cas);
   // An existing folder is reused; one that cannot be made shows up as the first write failing.
   QDir().mkpath(adresar);
@@ -271,11 +268,11 @@ QString vytvorReport(const VstupyReportu& v) {
     throw ChybaReportu(QStringLiteral("FileRead"),
                        QStringLiteral("Cannot read file \"%1\". %2").arg(sablona.fileName(), sablona.errorString()));
   const QString text =
-      vyplnSablonu(dekodujSablonu(obsah), [&v](const QString& meno) { return nahradaZnacky(meno, v); });
+      vyplnSablonu(dekodujSablonu(obsah), [&](const QString& meno) { return nahradaZnacky(meno, v, m, uloha); });
   zapisSubor(stranka, text.toUtf8() + QByteArrayLiteral("\r\n"));
   stranka.close();
   // The readings for a spreadsheet, beside the page.
-  zapisCsv(QDir(adresar).filePath(QStringLiteral("hodnoty.csv")));
+  zapisCsv(QDir(adresar).filePath(QStringLiteral("hodnoty.csv")), m);
   return QFileInfo(stranka).absoluteFilePath();
 }
 

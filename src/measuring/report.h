@@ -13,6 +13,9 @@
 
 namespace orb {
 
+class Merania;  // measuring/merania.h
+struct Uloha;   // measuring/uloha.h
+
 // Packed MS-DOS date-time stamp as a signed 32-bit value; 0 outside 1980..2107.
 int32_t dosCas(const QDateTime& t);
 
@@ -25,7 +28,7 @@ QString escapujHtml(const QString& s);
 // The table of placed elements and the table of saved readings. Texts from outside are escaped;
 // the markup is the program's own.
 QString generujZoznamPrvkov();
-QString generujTabulkuMerania();
+QString generujTabulkuMerania(const Merania& m);
 
 // A failure while the report is written: the kind names what went wrong, the text says where.
 class ChybaReportu : public std::runtime_error {
@@ -62,9 +65,10 @@ struct VstupyReportu {
   QDateTime cas;      // now
 };
 
-// Replacement text of a tag (names compared exactly; unknown names give the empty text).
+// Replacement text of a tag (names compared exactly; unknown names give the empty text), from the
+// inputs, the saved readings of `m` and the open task (null: none).
 // "chart" gives the readings chart, which a template without that tag simply does not show.
-QString nahradaZnacky(const QString& meno, const VstupyReportu& v);
+QString nahradaZnacky(const QString& meno, const VstupyReportu& v, const Merania& m, const Uloha* uloha);
 
 // Folder of a report made at time t: pracovnyAdresar + "/report-" + dosCas(t).
 QString adresarReportu(const QDateTime& t);
@@ -73,7 +77,7 @@ QString adresarReportu(const QDateTime& t);
 // from pracovnyAdresar/template.html (template_<language>.html there when the interface speaks
 // another language and the folder has one), then the readings for a spreadsheet, "hodnoty.csv". Returns the full path of report.html. Throws
 // ChybaReportu at the first failure; what was written before it stays.
-QString vytvorReport(const VstupyReportu& v);
+QString vytvorReport(const VstupyReportu& v, const Merania& m, const Uloha* uloha);
 
 // How a finished report is opened and how a failure is told. Left empty, TForm1::generujReport
 // uses the desktop's default program and a message box; tests set their own, so that no browser

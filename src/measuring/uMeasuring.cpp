@@ -35,8 +35,8 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/ovladace.h"
+#include "measuring/merania.h"
 #include "measuring/report.h"
-#include "measuring/ulozene.h"
 #include "measuring/vystupy.h"
 #include "measuring/w4modul.h"
 #include "measuring/zaznam.h"
@@ -184,8 +184,9 @@ QString najdiModulW4() {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+TForm2::TForm2(Merania& merania, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      merania_(merania) {
   setObjectName(QStringLiteral("TForm2"));
   setFixedSize(kSirkaOkna, kVyskaOkna);
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -295,6 +296,10 @@ void TForm2::vytvorOvladace() {
   connect(genReportL, &TPopis::clicked, this, bezpecne(this, &TForm2::generovanieReportu));
   connect(exportCsvL, &TPopis::clicked, this, bezpecne(this, &TForm2::exportovatCsv));
   connect(Label28, &TPopis::clicked, this, bezpecne(this, &TForm2::koniecMerania));
+  connect(&merania_, &Merania::zobrazeneZmenene, this, bezpecne(this, &TForm2::updateUdajov));
+  connect(&merania_, &Merania::ulozeneZmenene, this, bezpecne(this, &TForm2::poUlozenych));
+  // A series restored before the window was made counts too.
+  if (merania_.pocet() > 0) poUlozenych(merania_.pocet());
 }
 
 void TForm2::vytvorWebovyPohlad(QWidget* stranka) {
@@ -392,7 +397,7 @@ void TForm2::obnovPopisy() {
 void TForm2::FormActivate() {
   const auto& c = cv();
   obnovPopisy();
-  const MeraneHodnoty& z = c.zobrazeneHodnoty;
+  const MeraneHodnoty& z = merania_.zobrazene();
   auto zbal = [&](siete::Skupina skupina, std::array<QLabel*, 11>& popisy, std::array<QLineEdit*, 11>& polia,
                   const std::array<QString, 11>& hodnoty) {
     int y = kPrvyRiadok;
@@ -453,17 +458,20 @@ void TForm2::ClearFields() {
 
 void TForm2::SaveValueLClick() {
   if (!SaveValueL->isEnabled()) return;
-  const int pred = cv().pocetHodnot;
-  const int n = ulozNamerane();
-  ulozPredpoved(n);  // the prediction shown now goes with it (measuring/porovnanie.h)
-  if (n > pred) zaznam::hodnotyUlozene(n);  // notebook
-  pocetHodnotL->setText(QString::number(n));
-  if (auto* f = okna().Form1) f->obnovPanelUlohy();  // the step this reading belongs to
-  if (n > 9) {
-    // Ten readings fill the report's table: no further save in this run.
-    SaveValueL->setEnabled(false);
+  // The shown readings and the prediction beside them; the model tells the panel, the task
+  // panel and the notebook.
+  merania_.uloz();
+}
+
+void TForm2::poUlozenych(int pocet) {
+  pocetHodnotL->setText(QString::number(pocet));
+  // Ten readings fill the report's table: no further save in this series.
+  const bool miesto = pocet < kMaxHodnot;
+  SaveValueL->setEnabled(miesto);
+  if (miesto)
+    SaveValueL->setCursor(Qt::PointingHandCursor);
+  else
     SaveValueL->unsetCursor();
-  }
 }
 
 void TForm2::generovanieReportu() {
@@ -478,7 +486,7 @@ void TForm2::exportovatCsv() {
                                                                   QStringLiteral("CSV (*.csv)"));
   if (cesta.isEmpty()) return;
   try {
-    zapisCsv(cesta);
+    zapisCsv(cesta, merania_);
     zaznam::vystupZapisany(QStringLiteral("csv"), cesta);  // notebook
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());

@@ -16,12 +16,14 @@ class QTabWidget;
 
 namespace orb {
 
+class Merania;
 class TPopis;
 
 class TForm2 : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm2(QWidget* parent = nullptr);
+  // The window shows the readings model's readings and saves into it; the model outlives it.
+  explicit TForm2(Merania& merania, QWidget* parent = nullptr);
 
   // Off, the W4 tab gets a link to its page instead of a browser engine. Read when the window
   // is created; the test mains switch it off, so that no test starts the engine.
@@ -99,6 +101,11 @@ class TForm2 : public QWidget {
   void obnovMiesto();
   void ulozMiesto();
 
+  // The protocol panel after the saved readings changed: their count, and "Uložiť hodnoty"
+  // only while there is room.
+  void poUlozenych(int pocet);
+
+  Merania& merania_;
   QString cestaModuluW4_;  // the module found at creation; empty: the tab shows the link
 };
 

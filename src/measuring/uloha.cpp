@@ -16,6 +16,7 @@
 #include "measuring/vystupy.h"
 #include "schema/katalog.h"
 #include "schema/rastergen.h"
+#include "schema/schema.h"
 #include "schema/subory.h"
 
 namespace orb {
@@ -323,27 +324,26 @@ QString zapisUlohu(const QString& cesta, const Uloha& u) {
   return {};
 }
 
-CitanieUlohy ulohaZMerani() {
-  const auto& c = cv();
-  const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
-  if (n == 0)
+CitanieUlohy ulohaZMerani(const DokumentSchemy& d, std::span<const MeraneHodnoty> ulozene) {
+  if (ulozene.empty())
     return {std::nullopt,
             QCoreApplication::translate(
                 "Uloha", "Nie je uložené žiadne meranie. Úloha sa robí z hodnôt uložených príkazom „Uložiť hodnoty“.")};
-  return ulohaZHodnot(std::vector<MeraneHodnoty>(c.ulozeneMerania.begin() + 1, c.ulozeneMerania.begin() + 1 + n),
-                      kPredvolenaTolerancia, QCoreApplication::translate("Uloha", "Úloha z meraní"),
+  return ulohaZHodnot(d, std::vector<MeraneHodnoty>(ulozene.begin(), ulozene.end()), kPredvolenaTolerancia,
+                      QCoreApplication::translate("Uloha", "Úloha z meraní"),
                       QCoreApplication::translate("Uloha", "Meranie"));
 }
 
-CitanieUlohy ulohaZoSimulacie(const std::vector<MeraneHodnoty>& predpovede, double tolerancia) {
+CitanieUlohy ulohaZoSimulacie(const DokumentSchemy& d, const std::vector<MeraneHodnoty>& predpovede,
+                               double tolerancia) {
   if (predpovede.empty())
     return {std::nullopt, QCoreApplication::translate("Uloha", "Úloha potrebuje aspoň jeden krok.")};
-  return ulohaZHodnot(predpovede, tolerancia, QCoreApplication::translate("Uloha", "Úloha zo simulácie"),
+  return ulohaZHodnot(d, predpovede, tolerancia, QCoreApplication::translate("Uloha", "Úloha zo simulácie"),
                       QCoreApplication::translate("Uloha", "Krok"));
 }
 
-CitanieUlohy ulohaZHodnot(const std::vector<MeraneHodnoty>& hodnoty, double tolerancia, const QString& nazov,
-                          const QString& krokSlovom) {
+CitanieUlohy ulohaZHodnot(const DokumentSchemy& d, const std::vector<MeraneHodnoty>& hodnoty, double tolerancia,
+                          const QString& nazov, const QString& krokSlovom) {
   const auto& c = cv();
   const int n = static_cast<int>(hodnoty.size());
   auto zapojeny = [&c](int id) { return c.pouzitePrvky[id] == 1 && !oznaceniePrvku(id).isEmpty(); };
@@ -352,8 +352,8 @@ CitanieUlohy ulohaZHodnot(const std::vector<MeraneHodnoty>& hodnoty, double tole
   u.pokyny << QCoreApplication::translate(
       "Uloha", "Zapojte obvod podľa schémy. V každom kroku nastavte zdroje a uložte hodnoty.");
   Schema s{};
-  const int pocet = std::clamp(c.pocetUmiestneni, 0, kPocetBuniek);
-  for (int i = 1; i <= pocet; ++i) s[i] = c.schema[i];
+  const int pocet = std::clamp(d.pocet(), 0, kPocetBuniek);
+  for (int i = 1; i <= pocet; ++i) s[i] = d.sloty()[i];
   u.schema = s;
   u.povolene.emplace();
   for (int id = 1; id <= kMaxPrvkov; ++id)

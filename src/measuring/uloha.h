@@ -15,12 +15,15 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "measuring/velicina.h"
 #include "shared/cvars.h"
 
 namespace orb {
+
+class DokumentSchemy;  // schema/schema.h
 
 // The newest file version this program reads and the one it writes.
 inline constexpr int kVerziaUlohy = 1;
@@ -54,15 +57,16 @@ CitanieUlohy citajUlohu(const QString& cesta);
 QByteArray zostavUlohu(const Uloha& u);
 // Writes the file text; the reason when it cannot (empty on success).
 QString zapisUlohu(const QString& cesta, const Uloha& u);
-// A task from the current schema and the saved readings: one step per reading with its actual
+// A task from the schema and the saved readings: one step per reading with its actual
 // source values and its readings expected within kPredvolenaTolerancia.
-CitanieUlohy ulohaZMerani();
+CitanieUlohy ulohaZMerani(const DokumentSchemy& d, std::span<const MeraneHodnoty> ulozene);
 // The same from the prediction of each step ("Vytvoriť úlohu zo simulácie…"): a step's settings
 // are its predicted sources' values, its expected values the predicted meters' ± `tolerancia` %.
-CitanieUlohy ulohaZoSimulacie(const std::vector<MeraneHodnoty>& predpovede, double tolerancia);
+CitanieUlohy ulohaZoSimulacie(const DokumentSchemy& d, const std::vector<MeraneHodnoty>& predpovede,
+                               double tolerancia);
 // Both: one step per set of values; `krokSlovom` names a step in the refusal ("Meranie 2 …").
-CitanieUlohy ulohaZHodnot(const std::vector<MeraneHodnoty>& hodnoty, double tolerancia, const QString& nazov,
-                          const QString& krokSlovom);
+CitanieUlohy ulohaZHodnot(const DokumentSchemy& d, const std::vector<MeraneHodnoty>& hodnoty, double tolerancia,
+                          const QString& nazov, const QString& krokSlovom);
 
 // The six source names, 1..6.
 QString nazovZdroja(int i);

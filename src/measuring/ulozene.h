@@ -1,39 +1,25 @@
 #pragma once
-// Saved readings: up to ten frozen copies of the shown values.
+// A stored session's schema, while its report or CSV is written.
 #include <memory>
-#include <span>
-#include <vector>
 
+#include "schema/schema.h"
 #include "shared/cvars.h"
 
 namespace orb {
 
-// Stores cv().zobrazeneHodnoty as the next reading (cv().ulozeneMerania; the readings table
-// shows it through cv().ulozeneHodnoty); returns the new pocetHodnot.
-// With ten readings stored it stores nothing and returns 10.
-int ulozNamerane();
-
-// "Nová séria": the saved readings start again from none; the earlier ones are gone from the
-// store (the notebook keeps them).
-void novaSeria();
-
-// The saved readings in order, reading 1 first (cv().ulozeneMerania 1..pocetHodnot).
-std::span<const MeraneHodnoty> ulozeneMerania();
-
-// While it lives, cv() holds a stored session's schema and saved readings in place of the
-// current ones, so the code that writes reports and CSV files reads them; everything is put
-// back when it goes.
+// While it lives, a stored session's schema is in a document of its own, and cv()'s used flags
+// (which the report's and the CSV's columns read) are its elements'; the flags are put back when
+// it goes. The program's own document is not touched. The stored session's readings go to the
+// report and the CSV in a readings model of their own.
 class DocasneMeranie {
  public:
-  DocasneMeranie(const Schema& schema, const std::vector<MeraneHodnoty>& ulozene);
-  ~DocasneMeranie();
-  DocasneMeranie(const DocasneMeranie&) = delete;
-  DocasneMeranie& operator=(const DocasneMeranie&) = delete;
+  explicit DocasneMeranie(const Schema& schema);
+  ~DocasneMeranie();  // not copied: the document inside is a QObject
+  const DokumentSchemy& schema() const { return schema_; }
 
  private:
-  struct Povodne;
-  std::unique_ptr<Povodne> p_;
+  PriznakyPrvkov povodne_;
+  DokumentSchemy schema_;
 };
-
 
 }  // namespace orb

@@ -1,6 +1,6 @@
 #include "measuring/vystupy.h"
 
-#include "measuring/porovnanie.h"
+#include "measuring/merania.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -102,12 +102,11 @@ QString poleCsv(const QString& text) {
 
 }  // namespace
 
-QByteArray csvHodnot() {
-  const auto& c = cv();
+QByteArray csvHodnot(const Merania& m) {
   const auto stlpce = stlpceHodnot();
-  const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
-  // Readings saved with a prediction get it beside each meter's column (measuring/porovnanie.h).
-  const bool predpovede = maPredpovede(n);
+  const int n = m.pocet();
+  // Readings saved with a prediction get it beside each meter's column.
+  const bool predpovede = m.maPredpovede();
   QString t = QCoreApplication::translate("Vystupy", "Meranie");
   for (const auto& s : stlpce) {
     t += QLatin1Char(';') + poleCsv(s.hlavicka);
@@ -118,15 +117,15 @@ QByteArray csvHodnot() {
   for (int k = 1; k <= n; ++k) {
     t += QString::number(k);
     for (const auto& s : stlpce) {
-      t += QLatin1Char(';') + poleCsv(hodnotaStlpca(s, c.ulozeneMerania[k]));
-      if (predpovede && s.merac) t += QLatin1Char(';') + poleCsv(hodnotaStlpca(s, predpovedeUlozenych()[k]));
+      t += QLatin1Char(';') + poleCsv(hodnotaStlpca(s, m.ulozena(k)));
+      if (predpovede && s.merac) t += QLatin1Char(';') + poleCsv(hodnotaStlpca(s, m.predpovedUlozenej(k)));
     }
     t += QStringLiteral("\r\n");
   }
   return QByteArrayLiteral("\xEF\xBB\xBF") + t.toUtf8();
 }
 
-void zapisCsv(const QString& cesta) { zapisCelySubor(cesta, csvHodnot()); }
+void zapisCsv(const QString& cesta, const Merania& m) { zapisCelySubor(cesta, csvHodnot(m)); }
 
 namespace {
 
@@ -185,9 +184,8 @@ struct Panel {
 
 }  // namespace
 
-QString grafMerani() {
-  const auto& c = cv();
-  const int n = std::clamp(c.pocetHodnot, 0, kMaxHodnot);
+QString grafMerani(const Merania& m) {
+  const int n = m.pocet();
   if (n < 2) return {};
   std::vector<Panel> panely = {{Velicina::Napatie, QCoreApplication::translate("Vystupy", "Napätie [V]"), {}},
                                {Velicina::Prud, QCoreApplication::translate("Vystupy", "Prúd [A]"), {}},
@@ -217,7 +215,7 @@ QString grafMerani() {
     double mn = INFINITY, mx = -INFINITY;
     for (const auto& s : p.ciary)
       for (int k = 1; k <= n; ++k)
-        if (const auto v = cisloHodnoty(hodnotaStlpca(s, c.ulozeneMerania[k]))) {
+        if (const auto v = cisloHodnoty(hodnotaStlpca(s, m.ulozena(k)))) {
           mn = std::min(mn, *v);
           mx = std::max(mx, *v);
         }
@@ -259,7 +257,7 @@ QString grafMerani() {
         usek.clear();
       };
       for (int k = 1; k <= n; ++k) {
-        const auto v = cisloHodnoty(hodnotaStlpca(s, c.ulozeneMerania[k]));
+        const auto v = cisloHodnoty(hodnotaStlpca(s, m.ulozena(k)));
         if (!v) {
           ukonciUsek();
           continue;

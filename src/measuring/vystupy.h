@@ -1,7 +1,7 @@
 #pragma once
 // Saved readings for use outside the program: a CSV file that a spreadsheet in a Slovak locale
-// opens as numbers, and an SVG chart for the report page. Both read cv(): the placed elements,
-// their designations and the saved readings.
+// opens as numbers, and an SVG chart for the report page. Both read the saved readings of the
+// readings model they are given, and cv()'s placed elements and their designations.
 #include <QByteArray>
 #include <QString>
 
@@ -11,6 +11,8 @@
 #include "shared/cvars.h"
 
 namespace orb {
+
+class Merania;  // measuring/merania.h
 
 enum class Velicina { Napatie, Prud, Vykon, Ucinnik };
 
@@ -38,13 +40,13 @@ std::optional<double> cisloHodnoty(const QString& text);
 // The saved readings as CSV: UTF-8 with a byte-order mark, ";" between fields, CR LF after
 // every row; a header row ("Meranie", then the columns' headings) and one row per saved
 // reading. Numbers get "," as decimal mark, digits as sent; other texts stay text.
-QByteArray csvHodnot();
-// Writes csvHodnot() to a file. Throws ChybaReportu.
-void zapisCsv(const QString& cesta);
+QByteArray csvHodnot(const Merania& m);
+// Writes csvHodnot(m) to a file. Throws ChybaReportu.
+void zapisCsv(const QString& cesta, const Merania& m);
 
 // The readings chart for the report: reading number on the x-axis, one line per placed meter,
 // one panel with its own scale per kind (V, A, W), a legend. Plain SVG, no script. Empty with
 // fewer than two saved readings or no placed meter.
-QString grafMerani();
+QString grafMerani(const Merania& m);
 
 }  // namespace orb

@@ -1,7 +1,7 @@
 #pragma once
-// Where the measurement notebook hears what happens outside the session model (whose own
-// signals tell a session's start, end and readings): one call per event, made where the event
-// happens. The notebook's adapter (app/zaznamnik.cpp) fills the hooks; without it (tests,
+// Where the measurement notebook hears what happens outside the session model and the readings
+// model (whose own signals tell a session's start, end and readings, and each saved reading):
+// one call per event, made where the event happens. The notebook's adapter (app/zaznamnik.cpp) fills the hooks; without it (tests,
 // tools) they are empty and the calls do nothing.
 #include <QString>
 
@@ -10,8 +10,7 @@
 namespace orb {
 
 struct UdalostiMerania {
-  std::function<void()> nastavenieOdoslane;               // cv().zelaneHodnoty went out
-  std::function<void(int poradie)> hodnotyUlozene;        // cv().ulozeneMerania[poradie]
+  std::function<void()> nastavenieOdoslane;               // the wished values went out
   std::function<void(const QString& druh, const QString& cesta)> vystupZapisany;  // "report", "csv"
   std::function<void()> zatvorenie;                       // the program closes
 };
@@ -19,7 +18,6 @@ UdalostiMerania& udalostiMerania();
 
 namespace zaznam {
 inline void nastavenieOdoslane() { if (auto& f = udalostiMerania().nastavenieOdoslane) f(); }
-inline void hodnotyUlozene(int poradie) { if (auto& f = udalostiMerania().hodnotyUlozene) f(poradie); }
 inline void vystupZapisany(const QString& druh, const QString& cesta) {
   if (auto& f = udalostiMerania().vystupZapisany) f(druh, cesta);
 }

@@ -8,22 +8,24 @@ namespace orb {
 
 namespace {
 
-// The raster's occupant of a cell; cells off the grid read as free.
-int obsadenie(int bunka) { return siete::jeNaMriezke(bunka) ? cv().raster[bunka] : 0; }
-
-// Occupied by an element other than the one being placed (an element never collides with itself).
-bool obsadenaInym(int bunka, int idPrvku) {
-  const int o = obsadenie(bunka);
-  return o != 0 && o != idPrvku;
-}
-
 void nastavPouzity(int idPrvku, int32_t hodnota) {
   if (jeKatalogovy(idPrvku)) cv().pouzitePrvky[idPrvku] = hodnota;
 }
 
 }  // namespace
 
-bool jeKolizia(int bunka, int idPrvku, int orientacia) {
+DokumentSchemy::DokumentSchemy(QObject* rodic) : QObject(rodic) {}
+
+// The raster's occupant of a cell; cells off the grid read as free.
+int DokumentSchemy::obsadenie(int bunka) const { return siete::jeNaMriezke(bunka) ? raster_[bunka] : 0; }
+
+// Occupied by an element other than the one being placed (an element never collides with itself).
+bool DokumentSchemy::obsadenaInym(int bunka, int idPrvku) const {
+  const int o = obsadenie(bunka);
+  return o != 0 && o != idPrvku;
+}
+
+bool DokumentSchemy::jeKolizia(int bunka, int idPrvku, int orientacia) const {
   if (!siete::jeNaMriezke(bunka)) return true;
   if (obsadenaInym(bunka, idPrvku)) return true;
   if (idPrvku >= 200) return false;
@@ -32,35 +34,37 @@ bool jeKolizia(int bunka, int idPrvku, int orientacia) {
   return !siete::zmestiSa(bunka, orientacia) || obsadenaInym(druha, idPrvku);
 }
 
-VysledokUpravy pridajPrvok(int idPrvku, int bunka) {
-  auto& c = cv();
-  if (c.pocetUmiestneni >= kMaxUmiestneni) return {{Odmietnutie::PlnaSchema}};
+VysledokUpravy DokumentSchemy::pridajPrvok(int idPrvku, int bunka) {
+  if (pocet_ >= kMaxUmiestneni) return {{Odmietnutie::PlnaSchema}};
   if (jeKolizia(bunka, idPrvku, 1)) return {{Odmietnutie::Prekryvanie}};
-  c.pocetUmiestneni = std::max(c.pocetUmiestneni, 0) + 1;
-  c.schema[c.pocetUmiestneni] = {bunka, idPrvku, 1};
+  pocet_ = std::max(pocet_, 0) + 1;
+  sloty_[pocet_] = {bunka, idPrvku, 1};
   prestavRaster();
   nastavPouzity(idPrvku, 1);
+  emit zmenena();
   return {};
 }
-
-namespace {
 
 // Runs `krok` on each placement anchored at the cell, in list order (a file may stack several);
 // each one it leaves as it was, because it would collide, is a refusal.
 template <typename Krok>
-VysledokUpravy naBunke(int bunka, Krok krok) {
-  auto& c = cv();
+VysledokUpravy DokumentSchemy::naBunke(int bunka, Krok krok) {
   VysledokUpravy v;
-  const int n = std::min(c.pocetUmiestneni, kMaxUmiestneni);
-  for (int i = 1; i <= n; ++i)
-    if (c.schema[i].bunka == bunka && !krok(c.schema[i])) v.odmietnutia.push_back(Odmietnutie::Prekryvanie);
+  bool zmena = false;
+  const int n = std::min(pocet_, kMaxUmiestneni);
+  for (int i = 1; i <= n; ++i) {
+    if (sloty_[i].bunka != bunka) continue;
+    if (krok(sloty_[i]))
+      zmena = true;
+    else
+      v.odmietnutia.push_back(Odmietnutie::Prekryvanie);
+  }
+  if (zmena) emit zmenena();
   return v;
 }
 
-}  // namespace
-
-VysledokUpravy presunPrvok(int zBunky, int doBunky) {
-  return naBunke(zBunky, [doBunky](umiestnenie& u) {
+VysledokUpravy DokumentSchemy::presunPrvok(int zBunky, int doBunky) {
+  return naBunke(zBunky, [this, doBunky](umiestnenie& u) {
     // A connector needs a free cell; a catalogue element may overlap only itself.
     const bool koliduje = u.idPrvku >= 200 ? obsadenie(doBunky) != 0 || !siete::jeNaMriezke(doBunky)
                                            : jeKolizia(doBunky, u.idPrvku, u.orientacia);
@@ -72,8 +76,8 @@ VysledokUpravy presunPrvok(int zBunky, int doBunky) {
   });
 }
 
-VysledokUpravy otocPrvok(int bunka) {
-  return naBunke(bunka, [](umiestnenie& u) {
+VysledokUpravy DokumentSchemy::otocPrvok(int bunka) {
+  return naBunke(bunka, [this](umiestnenie& u) {
     // 1 → 2 → 3 → 4 → 1; an orientation out of range (from a file) starts over at 1.
     const int nova = (u.orientacia >= 1 && u.orientacia <= 3) ? u.orientacia + 1 : 1;
     const bool koliduje = jeKolizia(u.bunka, u.idPrvku, nova);
@@ -83,74 +87,94 @@ VysledokUpravy otocPrvok(int bunka) {
   });
 }
 
-void odoberPrvok(int bunka) {
-  auto& c = cv();
-  const int n = std::min(c.pocetUmiestneni, kMaxUmiestneni);
+void DokumentSchemy::odoberPrvok(int bunka) {
+  bool zmena = false;
+  const int n = std::min(pocet_, kMaxUmiestneni);
   for (int i = 1; i <= n; ++i) {
     // Slots past the current count are free (they only moved down); never touch them.
-    if (i > c.pocetUmiestneni || c.schema[i].bunka != bunka) continue;
-    nastavPouzity(c.schema[i].idPrvku, 0);
+    if (i > pocet_ || sloty_[i].bunka != bunka) continue;
+    nastavPouzity(sloty_[i].idPrvku, 0);
     // The last placement fills the gap; the walk goes on with the next slot.
-    c.schema[i] = c.schema[c.pocetUmiestneni];
-    c.schema[c.pocetUmiestneni] = umiestnenie{};
-    c.pocetUmiestneni = std::max(c.pocetUmiestneni - 1, 0);
+    sloty_[i] = sloty_[pocet_];
+    sloty_[pocet_] = umiestnenie{};
+    pocet_ = std::max(pocet_ - 1, 0);
     prestavRaster();
-    c.vybraneUmiestnenie = 0;
-    c.vybranyPrvok = 0;
+    vybraneUmiestnenie_ = 0;
+    vybranyPrvok_ = 0;
+    zmena = true;
   }
+  if (zmena) emit zmenena();
 }
 
-void vyberPrvok(int bunka) {
-  auto& c = cv();
+void DokumentSchemy::vyberPrvok(int bunka) {
   const int o = obsadenie(bunka);
   if (o == 0) {
-    c.vybranyPrvok = 0;
-    c.vybraneUmiestnenie = 0;
+    vybranyPrvok_ = 0;
+    vybraneUmiestnenie_ = 0;
     return;
   }
-  c.vybranyPrvok = o;
+  vybranyPrvok_ = o;
   if (!jeKatalogovy(o)) {
-    c.vybraneUmiestnenie = bunka;
+    vybraneUmiestnenie_ = bunka;
     return;
   }
   // Either cell of an element selects it by its anchor. A loaded file may hold an element
   // twice: the placement that covers the clicked cell wins.
-  c.vybraneUmiestnenie = 0;
-  const int n = std::min(c.pocetUmiestneni, kMaxUmiestneni);
+  vybraneUmiestnenie_ = 0;
+  const int n = std::min(pocet_, kMaxUmiestneni);
   for (int i = 1; i <= n; ++i) {
-    const umiestnenie& u = c.schema[i];
+    const umiestnenie& u = sloty_[i];
     if (u.idPrvku != o) continue;
     const int druha = siete::druhaBunka(u.bunka, u.orientacia);
     if (u.bunka == bunka || druha == bunka) {
-      c.vybraneUmiestnenie = u.bunka;
+      vybraneUmiestnenie_ = u.bunka;
       return;
     }
-    if (c.vybraneUmiestnenie == 0) c.vybraneUmiestnenie = u.bunka;
+    if (vybraneUmiestnenie_ == 0) vybraneUmiestnenie_ = u.bunka;
   }
 }
 
-void prestavRaster() { cv().raster = postavRaster(cv().schema); }
-
-void vymazSchemu() {
-  auto& c = cv();
-  c.schema = Schema{};
-  c.pocetUmiestneni = 0;
-  for (int id = 1; id <= kMaxPrvkov; ++id) c.pouzitePrvky[id] = 0;
-  prestavRaster();
-  c.vybraneUmiestnenie = 0;
-  c.vybranyPrvok = 0;
+void DokumentSchemy::vyberZKatalogu(int idPrvku) {
+  vybranyPrvok_ = idPrvku;
+  vybraneUmiestnenie_ = 0;
 }
 
-void nastavSchemu(const Schema& sloty) {
-  vymazSchemu();
-  auto& c = cv();
+void DokumentSchemy::prestavRaster() { raster_ = postavRaster(sloty_); }
+
+void DokumentSchemy::vymaz() {
+  sloty_ = Schema{};
+  pocet_ = 0;
+  for (int id = 1; id <= kMaxPrvkov; ++id) cv().pouzitePrvky[id] = 0;
+  prestavRaster();
+  vybraneUmiestnenie_ = 0;
+  vybranyPrvok_ = 0;
+}
+
+void DokumentSchemy::vymazSchemu() {
+  vymaz();
+  emit zmenena();
+}
+
+void DokumentSchemy::nastavSchemu(const Schema& sloty) {
+  vymaz();
   // Kept compact, so that slots 1..count are the placements and an add never lands on one.
   int n = 0;
   for (int i = 1; i <= kMaxUmiestneni; ++i)
-    if (sloty[i] != umiestnenie{}) c.schema[++n] = sloty[i];
-  c.pocetUmiestneni = n;
-  for (int i = 1; i <= n; ++i) nastavPouzity(c.schema[i].idPrvku, 1);
+    if (sloty[i] != umiestnenie{}) sloty_[++n] = sloty[i];
+  pocet_ = n;
+  for (int i = 1; i <= n; ++i) nastavPouzity(sloty_[i].idPrvku, 1);
   prestavRaster();
+  emit zmenena();
+}
+
+void DokumentSchemy::obnov(const std::vector<umiestnenie>& sloty, const PriznakyPrvkov& pouzite) {
+  sloty_ = Schema{};
+  const int n = std::min<int>(static_cast<int>(sloty.size()), kMaxUmiestneni);
+  std::copy(sloty.begin(), sloty.begin() + n, sloty_.begin() + 1);
+  pocet_ = n;
+  cv().pouzitePrvky = pouzite;
+  prestavRaster();
+  emit zmenena();
 }
 
 int bunkaNaPozicii(int x, int y) { return siete::bunkaNaPixeli(x, y); }

@@ -1,8 +1,9 @@
 #pragma once
-// The placement list and its operations (on cv().schema, cv().raster and the selection).
+// The schema document: the placement list, its raster and the selection, and their operations.
 // Every change is followed by a full raster rebuild. An operation that is refused says so in
 // what it returns; the editor tells the user.
 #include <QFontMetrics>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -17,10 +18,6 @@ namespace orb {
 // The list has this many slots.
 inline constexpr int kMaxUmiestneni = kPocetBuniek;
 
-// True when the placement may not be made: its anchor is off the grid or taken by another
-// element, or a catalogue element would leave the grid or cover another element.
-bool jeKolizia(int bunka, int idPrvku, int orientacia);
-
 // Why the list refused a change.
 enum class Odmietnutie {
   PlnaSchema,   // all kMaxUmiestneni slots are taken
@@ -34,23 +31,72 @@ struct VysledokUpravy {
   bool operator==(const VysledokUpravy&) const = default;
 };
 
-// Adds a placement with orientation 1; true when it was added.
-VysledokUpravy pridajPrvok(int idPrvku, int bunka);
-// Moves, or turns, every placement anchored at the cell; each that would collide stays.
-VysledokUpravy presunPrvok(int zBunky, int doBunky);
-VysledokUpravy otocPrvok(int bunka);
-void odoberPrvok(int bunka);
-void vyberPrvok(int bunka);
-// cv().raster := postavRaster(cv().schema)
-void prestavRaster();
+// The schema document: the placement list (slots 1..pocet()), the raster built from it and the
+// selection, in one object. Every change of the list goes through its operations (the undo
+// steps call them) and ends with a full raster rebuild and zmenena(). Placing or removing a
+// catalogue element also sets its used flag in cv().pouzitePrvky.
+class DokumentSchemy : public QObject {
+  Q_OBJECT
+ public:
+  explicit DokumentSchemy(QObject* rodic = nullptr);
 
-// Empties the list, clears the used flags, rebuilds the raster and clears the selection.
-void vymazSchemu();
-// Replaces the list by the given slots (a loaded schema file): clears as vymazSchemu, keeps
-// the placements in slot order without gaps, counts them, sets the used flags of the catalogue
-// elements among them and rebuilds the raster. Values are not checked; the raster skips what
-// does not fit.
-void nastavSchemu(const Schema& sloty);
+  const Schema& sloty() const { return sloty_; }
+  int pocet() const { return pocet_; }
+  const Raster& raster() const { return raster_; }
+  // The element chosen in the panel or on the canvas (0 none), and the cell of the selected
+  // placement (0: none placed is selected).
+  int vybranyPrvok() const { return vybranyPrvok_; }
+  int vybraneUmiestnenie() const { return vybraneUmiestnenie_; }
+
+  // True when the placement may not be made: its anchor is off the grid or taken by another
+  // element, or a catalogue element would leave the grid or cover another element.
+  bool jeKolizia(int bunka, int idPrvku, int orientacia) const;
+
+  // Adds a placement with orientation 1; true when it was added.
+  VysledokUpravy pridajPrvok(int idPrvku, int bunka);
+  // Moves, or turns, every placement anchored at the cell; each that would collide stays.
+  VysledokUpravy presunPrvok(int zBunky, int doBunky);
+  VysledokUpravy otocPrvok(int bunka);
+  void odoberPrvok(int bunka);
+  // Empties the list, clears the used flags, rebuilds the raster and clears the selection.
+  void vymazSchemu();
+  // Replaces the list by the given slots (a loaded schema file): clears as vymazSchemu, keeps
+  // the placements in slot order without gaps, counts them, sets the used flags of the catalogue
+  // elements among them and rebuilds the raster. Values are not checked; the raster skips what
+  // does not fit.
+  void nastavSchemu(const Schema& sloty);
+  // The list is these placements with these used flags (a step of the history).
+  void obnov(const std::vector<umiestnenie>& sloty, const PriznakyPrvkov& pouzite);
+
+  // Selects what the cell holds (nothing for a free cell).
+  void vyberPrvok(int bunka);
+  // A catalogue element chosen in the panel, none placed selected.
+  void vyberZKatalogu(int idPrvku);
+  // The element to place (a connector's key), the selected placement as it was.
+  void nastavVybranyPrvok(int idPrvku) { vybranyPrvok_ = idPrvku; }
+  void zrusVyber() { vyberZKatalogu(0); }
+
+  // raster := postavRaster(sloty)
+  void prestavRaster();
+
+ signals:
+  // The placements changed (an edit, a loaded schema, a step of the history).
+  void zmenena();
+
+ private:
+  friend struct DokumentSkusky;  // tests put the document into a state
+  int obsadenie(int bunka) const;
+  bool obsadenaInym(int bunka, int idPrvku) const;
+  template <typename Krok>
+  VysledokUpravy naBunke(int bunka, Krok krok);
+  void vymaz();
+
+  Schema sloty_{};
+  int32_t pocet_ = 0;
+  Raster raster_{};
+  int32_t vybranyPrvok_ = 0;
+  int32_t vybraneUmiestnenie_ = 0;
+};
 
 // The grid's pixel geometry (siete/mriezka.h) in Qt's types.
 // Cell under a canvas pixel, 0 outside the canvas.

@@ -9,6 +9,7 @@
 
 #include "schema/katalog.h"
 #include "schema/rastergen.h"
+#include "schema/schema.h"
 #include "shared/cvars.h"
 #include "siete/typy.h"
 
@@ -63,21 +64,21 @@ int stranaVBunke(int bunka, int bod) {
 
 }  // namespace
 
-siete::Siete sieteSchemy() {
+siete::Siete sieteSchemy(const DokumentSchemy& d) {
   const auto& c = cv();
   std::vector<siete::Umiestnenie> miesta;
-  const int n = std::clamp(c.pocetUmiestneni, 0, kPocetBuniek);
+  const int n = std::clamp(d.pocet(), 0, kPocetBuniek);
   miesta.reserve(n);
-  for (int i = 1; i <= n; ++i) miesta.push_back({c.schema[i].bunka, c.schema[i].idPrvku, c.schema[i].orientacia});
+  const Schema& sloty = d.sloty();
+  for (int i = 1; i <= n; ++i) miesta.push_back({sloty[i].bunka, sloty[i].idPrvku, sloty[i].orientacia});
   return siete::postavSiete(miesta, [&c](int id) { return c.katalogPrvkov[id].typ.toStdString(); });
 }
 
-std::vector<int> bunkySieti(int bunka) {
-  const auto& c = cv();
+std::vector<int> bunkySieti(const DokumentSchemy& d, int bunka) {
   if (!siete::jeNaMriezke(bunka)) return {};
-  const int o = c.raster[bunka];
+  const int o = d.raster()[bunka];
   if (o == 0) return {};
-  siete::Siete s = sieteSchemy();
+  siete::Siete s = sieteSchemy(d);
   std::set<int> hladane;
   if (siete::jeSpojka(o)) {
     for (const auto& k : s.spojky)
@@ -101,8 +102,8 @@ std::vector<int> bunkySieti(int bunka) {
 namespace {
 
 // The lines by list position (a connector off the grid has none).
-std::map<int, QString> riadkyPopisu() {
-  siete::Siete s = sieteSchemy();
+std::map<int, QString> riadkyPopisu(const DokumentSchemy& d) {
+  siete::Siete s = sieteSchemy(d);
   // Every element terminal by its net, so that each terminal can name the others on its net.
   struct Svorka {
     int uzol;
@@ -158,12 +159,10 @@ std::map<int, QString> riadkyPopisu() {
     riadky[k.index] = r;
   }
   // What the nets leave out still stands in the list: say where it is.
-  const auto& c = cv();
   for (const auto& vynechane : s.vynechane) {
     const int index = vynechane.first;
-    const umiestnenie& u = c.schema[index + 1];
-    const QString kde =
-        siete::jeNaMriezke(u.bunka) ? riadokStlpec(u.bunka) : QCoreApplication::translate("Zapojenie", "mimo mriežky");
+    const umiestnenie& u = d.sloty()[index + 1];
+    const QString kde = siete::jeNaMriezke(u.bunka) ? riadokStlpec(u.bunka) : QCoreApplication::translate("Zapojenie", "mimo mriežky");
     riadky[index] = QCoreApplication::translate("Zapojenie", "%1, %2, orientácia %3; nie je súčasťou zapojenia")
                         .arg(oznacenie(u.idPrvku), kde)
                         .arg(u.orientacia);
@@ -173,40 +172,39 @@ std::map<int, QString> riadkyPopisu() {
 
 }  // namespace
 
-std::vector<QString> popisUmiestneni() {
+std::vector<QString> popisUmiestneni(const DokumentSchemy& d) {
   std::vector<QString> v;
-  for (auto& [index, r] : riadkyPopisu()) v.push_back(std::move(r));
+  for (auto& [index, r] : riadkyPopisu(d)) v.push_back(std::move(r));
   return v;
 }
 
-QString popisZapojenia() {
-  const std::vector<QString> r = popisUmiestneni();
+QString popisZapojenia(const DokumentSchemy& d) {
+  const std::vector<QString> r = popisUmiestneni(d);
   if (r.empty()) return QCoreApplication::translate("Zapojenie", "Schéma je prázdna.");
   QString t = QCoreApplication::translate("Zapojenie", "Prvkov a spojov v schéme: %1\n").arg(r.size());
   for (const QString& x : r) t += x + QLatin1Char('\n');
   return t;
 }
 
-QString popisBunky(int bunka) {
+QString popisBunky(const DokumentSchemy& d, int bunka) {
   if (!siete::jeNaMriezke(bunka)) return {};
-  const auto& c = cv();
-  const int o = c.raster[bunka];
+  const int o = d.raster()[bunka];
   const QString kde = riadokStlpec(bunka);
   if (o == 0) return kde + QCoreApplication::translate("Zapojenie", ": voľná");
   // The covering placement: the element itself, or the last connector anchored here.
   int index = -1;
-  const int n = std::clamp(c.pocetUmiestneni, 0, kPocetBuniek);
+  const int n = std::clamp(d.pocet(), 0, kPocetBuniek);
   for (int i = 1; i <= n; ++i) {
-    const umiestnenie& u = c.schema[i];
+    const umiestnenie& u = d.sloty()[i];
     if (u.idPrvku == o && (siete::jeSpojka(o) ? u.bunka == bunka : true)) index = i - 1;
   }
-  const std::map<int, QString> r = riadkyPopisu();
+  const std::map<int, QString> r = riadkyPopisu(d);
   const auto riadok = r.find(index);
   return kde + QStringLiteral(": ") + (riadok != r.end() ? riadok->second : oznacenie(o));
 }
 
-std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povolene) {
-  siete::Siete s = sieteSchemy();
+std::vector<Nalez> kontrolaZapojenia(const DokumentSchemy& d, const std::optional<std::vector<int>>& povolene) {
+  siete::Siete s = sieteSchemy(d);
   // How many terminals and connector ends touch each edge midpoint: one alone leads nowhere.
   std::vector<int> dotyky(siete::kBodyHran, 0);
   for (const auto& p : s.prvky)
@@ -291,9 +289,9 @@ std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povo
     }
   }
   if (povolene) {
-    const int n = std::clamp(cv().pocetUmiestneni, 0, kPocetBuniek);
+    const int n = std::clamp(d.pocet(), 0, kPocetBuniek);
     for (int i = 1; i <= n; ++i) {
-      const umiestnenie& p = cv().schema[i];
+      const umiestnenie& p = d.sloty()[i];
       if (!jeKatalogovy(p.idPrvku) || std::ranges::find(*povolene, p.idPrvku) != povolene->end()) continue;
       pridaj(i - 1, Nalez::NepovolenyPrvok, p.bunka, p.idPrvku,
              QCoreApplication::translate("Zapojenie", "%1 (%2): úloha tento prvok nepovoľuje")

@@ -10,12 +10,14 @@
 
 namespace orb {
 
-// The nets of the placements in slots 1..pocetUmiestneni, with the catalogue's type codes.
-siete::Siete sieteSchemy();
+class DokumentSchemy;  // schema/schema.h
+
+// The nets of the document's placements (slots 1..pocet()), with the catalogue's type codes.
+siete::Siete sieteSchemy(const DokumentSchemy& d);
 
 // The cells of the nets that the placement covering `bunka` takes part in (its terminals, or
 // its connector's edges), in ascending order; empty when the cell is free.
-std::vector<int> bunkySieti(int bunka);
+std::vector<int> bunkySieti(const DokumentSchemy& d, int bunka);
 
 struct Nalez {
   enum Druh {
@@ -35,18 +37,18 @@ struct Nalez {
   QString text;  // designation, cell and what is wrong
 };
 
-// The findings for the current schema, in list order of the placements; none for an empty one.
+// The findings for the document's schema, in list order of the placements; none for an empty one.
 // `povolene`: the catalogue ids the open task allows, given by the caller; every other placed
 // element is a finding. None: every element is allowed.
-std::vector<Nalez> kontrolaZapojenia(const std::optional<std::vector<int>>& povolene);
+std::vector<Nalez> kontrolaZapojenia(const DokumentSchemy& d, const std::optional<std::vector<int>>& povolene);
 
 // The schema in words, for whoever cannot see the canvas: one line per placement in list order
 // (element, designation, row and column, orientation, and for each terminal what else meets its
 // net, or for a connector what its nodes join).
-std::vector<QString> popisUmiestneni();
+std::vector<QString> popisUmiestneni(const DokumentSchemy& d);
 // The same lines as one text, or a sentence saying that the schema is empty.
-QString popisZapojenia();
+QString popisZapojenia(const DokumentSchemy& d);
 // Row and column of a cell, and the line of the placement covering it (or that it is free).
-QString popisBunky(int bunka);
+QString popisBunky(const DokumentSchemy& d, int bunka);
 
 }  // namespace orb

@@ -22,9 +22,9 @@ inline constexpr int kKrokovSpat = 1000;
 struct StavSchemy {
   std::vector<umiestnenie> sloty;  // slots 1..pocetUmiestneni
   PriznakyPrvkov pouzite{};
-  static StavSchemy zachyt();
-  // Makes this the current list, count and flags, and rebuilds the raster.
-  void obnov() const;
+  static StavSchemy zachyt(const DokumentSchemy& d);
+  // Makes this the document's list, count and flags, and rebuilds the raster.
+  void obnov(DokumentSchemy& d) const;
   bool operator==(const StavSchemy&) const = default;
 };
 
@@ -37,26 +37,28 @@ class ZmenaSchemy : public QUndoCommand {
 
  protected:
   explicit ZmenaSchemy(const QString& text) : QUndoCommand(text) {}
-  // Carries out the action on the current schema; it may be refused, in part or whole.
-  virtual VysledokUpravy vykonaj() = 0;
+  // Carries out the action on the schema; it may be refused, in part or whole.
+  virtual VysledokUpravy vykonaj(DokumentSchemy& d) = 0;
 
  private:
-  friend bool zaznamenaj(QUndoStack& zasobnik, std::unique_ptr<ZmenaSchemy> zmena,
+  friend bool zaznamenaj(QUndoStack& zasobnik, DokumentSchemy& d, std::unique_ptr<ZmenaSchemy> zmena,
                          const std::function<void(const VysledokUpravy&)>& ohlas);
+  DokumentSchemy* dokument_ = nullptr;  // the document the action ran on; it outlives the stack
   StavSchemy pred_, po_;
   bool vykonana_ = false;
 };
 
-// Runs the action, hands what it refused to `ohlas` (right after the action, before the step is
-// pushed) and pushes it as a step when it changed the schema. True when it did.
-bool zaznamenaj(QUndoStack& zasobnik, std::unique_ptr<ZmenaSchemy> zmena,
+// Runs the action on the document, hands what it refused to `ohlas` (right after the action,
+// before the step is pushed) and pushes it as a step when it changed the schema. True when it
+// did.
+bool zaznamenaj(QUndoStack& zasobnik, DokumentSchemy& d, std::unique_ptr<ZmenaSchemy> zmena,
                 const std::function<void(const VysledokUpravy&)>& ohlas = {});
 
 class PridaniePrvku : public ZmenaSchemy {
  public:
   PridaniePrvku(int idPrvku, int bunka);
  protected:
-  VysledokUpravy vykonaj() override;
+  VysledokUpravy vykonaj(DokumentSchemy& d) override;
  private:
   int id_, bunka_;
 };
@@ -65,7 +67,7 @@ class PresunPrvku : public ZmenaSchemy {
  public:
   PresunPrvku(int zBunky, int doBunky);
  protected:
-  VysledokUpravy vykonaj() override;
+  VysledokUpravy vykonaj(DokumentSchemy& d) override;
  private:
   int z_, do_;
 };
@@ -74,7 +76,7 @@ class OtoceniePrvku : public ZmenaSchemy {
  public:
   explicit OtoceniePrvku(int bunka);
  protected:
-  VysledokUpravy vykonaj() override;
+  VysledokUpravy vykonaj(DokumentSchemy& d) override;
  private:
   int bunka_;
 };
@@ -83,7 +85,7 @@ class OdobratiePrvku : public ZmenaSchemy {
  public:
   explicit OdobratiePrvku(int bunka);
  protected:
-  VysledokUpravy vykonaj() override;
+  VysledokUpravy vykonaj(DokumentSchemy& d) override;
  private:
   int bunka_;
 };
@@ -93,7 +95,7 @@ class NovaSchema : public ZmenaSchemy {
  public:
   NovaSchema();
  protected:
-  VysledokUpravy vykonaj() override;
+  VysledokUpravy vykonaj(DokumentSchemy& d) override;
 };
 
 // A schema file read in full, made the list.
@@ -101,7 +103,7 @@ class NacitanieSchemy : public ZmenaSchemy {
  public:
   explicit NacitanieSchemy(const Schema& sloty);
  protected:
-  VysledokUpravy vykonaj() override;
+  VysledokUpravy vykonaj(DokumentSchemy& d) override;
  private:
   std::unique_ptr<Schema> sloty_;
 };

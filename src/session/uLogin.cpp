@@ -14,8 +14,10 @@
 #include "app/bezpecne.h"
 #include "app/obrazky.h"
 #include "app/ovladace.h"
+#include "measuring/otvorenauloha.h"
 #include "measuring/uMeasuring.h"
 #include "measuring/uloha.h"
+#include "schema/schema.h"
 #include "schema/zapojenie.h"
 #include "session/relaciamodel.h"
 #include "session/sprava.h"
@@ -79,7 +81,8 @@ L* popis(L* l) {
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+TForm3::TForm3(const DokumentSchemy& schema, const OtvorenaUloha& uloha, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), schema_(schema), uloha_(uloha) {
   setObjectName(QStringLiteral("TForm3"));
   setWindowTitle(tr("Prihlásenie"));
   setFixedSize(263, 245);
@@ -182,7 +185,7 @@ void TForm3::FormCreate() {
 }
 
 void TForm3::ukazKontrolu() {
-  const auto pocet = kontrolaZapojenia(povolenePrvky(cv().uloha.get())).size();
+  const auto pocet = kontrolaZapojenia(schema_, povolenePrvky(uloha_.uloha())).size();
   LabelKontrola->setText(tr("Kontrola zapojenia: %1 upozornení").arg(pocet));
   LabelKontrola->setVisible(pocet > 0);
   LabelKontrola->raise();
@@ -217,10 +220,9 @@ void TForm3::Label2Click() {
   // One login per opening of the dialog: the clicks that wait while a login is being answered
   // (or the release and double click of one click) must not send a second Authentication.
   if (prihlasovanie_ || prihlaseny_) return;
-  auto& c = cv();
   const QString login = Edit1->text();
   const QString heslo = Edit2->text();
-  const QString sprava = spravaSchemy(c.schema);
+  const QString sprava = spravaSchemy(schema_.sloty());
   Relacia::hlavna().zaznamenaj(tr("Vygenerovana schema: ") + sprava);
   if (sprava == QLatin1String("0;0;0;schemaKONIEC")) {
     zobrazChybu(tr("Chyba schemy"),

@@ -8,6 +8,8 @@ class QLineEdit;
 
 namespace orb {
 
+class DokumentSchemy;
+class OtvorenaUloha;
 class TObrazok;
 class TPopis;
 struct Prihlasenie;
@@ -15,7 +17,9 @@ struct Prihlasenie;
 class TForm3 : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm3(QWidget* parent = nullptr);
+  // The login sends the document's schema; the circuit check's count takes the open task's
+  // allowed elements. The models outlive the dialog.
+  TForm3(const DokumentSchemy& schema, const OtvorenaUloha& uloha, QWidget* parent = nullptr);
   TObrazok* Image1 = nullptr;  // header picture
   TObrazok* Image2 = nullptr;  // body picture
   TObrazok* Image3 = nullptr;  // decoration behind the fields
@@ -44,6 +48,8 @@ class TForm3 : public QWidget {
   void showEvent(QShowEvent* e) override;
 
  private:
+  const DokumentSchemy& schema_;
+  const OtvorenaUloha& uloha_;
   bool prihlasovanie_ = false;  // a login is being answered
   bool prihlaseny_ = false;     // a login succeeded since the dialog was last opened
   void ukazCakanie(bool caka);

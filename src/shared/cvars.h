@@ -1,7 +1,7 @@
 #pragma once
-// Program-wide state: the catalogue, the schema, the settings, the text table, the web
-// client's pending error, the session and the saved readings. One object, so that a test
-// can start from a clean state with cv().reset().
+// Program-wide state: the catalogue and its flags, the settings, the text table and the web
+// client's pending error. One object, so that a test can start from a clean state with
+// cv().reset(). The session, the schema, the readings and the task have models of their own.
 #include <QString>
 
 #include <array>
@@ -34,8 +34,6 @@ inline constexpr int kSirkaHodnota = 8;
 inline constexpr int kSirkaJednotka = 5;
 inline constexpr int kSirkaPoznamka = 120;
 inline constexpr int kSirkaHodnoty = 15;  // measured and wished values
-
-struct Uloha;  // measuring/uloha.h
 
 // Cuts a text to at most n characters (code points; a surrogate pair is one character).
 QString skratText(const QString& s, int n);
@@ -100,7 +98,7 @@ QString textUlozenej(int id, const MeraneHodnoty& z);
 using UlozeneMerania = std::array<MeraneHodnoty, kMaxHodnot + 1>;
 
 // The saved readings as the readings table shows them, [element id 1..199][reading 1..10]
-// (textUlozenej): a read-only view of Cvars::ulozeneMerania.
+// (textUlozenej): a read-only view of a set of saved readings.
 class UlozeneHodnoty {
  public:
   using Tabulka = std::array<std::array<QString, kMaxHodnot + 1>, kMaxPrvkov + 1>;
@@ -115,7 +113,7 @@ class UlozeneHodnoty {
     int id_;
   };
   explicit UlozeneHodnoty(const UlozeneMerania& m) : m_(&m) {}
-  // A Cvars assigned anew keeps its view on its own readings.
+  // A copy assigned anew keeps its view on its owner's readings.
   UlozeneHodnoty(const UlozeneHodnoty&) = delete;
   UlozeneHodnoty& operator=(const UlozeneHodnoty&) { return *this; }
   Riadok operator[](int id) const { return Riadok(*m_, id); }
@@ -132,13 +130,6 @@ struct Cvars {
   Katalog katalogPrvkov{};
   PriznakyPrvkov pripojenePrvky{};
   PriznakyPrvkov pouzitePrvky{};
-
-  // Schema, raster, selection.
-  Schema schema{};
-  int32_t pocetUmiestneni = 0;
-  Raster raster{};
-  int32_t vybranyPrvok = 0;
-  int32_t vybraneUmiestnenie = 0;
 
   // Settings (orbeta.ini) and the working directory.
   QString pracovnyAdresar;
@@ -167,20 +158,6 @@ struct Cvars {
   // reported (once per outage; the next request that gets through ends it).
   int32_t zlyhaniSpojeniaZaSebou = 0;
   bool vypadokOhlaseny = false;
-
-  // The readings on the screen (the session model owns the session and its live readings).
-  MeraneHodnoty zobrazeneHodnoty;
-  std::array<QString, 7> zelaneHodnoty;  // 1..6
-
-  // Saved readings: the display copy of each reading 1..10, the one store; ulozeneHodnoty shows
-  // them as the readings table does, by element id.
-  int32_t pocetHodnot = 0;
-  UlozeneMerania ulozeneMerania;
-  UlozeneHodnoty ulozeneHodnoty{ulozeneMerania};
-
-  // The teacher's task, when one is open (menu "Úloha"); its steps are checked against the
-  // saved readings.
-  std::shared_ptr<const Uloha> uloha;
 
   // Back to the state at program start.
   void reset();

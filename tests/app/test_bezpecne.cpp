@@ -129,8 +129,8 @@ TEST_F(Hranica, FailedLoadFromTheSchemaMenuInTheEventLoop) {
   f.show();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-  ASSERT_TRUE(pridajPrvok(201, 40));
-  const Schema pred = cv().schema;
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(201, 40));
+  const Schema pred = orbtest::sloty();
 
   // The user opens "&Schéma" on the menu bar and chooses "Načítať schému".
   QMenuBar* lista = f.menuBar();
@@ -155,7 +155,7 @@ TEST_F(Hranica, FailedLoadFromTheSchemaMenuInTheEventLoop) {
   ASSERT_EQ(zlyhania.size(), 1u);
   EXPECT_TRUE(zlyhania[0].contains(QStringLiteral("zla.orb"))) << zlyhania[0].toStdString();
   EXPECT_EQ(popupPriHlaseni, std::vector<bool>{false});
-  EXPECT_EQ(cv().schema, pred);  // the handler stopped before touching the schema
+  EXPECT_EQ(orbtest::sloty(), pred);  // the handler stopped before touching the schema
 
   // The program goes on: the timers tick and the same menu loads a good file.
   bool tik = false;
@@ -164,6 +164,6 @@ TEST_F(Hranica, FailedLoadFromTheSchemaMenuInTheEventLoop) {
   subor = QStringLiteral("dobra.orb");
   nacitajZMenu();
   EXPECT_EQ(zlyhania.size(), 1u);
-  EXPECT_EQ(cv().schema, dobra);
-  EXPECT_EQ(cv().pocetUmiestneni, 1);
+  EXPECT_EQ(orbtest::sloty(), dobra);
+  EXPECT_EQ(orbtest::pocet(), 1);
 }

@@ -126,9 +126,9 @@ TEST_F(HlavneOkno, SaveDialogReplacesWithoutAsking) {
   for (const char* zvolene : {"delic.orb", "delic"}) {
     SCOPED_TRACE(zvolene);
     adresar.zapis(QStringLiteral("delic.orb"), "stary obsah");
-    cv().schema = Schema{};
-    cv().schema[1] = {32, 201, 1};
-    cv().pocetUmiestneni = 1;
+    orbtest::sloty() = Schema{};
+    orbtest::sloty()[1] = {32, 201, 1};
+    orbtest::pocet() = 1;
 
     // Answer the save dialog as the user does; a question over it would be noticed and answered.
     bool dialog = false, otazka = false;
@@ -155,7 +155,7 @@ TEST_F(HlavneOkno, SaveDialogReplacesWithoutAsking) {
     f.Uloischmu1Click();
     EXPECT_TRUE(dialog);
     EXPECT_FALSE(otazka);
-    EXPECT_EQ(adresar.citaj(QStringLiteral("delic.orb")), zostavSchemu(cv().schema));
+    EXPECT_EQ(adresar.citaj(QStringLiteral("delic.orb")), zostavSchemu(orbtest::sloty()));
     EXPECT_FALSE(QFile::exists(adresar.cesta() + QStringLiteral("/delic.orb.orb")));
   }
 }

@@ -21,7 +21,7 @@
 #include "measuring/uMeasuring.h"
 #include "measuring/uUloha.h"
 #include "measuring/uloha.h"
-#include "measuring/ulozene.h"
+#include "measuring/merania.h"
 #include "schema/schema.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
@@ -107,7 +107,7 @@ TEST_F(PrvePouzitieOkna, TheTaskPanelComesBackAndTheWrittenTaskIsTold) {
                 R"({"verzia": 1, "nazov": "Delič", "kroky": [{"zdroje": {"U1": 10}}]})");
   dialogyUlohy().otvor = [&](QWidget*, const QString&) { return adresar.cesta() + QStringLiteral("/u.orbu"); };
   f.OtvoritUlohu1->trigger();
-  ASSERT_TRUE(cv().uloha);
+  ASSERT_TRUE(orbtest::uloha().uloha());
   ASSERT_TRUE(f.panelUlohy && f.panelUlohy->isVisible());
   f.panelUlohy->close();
   ASSERT_FALSE(f.panelUlohy->isVisible());
@@ -119,12 +119,14 @@ TEST_F(PrvePouzitieOkna, TheTaskPanelComesBackAndTheWrittenTaskIsTold) {
   EXPECT_FALSE(f.panelUlohy->isVisible());
 
   // "Vytvoriť úlohu z meraní…": the file written is named in a message.
-  ASSERT_TRUE(pridajPrvok(11, 32));
-  ASSERT_TRUE(pridajPrvok(31, 100));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(11, 32));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(31, 100));
   for (int id : {11, 31}) cv().katalogPrvkov[id].oznacenie = id == 11 ? QStringLiteral("U1") : QStringLiteral("V1");
-  cv().zobrazeneHodnoty.zdroje[1] = QStringLiteral("10");
-  cv().zobrazeneHodnoty.voltmetre[1] = QStringLiteral("5.000");
-  ulozNamerane();
+  MeraneHodnoty h;
+  h.zdroje[1] = QStringLiteral("10");
+  h.voltmetre[1] = QStringLiteral("5.000");
+  orbtest::zobraz(h);
+  orbtest::merania().uloz();
   const QString cesta = adresar.cesta() + QStringLiteral("/nova");
   dialogyUlohy().uloz = [&](QWidget*, const QString&) { return cesta; };
   f.VytvoritUlohu1->trigger();

@@ -80,7 +80,7 @@ class ZaznamnikTest : public ::testing::Test {
 
   // The notebook as the program makes it, opened and ready.
   void spusti() {
-    z_ = std::make_unique<Zaznamnik>(f1_, cesta());
+    z_ = std::make_unique<Zaznamnik>(orb::modelyProgramu(), f1_, cesta());
     z_->oznam = [this](const QString& t) { oznamy_ << t; };
     QSignalSpy otvoreny(z_.get(), &Zaznamnik::otvoreny);
     z_->spusti();
@@ -148,7 +148,7 @@ TEST_F(ZaznamnikTest, ASessionThroughTheWindowsIsRecorded) {
   EXPECT_EQ(r->adresa, cv().adresaServera);
   EXPECT_EQ(r->pouzivatel, QStringLiteral("jozef"));
   EXPECT_EQ(r->minuty, 45);
-  EXPECT_EQ(r->schema, zostavSchemu(cv().schema));
+  EXPECT_EQ(r->schema, zostavSchemu(orbtest::sloty()));
   EXPECT_EQ(r->dovod, QStringLiteral("odpojenie"));
   EXPECT_EQ(r->popis, QStringLiteral("U1 V1 (2 prvkov)"));
   EXPECT_EQ(r->citani, 2);
@@ -209,11 +209,11 @@ TEST_F(ZaznamnikTest, NewSeriesEmptiesTheSlotsAndKeepsTheFirstInTheNotebook) {
   EXPECT_EQ(f2_->pocetHodnotL->text(), QStringLiteral("10"));
   EXPECT_FALSE(f2_->SaveValueL->isEnabled());
   z_->NovaSeria1->trigger();
-  EXPECT_EQ(cv().pocetHodnot, 0);
+  EXPECT_EQ(orbtest::merania().pocet(), 0);
   EXPECT_EQ(f2_->pocetHodnotL->text(), QStringLiteral("0"));
   EXPECT_TRUE(f2_->SaveValueL->isEnabled());
   uloz(1);
-  EXPECT_EQ(cv().pocetHodnot, 1);
+  EXPECT_EQ(orbtest::merania().pocet(), 1);
   ASSERT_TRUE(z_->zapisnik().dopis());
 
   CitacZapisnika c(cesta());
@@ -235,7 +235,7 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
   prihlas();
   poll();
   uloz(2);
-  const Schema schema = cv().schema;
+  const Schema schema = orbtest::sloty();
   zomri();
 
   // The next start: a fresh program state, the offer in the top bar, no dialog.
@@ -253,18 +253,18 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
   EXPECT_TRUE(z_->obnovaL->autoFillBackground());
   EXPECT_EQ(f1_->klientskaPlocha->childAt(f1_->zdrojKatalogu->geometry().center()), z_->obnovaL);
   EXPECT_TRUE(hooks().zaznam.empty());
-  EXPECT_EQ(cv().pocetUmiestneni, 0);
+  EXPECT_EQ(orbtest::pocet(), 0);
 
   z_->obnovaL->klikni();
-  EXPECT_EQ(cv().schema, schema);
-  EXPECT_EQ(cv().pocetHodnot, 2);
-  EXPECT_EQ(cv().ulozeneMerania[2].voltmetre[1], QStringLiteral("5.003"));
+  EXPECT_EQ(orbtest::sloty(), schema);
+  EXPECT_EQ(orbtest::merania().pocet(), 2);
+  EXPECT_EQ(orbtest::merania().ulozena(2).voltmetre[1], QStringLiteral("5.003"));
   EXPECT_EQ(f2_->pocetHodnotL->text(), QStringLiteral("2"));
   EXPECT_FALSE(z_->obnovaL->isVisibleTo(f1_));
   // One step of the history: one undo gives the empty canvas back.
   EXPECT_EQ(f1_->zmenySchemy->count(), 1);
   f1_->SpatClick();
-  EXPECT_EQ(cv().pocetUmiestneni, 0);
+  EXPECT_EQ(orbtest::pocet(), 0);
 
   // Restored and not yet in a report: the close says they are kept.
   f1_->close();
@@ -300,7 +300,7 @@ TEST_F(ZaznamnikTest, TheRecordsWindowListsOpensAndLoads) {
   }
   ASSERT_TRUE(z_->zapisnik().dopis());
   f1_->Novschma1Click();
-  ASSERT_EQ(cv().pocetUmiestneni, 0);
+  ASSERT_EQ(orbtest::pocet(), 0);
   const int kroky = f1_->zmenySchemy->count();
 
   z_->ZaznamyMerani1->trigger();
@@ -320,10 +320,10 @@ TEST_F(ZaznamnikTest, TheRecordsWindowListsOpensAndLoads) {
   w->csvB->click();
   const QByteArray csv = dir_.citaj(QStringLiteral("h.csv"));
   EXPECT_TRUE(csv.contains("3,000")) << csv.toStdString();
-  EXPECT_EQ(cv().pocetUmiestneni, 0) << "the program's own state is back";
+  EXPECT_EQ(orbtest::pocet(), 0) << "the program's own state is back";
 
   w->schemaB->click();
-  EXPECT_EQ(cv().pocetUmiestneni, 2);
+  EXPECT_EQ(orbtest::pocet(), 2);
   EXPECT_EQ(f1_->zmenySchemy->count(), kroky + 1);
 
   // Searching by day: today has all three, yesterday none.

@@ -101,6 +101,7 @@ void resetStavu() {
   // continuation cannot reach into this one.
   vybavSiet();
   orb::Relacia::hlavna().obnov();
+  orb::modelyProgramu().obnov();
   orb::cv().reset();
   orb::resetHooks();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <QTemporaryDir>
 
+#include "app/modely.h"
 #include "session/relaciamodel.h"
 #include "web/phpcomm.h"
 #include "web/prikazy.h"
@@ -16,6 +17,14 @@ struct RelaciaSkusky {
   static void nastavStav(int stav) { Relacia::hlavna().nastavStav(stav); }
   static void nastavKod(const QString& kod) { Relacia::hlavna().kod_ = kod; }
   static void nastavZostatok(int sekundy) { Relacia::hlavna().zostava_ = sekundy; }
+};
+// Puts the program's schema document where a test starts from, as a file or edits would have.
+struct DokumentSkusky {
+  static Schema& sloty() { return modelyProgramu().schema.sloty_; }
+  static int32_t& pocet() { return modelyProgramu().schema.pocet_; }
+  static Raster& raster() { return modelyProgramu().schema.raster_; }
+  static int32_t& vybranyPrvok() { return modelyProgramu().schema.vybranyPrvok_; }
+  static int32_t& vybraneUmiestnenie() { return modelyProgramu().schema.vybraneUmiestnenie_; }
 };
 }  // namespace orb
 
@@ -29,6 +38,20 @@ inline std::string hodnotyOdpovede(const std::string& predpona) {
   for (int i = 1; i <= 38; ++i) r += predpona + std::to_string(i) + ";";
   return r;
 }
+// The program's readings and task models (the ones its windows are made with).
+inline orb::Merania& merania() { return orb::modelyProgramu().merania; }
+inline orb::OtvorenaUloha& uloha() { return orb::modelyProgramu().uloha; }
+// The program's schema document, and its parts as a test sets them up (the raster is rebuilt
+// with schema().prestavRaster()).
+inline orb::DokumentSchemy& schema() { return orb::modelyProgramu().schema; }
+inline orb::Schema& sloty() { return orb::DokumentSkusky::sloty(); }
+inline int32_t& pocet() { return orb::DokumentSkusky::pocet(); }
+inline orb::Raster& raster() { return orb::DokumentSkusky::raster(); }
+inline int32_t& vybranyPrvok() { return orb::DokumentSkusky::vybranyPrvok(); }
+inline int32_t& vybraneUmiestnenie() { return orb::DokumentSkusky::vybraneUmiestnenie(); }
+// The program's readings model showing `h`, as when a reading arrives.
+inline void zobraz(const orb::MeraneHodnoty& h) { merania().zobraz(h); }
+
 // The session's timers (the status and readings poll; the countdown).
 inline QTimer* casovacPollu() { return &orb::Relacia::hlavna().casovacPollu(); }
 inline QTimer* casovacOdpoctu() { return &orb::Relacia::hlavna().casovacOdpoctu(); }
@@ -87,8 +110,8 @@ bool vybavSiet(int ms = 20000);
 QString poziadavka(orb::Skript skript, const orb::Polia& polia);
 QString poziadavka(const orb::Prikaz& prikaz);
 
-// Back to a clean program state: the link answered, the session model reset, cv().reset() and
-// resetHooks().
+// Back to a clean program state: the link answered, the session model and the program's models
+// reset, cv().reset() and resetHooks().
 void resetStavu();
 
 }  // namespace orbtest

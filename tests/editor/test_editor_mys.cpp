@@ -35,12 +35,12 @@ bool obsahuje(const QImage& platno, const QString& zaklad, int orientacia, int b
 class Editor : public OknoEditora {
  protected:
   void vymazSchemu() {
-    cv().schema = {};
-    cv().pocetUmiestneni = 0;
+    orbtest::sloty() = {};
+    orbtest::pocet() = 0;
     cv().pouzitePrvky = {};
-    cv().vybranyPrvok = 0;
-    cv().vybraneUmiestnenie = 0;
-    prestavRaster();
+    orbtest::vybranyPrvok() = 0;
+    orbtest::vybraneUmiestnenie() = 0;
+    orbtest::schema().prestavRaster();
     hooks().zaznam.clear();
     f->TypPrvkuComboBChange();
   }
@@ -72,18 +72,18 @@ TEST_F(Editor, PlacingAResistorFromTheList) {
     EXPECT_FALSE(rezimUmiestnovania());
     EXPECT_TRUE(f->TypPrvkuComboB->hasFocus());
     if (p.prijaty) {
-      EXPECT_EQ(cv().pocetUmiestneni, 1);
-      EXPECT_EQ(cv().schema[1], (umiestnenie{29, 5, 1}));
-      EXPECT_EQ(cv().raster[29], 5);
-      EXPECT_EQ(cv().raster[30], 5);
-      EXPECT_EQ(cv().vybranyPrvok, 5);
-      EXPECT_EQ(cv().vybraneUmiestnenie, 29);
+      EXPECT_EQ(orbtest::pocet(), 1);
+      EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{29, 5, 1}));
+      EXPECT_EQ(orbtest::raster()[29], 5);
+      EXPECT_EQ(orbtest::raster()[30], 5);
+      EXPECT_EQ(orbtest::vybranyPrvok(), 5);
+      EXPECT_EQ(orbtest::vybraneUmiestnenie(), 29);
       EXPECT_EQ(zoznam(), QStringList{"R2"});
       EXPECT_TRUE(f->Label4->isEnabled() && f->Label11->isEnabled() && !f->Label5->isEnabled());
       EXPECT_TRUE(obsahuje(f->Plocha->obraz(), QStringLiteral("R"), 1, 29));
       EXPECT_TRUE(hooks().zaznam.empty());
     } else {
-      EXPECT_EQ(cv().pocetUmiestneni, 0);
+      EXPECT_EQ(orbtest::pocet(), 0);
       EXPECT_EQ(hooks().zaznam, std::vector<Hlasenie>{kPrekryvanie});
       EXPECT_EQ(zoznam(), (QStringList{"R1", "R2"}));
     }
@@ -91,15 +91,15 @@ TEST_F(Editor, PlacingAResistorFromTheList) {
 }
 
 TEST_F(Editor, DragMovesAndAReleaseOffTheCanvasDoesNot) {
-  ASSERT_TRUE(pridajPrvok(5, 29));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(5, 29));
   f->prekresliCanvas();
   QSignalSpy prekreslenie(f->PrekresliTimer, &QTimer::timeout);
 
   stlac(30);  // the element's second cell selects it by its anchor
-  EXPECT_EQ(cv().vybraneUmiestnenie, 29);
+  EXPECT_EQ(orbtest::vybraneUmiestnenie(), 29);
   pusti(stredBunky(95));
-  EXPECT_EQ(cv().schema[1], (umiestnenie{95, 5, 1}));
-  EXPECT_EQ(cv().vybraneUmiestnenie, 95);
+  EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{95, 5, 1}));
+  EXPECT_EQ(orbtest::vybraneUmiestnenie(), 95);
   ASSERT_TRUE(prekreslenie.wait(2000));
   EXPECT_FALSE(f->PrekresliTimer->isActive());
   EXPECT_TRUE(obsahuje(f->Plocha->obraz(), QStringLiteral("R"), 1, 95));
@@ -109,14 +109,14 @@ TEST_F(Editor, DragMovesAndAReleaseOffTheCanvasDoesNot) {
   for (QPoint kde : {QPoint(140, 700), QPoint(935, 100), stredBunky(96)}) {
     stlac(96);
     pusti(kde);
-    EXPECT_EQ(cv().schema[1], (umiestnenie{95, 5, 1})) << kde.x() << "," << kde.y();
+    EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{95, 5, 1})) << kde.x() << "," << kde.y();
     EXPECT_FALSE(f->PrekresliTimer->isActive());
   }
   // Onto another element: refused with the overlap message.
-  ASSERT_TRUE(pridajPrvok(6, 200));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(6, 200));
   stlac(95);
   pusti(stredBunky(199));
-  EXPECT_EQ(cv().schema[1], (umiestnenie{95, 5, 1}));
+  EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{95, 5, 1}));
   EXPECT_EQ(hooks().zaznam, std::vector<Hlasenie>{kPrekryvanie});
 }
 
@@ -132,12 +132,12 @@ TEST_F(Editor, ConnectorKeysAndEscape) {
                             {Qt::Key_T, {}, 203},
                             {Qt::Key_P, {}, 204},
                             {Qt::Key_O, Qt::ShiftModifier, 205}};
-  cv().vybraneUmiestnenie = 77;
+  orbtest::vybraneUmiestnenie() = 77;
   for (const auto& p : pripady) {
     QTest::keyClick(vstup, p.kluc, p.mod);
-    EXPECT_EQ(cv().vybranyPrvok, p.id);
+    EXPECT_EQ(orbtest::vybranyPrvok(), p.id);
     EXPECT_TRUE(rezimUmiestnovania()) << p.id;
-    EXPECT_EQ(cv().vybraneUmiestnenie, 77);  // the connector keys leave the placement alone
+    EXPECT_EQ(orbtest::vybraneUmiestnenie(), 77);  // the connector keys leave the placement alone
     QTest::keyClick(vstup, Qt::Key_Escape);
     EXPECT_FALSE(rezimUmiestnovania());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -150,21 +150,21 @@ TEST_F(Editor, ConnectorKeysAndEscape) {
     QTest::keyClick(vstupSoFokusom(), Qt::Key_I);
     klikniNaPlochu(stredBunky(40));
   }
-  EXPECT_EQ(cv().pocetUmiestneni, 2);
-  EXPECT_EQ(cv().schema[2], (umiestnenie{40, 201, 1}));
+  EXPECT_EQ(orbtest::pocet(), 2);
+  EXPECT_EQ(orbtest::sloty()[2], (umiestnenie{40, 201, 1}));
 }
 
 TEST_F(Editor, RotateAndDeleteFromTheKeyboardAndTheButtons) {
-  ASSERT_TRUE(pridajPrvok(5, 29));
-  ASSERT_TRUE(pridajPrvok(6, 100));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(5, 29));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(6, 100));
   f->TypPrvkuComboBChange();
   EXPECT_TRUE(zoznam().isEmpty());
   stlac(29);
   QTest::keyClick(vstupSoFokusom(), Qt::Key_R);
-  EXPECT_EQ(cv().schema[1].orientacia, 2);
+  EXPECT_EQ(orbtest::sloty()[1].orientacia, 2);
   EXPECT_TRUE(obsahuje(f->Plocha->obraz(), QStringLiteral("R"), 2, 29));
   QTest::mouseClick(f->Label11, Qt::LeftButton);  // "otočiť prvok"
-  EXPECT_EQ(cv().schema[1].orientacia, 3);
+  EXPECT_EQ(orbtest::sloty()[1].orientacia, 3);
 
   // Delete with the focus in a source input removes the selection and still deletes there.
   QLineEdit* vstup = vstupSoFokusom();
@@ -172,39 +172,39 @@ TEST_F(Editor, RotateAndDeleteFromTheKeyboardAndTheButtons) {
   vstup->setCursorPosition(0);
   QTest::keyClick(vstup, Qt::Key_Delete);
   EXPECT_EQ(vstup->text(), QStringLiteral("2"));
-  EXPECT_EQ(cv().pocetUmiestneni, 1);
-  EXPECT_EQ(cv().schema[1], (umiestnenie{100, 6, 1}));
-  EXPECT_EQ(cv().vybraneUmiestnenie, 0);
+  EXPECT_EQ(orbtest::pocet(), 1);
+  EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{100, 6, 1}));
+  EXPECT_EQ(orbtest::vybraneUmiestnenie(), 0);
   EXPECT_EQ(zoznam(), QStringList{"R1"});
   EXPECT_EQ(f->Plocha->obraz().pixel(xBunky(29) + 30, yBunky(29) + 15), qRgb(255, 255, 255));
 
   // "odobrať" removes what a press selected.
   stlac(101);
   QTest::mouseClick(f->Label4, Qt::LeftButton);
-  EXPECT_EQ(cv().pocetUmiestneni, 0);
+  EXPECT_EQ(orbtest::pocet(), 0);
   EXPECT_EQ(zoznam(), (QStringList{"R1", "R2"}));
   EXPECT_FALSE(f->Label4->isEnabled() || f->Label5->isEnabled() || f->Label11->isEnabled());
 }
 
 TEST_F(Editor, WhileMeasuringNothingIsAddedOrDragged) {
-  ASSERT_TRUE(pridajPrvok(5, 29));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(5, 29));
   orbtest::nastavStav(3);
   klikniVZozname(QStringLiteral("R2"));
   f->pridatClick();
   vstupSoFokusom();
   klikniNaPlochu(stredBunky(200));
-  EXPECT_EQ(cv().pocetUmiestneni, 1);
+  EXPECT_EQ(orbtest::pocet(), 1);
   EXPECT_FALSE(rezimUmiestnovania());
   EXPECT_FALSE(f->TypPrvkuComboB->hasFocus());
 
   stlac(29);
-  EXPECT_EQ(cv().vybraneUmiestnenie, 29);  // the press still selects
+  EXPECT_EQ(orbtest::vybraneUmiestnenie(), 29);  // the press still selects
   pusti(stredBunky(95));
-  EXPECT_EQ(cv().schema[1].bunka, 29);
+  EXPECT_EQ(orbtest::sloty()[1].bunka, 29);
   EXPECT_FALSE(f->PrekresliTimer->isActive());
 
   // Removing is not refused.
   f->odobratClick();
-  EXPECT_EQ(cv().pocetUmiestneni, 0);
+  EXPECT_EQ(orbtest::pocet(), 0);
   EXPECT_TRUE(hooks().zaznam.empty());
 }

@@ -40,7 +40,7 @@ struct Stav {
 };
 Stav stav() {
   const auto& c = cv();
-  return {c.schema, c.pocetUmiestneni, c.raster, c.pouzitePrvky};
+  return {orbtest::sloty(), orbtest::pocet(), orbtest::raster(), c.pouzitePrvky};
 }
 std::string popis(const Stav& s) {
   std::string t = std::to_string(s.pocet) + ":";
@@ -62,7 +62,7 @@ class Historia : public OknoEditora {
  public:
   // The user's actions, through the mouse, the buttons and the menu.
   void pridaj(int id, int bunka) {
-    cv().vybranyPrvok = id;
+    orbtest::vybranyPrvok() = id;
     zapniRezimUmiestnovania();
     klikniNaPlochu(stredBunky(bunka));
   }
@@ -130,7 +130,7 @@ TEST_F(Historia, EveryActionUndoesAndRedoesToTheExactState) {
       spat();
       EXPECT_EQ(stav(), stavy[i - 1]) << "undo to state " << i - 1 << ": " << popis(stav()) << " instead of "
                                       << popis(stavy[i - 1]);
-      EXPECT_EQ(cv().raster, postavRaster(cv().schema));
+      EXPECT_EQ(orbtest::raster(), postavRaster(orbtest::sloty()));
     }
     EXPECT_FALSE(f->Spat1->isEnabled());
     EXPECT_TRUE(f->Znova1->isEnabled());
@@ -148,14 +148,14 @@ TEST_F(Historia, UndoRefreshesTheListAndKeysWork) {
   pridaj(R1, 40);
   ASSERT_FALSE(zoznam().contains(QStringLiteral("R1")));
   QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(cv().pocetUmiestneni, 0);
+  EXPECT_EQ(orbtest::pocet(), 0);
   EXPECT_TRUE(zoznam().contains(QStringLiteral("R1")));  // listed again
   QTest::keyClick(f, Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(cv().schema[1], (umiestnenie{40, R1, 1}));
+  EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{40, R1, 1}));
   EXPECT_FALSE(zoznam().contains(QStringLiteral("R1")));
   QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(cv().pocetUmiestneni, 1);
+  EXPECT_EQ(orbtest::pocet(), 1);
 }
 
 TEST_F(Historia, RefusedActionsLeaveNoStepAndUndoIsRefusedWhileMeasuring) {
@@ -180,7 +180,7 @@ TEST_F(Historia, RefusedActionsLeaveNoStepAndUndoIsRefusedWhileMeasuring) {
   EXPECT_EQ(stav(), prazdna);
   orbtest::nastavStav(1);
   spat();
-  EXPECT_EQ(cv().pocetUmiestneni, 2);
+  EXPECT_EQ(orbtest::pocet(), 2);
 }
 
 TEST_F(Historia, KeepsAThousandSteps) {
@@ -190,7 +190,7 @@ TEST_F(Historia, KeepsAThousandSteps) {
   for (int i = 0; i < 1000; ++i) f->zmenySchemy->undo();
   EXPECT_FALSE(f->Spat1->isEnabled());
   // 1101 steps were made: the first 101 went, so the oldest kept state is after 100 turns.
-  EXPECT_EQ(cv().schema[1], (umiestnenie{1, I, 1}));
+  EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{1, I, 1}));
 }
 
 TEST_F(Historia, MenuKeepsThePartsItemsFirst) {
@@ -220,8 +220,8 @@ TEST_F(Historia, CheckWindowSelectsTheFindingAndLoginShowsTheCount) {
   EXPECT_EQ(riadky, (QStringList{"U1 (bunka 62, riadok 3, stĺpec 2): svorka dole nie je nikam pripojená",
                                  "Spoj I (bunka 3, riadok 1, stĺpec 3): koniec vpravo nevedie nikam"}));
   f->kontrola->nalezy->setCurrentRow(1);
-  EXPECT_EQ(cv().vybranyPrvok, I);
-  EXPECT_EQ(cv().vybraneUmiestnenie, 3);
+  EXPECT_EQ(orbtest::vybranyPrvok(), I);
+  EXPECT_EQ(orbtest::vybraneUmiestnenie(), 3);
   EXPECT_TRUE(f->Label4->isEnabled());  // "odobrať": a placement is selected
 
   // The window follows the schema: undoing the I leaves the L's end open instead.

@@ -33,14 +33,14 @@ const Hlasenie kPrekryvanie{QStringLiteral("Prekrývanie prvkov"),
 class Klavesnica : public OknoEditora {
  protected:
   void zaciatok(const std::vector<umiestnenie>& pred, bool meria) {
-    cv().schema = {};
-    cv().pocetUmiestneni = 0;
+    orbtest::sloty() = {};
+    orbtest::pocet() = 0;
     cv().pouzitePrvky = {};
-    cv().vybranyPrvok = 0;
-    cv().vybraneUmiestnenie = 0;
+    orbtest::vybranyPrvok() = 0;
+    orbtest::vybraneUmiestnenie() = 0;
     orbtest::nastavStav(1);
-    prestavRaster();
-    for (const umiestnenie& u : pred) ASSERT_TRUE(pridajPrvok(u.idPrvku, u.bunka));
+    orbtest::schema().prestavRaster();
+    for (const umiestnenie& u : pred) ASSERT_TRUE(orbtest::schema().pridajPrvok(u.idPrvku, u.bunka));
     f->TypPrvkuComboBChange();
     f->zmenySchemy->clear();
     f->Plocha->nastavPresun(0);
@@ -85,7 +85,7 @@ class Klavesnica : public OknoEditora {
     }
   }
   static std::vector<umiestnenie> schema() {
-    return {cv().schema.begin() + 1, cv().schema.begin() + 1 + cv().pocetUmiestneni};
+    return {orbtest::sloty().begin() + 1, orbtest::sloty().begin() + 1 + orbtest::pocet()};
   }
 };
 
@@ -150,7 +150,7 @@ TEST_F(Klavesnica, CursorStaysOnTheGridAndFollowsWithTheSelectionAndTheName) {
   kurzorNa(30);
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f->Plocha);
   ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Schéma, ") + popisBunky(30));
+  EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Schéma, ") + popisBunky(orbtest::schema(), 30));
   EXPECT_TRUE(a->text(QAccessible::Name).contains(QStringLiteral("R1"))) << a->text(QAccessible::Name).toStdString();
 }
 
@@ -182,9 +182,9 @@ TEST_F(Klavesnica, EditorCaptionsActOnSpaceAndEnterAndTakeNoFocusFromTheMouse) {
   // "otočiť prvok" by Space and "odobrať" by Return, on what a click selected.
   klikniNaPlochu(stredBunky(29));
   QTest::keyClick(f->Label11, Qt::Key_Space);
-  EXPECT_EQ(cv().schema[1].orientacia, 2);
+  EXPECT_EQ(orbtest::sloty()[1].orientacia, 2);
   QTest::keyClick(f->Label4, Qt::Key_Return);
-  EXPECT_EQ(cv().pocetUmiestneni, 0);
+  EXPECT_EQ(orbtest::pocet(), 0);
   // A disabled caption does nothing, whatever the key.
   ASSERT_FALSE(f->Label4->isEnabled());
   QTest::keyClick(f->Label4, Qt::Key_Space);
@@ -200,7 +200,7 @@ TEST_F(Klavesnica, CanvasListsThePlacementsAndTheMenuShowsTheSameText) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f->Plocha);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->role(), QAccessible::List);
-  const std::vector<QString> riadky = popisUmiestneni();
+  const std::vector<QString> riadky = popisUmiestneni(orbtest::schema());
   ASSERT_EQ(riadky.size(), 3u);
   ASSERT_EQ(a->childCount(), 3);
   for (int i = 0; i < 3; ++i) {
@@ -213,12 +213,12 @@ TEST_F(Klavesnica, CanvasListsThePlacementsAndTheMenuShowsTheSameText) {
   }
   EXPECT_TRUE(riadky[0].startsWith(QStringLiteral("R1 (Odpor), riadok 1, stĺpec 29")));
   EXPECT_TRUE(riadky[2].startsWith(QStringLiteral("Spoj I, riadok 2, stĺpec 1")));
-  EXPECT_EQ(a->text(QAccessible::Description), popisZapojenia());
+  EXPECT_EQ(a->text(QAccessible::Description), popisZapojenia(orbtest::schema()));
 
   // A placement removed: the list follows.
   vykonaj("@100 Del");
   EXPECT_EQ(a->childCount(), 2);
-  EXPECT_EQ(a->child(1)->text(QAccessible::Name), popisUmiestneni()[1]);
+  EXPECT_EQ(a->child(1)->text(QAccessible::Name), popisUmiestneni(orbtest::schema())[1]);
 
   // "Popis zapojenia", the last item of "Schéma": the same text, to be read and copied.
   ASSERT_EQ(f->Schma1->actions().last(), f->PopisZapojenia1);
@@ -226,14 +226,14 @@ TEST_F(Klavesnica, CanvasListsThePlacementsAndTheMenuShowsTheSameText) {
   f->PopisZapojenia1->trigger();
   ASSERT_NE(f->popisSchemy, nullptr);
   EXPECT_TRUE(f->popisSchemy->isVisible());
-  EXPECT_EQ(f->popisSchemy->text->toPlainText(), popisZapojenia());
+  EXPECT_EQ(f->popisSchemy->text->toPlainText(), popisZapojenia(orbtest::schema()));
   EXPECT_TRUE(f->popisSchemy->text->isReadOnly());
   EXPECT_TRUE(f->popisSchemy->text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   f->popisSchemy->text->selectAll();
   f->popisSchemy->text->copy();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), popisZapojenia());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), popisZapojenia(orbtest::schema()));
   // It follows changes of the schema while it is open, undo included.
   f->SpatClick();
-  EXPECT_EQ(f->popisSchemy->text->toPlainText(), popisZapojenia());
-  EXPECT_EQ(popisUmiestneni().size(), 3u);
+  EXPECT_EQ(f->popisSchemy->text->toPlainText(), popisZapojenia(orbtest::schema()));
+  EXPECT_EQ(popisUmiestneni(orbtest::schema()).size(), 3u);
 }

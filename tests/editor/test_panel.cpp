@@ -87,8 +87,8 @@ TEST_F(Panel, ButtonEnablingTable) {
       {204, -3, {false, true, false}},
   };
   for (const auto& p : pripady) {
-    cv().vybranyPrvok = p.prvok;
-    cv().vybraneUmiestnenie = p.umiestnenie;
+    orbtest::vybranyPrvok() = p.prvok;
+    orbtest::vybraneUmiestnenie() = p.umiestnenie;
     f->updateButtons();
     EXPECT_EQ(tlacidla(f), p.odobratPridatOtocit) << p.prvok << " / " << p.umiestnenie;
   }
@@ -98,7 +98,7 @@ TEST_F(Panel, ChoosingFillsTheInfoBoxAndPickingATypeClearsIt) {
   EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{false, false, false}));
   ASSERT_EQ(combo(), (QStringList{"Odpor", "Napäťový zdroj jednosmerný", "Voltmeter jednosmerný", "Prepojovacie prvky"}));
   klikniVZozname(QStringLiteral("R2"));
-  EXPECT_EQ(cv().vybranyPrvok, 6);
+  EXPECT_EQ(orbtest::vybranyPrvok(), 6);
   EXPECT_EQ(f->typL->text(), QStringLiteral("R"));
   EXPECT_EQ(f->oznacenieL->text(), QStringLiteral("R2"));
   EXPECT_EQ(f->rozsahL->text(), QStringLiteral("100 Ohm"));
@@ -113,7 +113,7 @@ TEST_F(Panel, ChoosingFillsTheInfoBoxAndPickingATypeClearsIt) {
   // A connector shows only its note.
   vyberTyp(3);
   klikniVZozname(QStringLiteral("+"));
-  EXPECT_EQ(cv().vybranyPrvok, 204);
+  EXPECT_EQ(orbtest::vybranyPrvok(), 204);
   EXPECT_TRUE(f->typL->text().isEmpty());
   EXPECT_TRUE(f->oznacenieL->text().isEmpty());
   EXPECT_TRUE(f->rozsahL->text().isEmpty());
@@ -121,12 +121,12 @@ TEST_F(Panel, ChoosingFillsTheInfoBoxAndPickingATypeClearsIt) {
   EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{false, true, false}));
 
   // A placement selected on the canvas, then a type picked by the user: all cleared.
-  cv().vybraneUmiestnenie = 40;
+  orbtest::vybraneUmiestnenie() = 40;
   f->updateButtons();
   EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{true, false, true}));
   vyberTyp(0);
-  EXPECT_EQ(cv().vybranyPrvok, 0);
-  EXPECT_EQ(cv().vybraneUmiestnenie, 0);
+  EXPECT_EQ(orbtest::vybranyPrvok(), 0);
+  EXPECT_EQ(orbtest::vybraneUmiestnenie(), 0);
   EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{false, false, false}));
   EXPECT_TRUE(f->PoznMemo->toPlainText().isEmpty());
 }
@@ -136,7 +136,7 @@ TEST_F(Panel, ListClickEndsPlacingModeAndDoubleClickStartsIt) {
   ASSERT_TRUE(rezimUmiestnovania());
   klikniVZozname(QStringLiteral("R1"));
   EXPECT_FALSE(rezimUmiestnovania());
-  EXPECT_EQ(cv().vybranyPrvok, 5);
+  EXPECT_EQ(orbtest::vybranyPrvok(), 5);
 
   const auto polozka = f->PrvkyListBox->findItems(QStringLiteral("R2"), Qt::MatchExactly).first();
   // What the system sends for a double click: press, release, double click, release.
@@ -145,7 +145,7 @@ TEST_F(Panel, ListClickEndsPlacingModeAndDoubleClickStartsIt) {
   QTest::mouseDClick(f->PrvkyListBox->viewport(), Qt::LeftButton, {}, kde);
   QTest::mouseRelease(f->PrvkyListBox->viewport(), Qt::LeftButton, {}, kde);
   EXPECT_TRUE(rezimUmiestnovania());
-  EXPECT_EQ(cv().vybranyPrvok, 6);
+  EXPECT_EQ(orbtest::vybranyPrvok(), 6);
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
 
   // The add button's caption enters placing mode too; entering twice does not stack cursors.
@@ -174,14 +174,14 @@ TEST_F(Panel, FocusIntoTheListAfterARefillChoosesNothing) {
 
     QFocusEvent fokus(QEvent::FocusIn, dovod);
     QApplication::sendEvent(f->PrvkyListBox, &fokus);
-    EXPECT_EQ(cv().vybranyPrvok, 6);
-    EXPECT_EQ(cv().vybraneUmiestnenie, 0);
+    EXPECT_EQ(orbtest::vybranyPrvok(), 6);
+    EXPECT_EQ(orbtest::vybraneUmiestnenie(), 0);
     EXPECT_TRUE(rezimUmiestnovania());
     EXPECT_EQ(tlacidla(f), tlacidlaPredtym);
 
     // A choice with the keys still chooses.
     QTest::keyClick(f->PrvkyListBox, Qt::Key_Down);
-    EXPECT_EQ(cv().vybranyPrvok, f->PrvkyListBox->currentItem()->data(Qt::UserRole).toInt());
+    EXPECT_EQ(orbtest::vybranyPrvok(), f->PrvkyListBox->currentItem()->data(Qt::UserRole).toInt());
     EXPECT_FALSE(rezimUmiestnovania());
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   }

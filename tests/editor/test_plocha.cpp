@@ -22,8 +22,8 @@ constexpr QRgb kBiela = 0xFFFFFFFF;
 constexpr QRgb kMriezka = 0xFFD3D3D3;
 
 void umiestni(int slot, int bunka, int id, int orientacia) {
-  cv().schema[slot] = {bunka, id, orientacia};
-  cv().pocetUmiestneni = std::max(cv().pocetUmiestneni, slot);
+  orbtest::sloty()[slot] = {bunka, id, orientacia};
+  orbtest::pocet() = std::max(orbtest::pocet(), slot);
 }
 
 // Does the canvas hold the picture at (x, y), pixel for pixel?
@@ -121,7 +121,7 @@ TEST_F(Plocha, DesignationBesideOrAboveTheElement) {
     return p;
   }());
   for (const auto& p : pripady) {
-    cv().pocetUmiestneni = 0;
+    orbtest::pocet() = 0;
     umiestni(1, p.bunka, 31, p.orientacia);  // V1
     cv().zobrazOznacenie = false;
     f->prekresliCanvas();
@@ -180,7 +180,7 @@ TEST_F(Plocha, ElementsWithoutPicturesGetAMarkedStandIn) {
   const Pripad pripady[] = {{207, 1, {31, 31}}, {200, 2, {31, 31}}, {7, 1, {62, 31}}, {7, 2, {31, 62}},
                             {8, 3, {62, 31}}};
   for (const auto& p : pripady) {
-    cv().pocetUmiestneni = 0;
+    orbtest::pocet() = 0;
     umiestni(1, 33, p.id, p.orientacia);
     ASSERT_NO_THROW(f->prekresliCanvas()) << p.id;
     const QImage stand = nahradnyObrazok(p.id, p.orientacia);

@@ -73,9 +73,9 @@ TEST(KlientProtiLaboratoriu, StartStavAPrihlasenie) {
   EXPECT_EQ(f->Label8->text(), QStringLiteral("Server voľný"));
 
   // A login with a placed schema: a source and a voltmeter.
-  cv().schema[1] = {32, 11, 1};
-  cv().schema[2] = {34, 31, 1};
-  cv().pocetUmiestneni = 2;
+  orbtest::sloty()[1] = {32, 11, 1};
+  orbtest::sloty()[2] = {34, 31, 1};
+  orbtest::pocet() = 2;
   cv().pouzitePrvky[11] = cv().pouzitePrvky[31] = 1;
   orb::TForm3* login = okna().Form3;
   login->FormCreate();

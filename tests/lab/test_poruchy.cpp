@@ -77,9 +77,9 @@ class Poruchy : public ::testing::Test {
   // Login with a voltage source and a voltmeter placed, one poll, one saved reading.
   void meraj() {
     auto& c = cv();
-    c.schema[1] = {32, 11, 1};
-    c.schema[2] = {34, 31, 1};
-    c.pocetUmiestneni = 2;
+    orbtest::sloty()[1] = {32, 11, 1};
+    orbtest::sloty()[2] = {34, 31, 1};
+    orbtest::pocet() = 2;
     c.pouzitePrvky[11] = c.pouzitePrvky[31] = 1;
     orbtest::nastavStav(1);
     f1->updateGUI();
@@ -93,8 +93,8 @@ class Poruchy : public ::testing::Test {
     f1->Timer3stavServeraTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
     ASSERT_TRUE(c.webOk);
-    ASSERT_EQ(ulozNamerane(), 1);
-    ulozene = c.ulozeneHodnoty;
+    ASSERT_EQ(orbtest::merania().uloz(), 1);
+    ulozene = orbtest::merania().tabulka();
     hooks().zaznam.clear();
   }
 
@@ -126,10 +126,10 @@ class Poruchy : public ::testing::Test {
     EXPECT_EQ(orb::Relacia::stav(), 3);
     EXPECT_TRUE(orbtest::casovacPollu()->isActive());
     EXPECT_TRUE(f1->isEnabled());
-    EXPECT_EQ(cv().schema[1], (umiestnenie{32, 11, 1}));
-    EXPECT_EQ(cv().schema[2], (umiestnenie{34, 31, 1}));
-    EXPECT_EQ(cv().pocetHodnot, 1);
-    EXPECT_EQ(cv().ulozeneHodnoty, ulozene);
+    EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{32, 11, 1}));
+    EXPECT_EQ(orbtest::sloty()[2], (umiestnenie{34, 31, 1}));
+    EXPECT_EQ(orbtest::merania().pocet(), 1);
+    EXPECT_EQ(orbtest::merania().tabulka(), ulozene);
   }
   // Three polls that fail: the interval after each.
   std::vector<int> triNeuspesnePolly() {
@@ -153,12 +153,12 @@ class Poruchy : public ::testing::Test {
 
 TEST_F(Poruchy, KilledLabGivesOneMessageAndTheSessionWaitsUntilTheRestartedLabRefusesIt) {
   meraj();
-  const MeraneHodnoty zobrazene = cv().zobrazeneHodnoty;
+  const MeraneHodnoty zobrazene = orbtest::merania().zobrazene();
   lab->kill();
   lab->waitForFinished();
   EXPECT_EQ(triNeuspesnePolly(), (std::vector<int>{3000, 6000, 12000}));
   overJednuSpravuARelaciu(QStringLiteral("nedostupný"));
-  EXPECT_EQ(cv().zobrazeneHodnoty, zobrazene);
+  EXPECT_EQ(orbtest::merania().zobrazene(), zobrazene);
 
   // The restarted laboratory no longer knows the session: it ends, and the polling finds the
   // laboratory free.
@@ -181,10 +181,10 @@ TEST_F(Poruchy, SlowLabGivesOneMessageThenTheReadingsReturn) {
   overJednuSpravuARelaciu(QStringLiteral("neodpovedá"));
 
   f1->Memo1->clear();
-  cv().zobrazeneHodnoty.vymaz();
+  orbtest::merania().vymazZobrazene();
   poll();
   EXPECT_TRUE(cv().webOk);
-  EXPECT_FALSE(cv().zobrazeneHodnoty.zdroje[1].isEmpty());
+  EXPECT_FALSE(orbtest::merania().zobrazene().zdroje[1].isEmpty());
   EXPECT_FALSE(f1->Memo1->toPlainText().trimmed().isEmpty());
   EXPECT_EQ(orbtest::casovacPollu()->interval(), 3000);
   EXPECT_EQ(hooks().zaznam.size(), 1u);
@@ -202,10 +202,10 @@ TEST_F(Poruchy, FailedStatusPollThenLoginPollsTheSession) {
 
   meraj();  // logs in and polls once
   EXPECT_TRUE(orbtest::casovacPollu()->isActive());
-  cv().zobrazeneHodnoty.vymaz();
+  orbtest::merania().vymazZobrazene();
   poll();
   EXPECT_TRUE(cv().webOk);
-  EXPECT_FALSE(cv().zobrazeneHodnoty.zdroje[1].isEmpty());
+  EXPECT_FALSE(orbtest::merania().zobrazene().zdroje[1].isEmpty());
   EXPECT_TRUE(hooks().zaznam.empty());
 }
 
@@ -238,10 +238,10 @@ TEST_F(Poruchy, RestartDuringASessionKeepsItThenANewLoginRunsItsFullTime) {
   f1->Retartspojenia1Click();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(orb::Relacia::stav(), 3);
-  cv().zobrazeneHodnoty.vymaz();
+  orbtest::merania().vymazZobrazene();
   poll();
   EXPECT_TRUE(cv().webOk);
-  EXPECT_FALSE(cv().zobrazeneHodnoty.voltmetre[1].isEmpty());
+  EXPECT_FALSE(orbtest::merania().zobrazene().voltmetre[1].isEmpty());
   orb::RelaciaSkusky::nastavZostatok(1);
   tik(&TForm1::Timer1Timer);
   ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
@@ -271,6 +271,6 @@ TEST_F(Poruchy, RestartedLabRefusesTheOldCodeAndTheSessionEnds) {
   ASSERT_EQ(hooks().zaznam.size(), 1u);
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Odpojený"));
   EXPECT_EQ(hooks().zaznam[0].text, QStringLiteral("Meranie bolo ukončené zo strany servera!"));
-  EXPECT_EQ(cv().schema[1], (umiestnenie{32, 11, 1}));
-  EXPECT_EQ(cv().pocetHodnot, 1);
+  EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{32, 11, 1}));
+  EXPECT_EQ(orbtest::merania().pocet(), 1);
 }

@@ -134,16 +134,15 @@ TEST(HodnotyNaScheme, TextIsTheValueAsSentWithItsUnit) {
 // On a drawn canvas: a box beside the meter with a value, nothing for one without.
 TEST(HodnotyNaScheme, DrawsBoxesOnlyForMetersWithAValue) {
   orbtest::resetStavu();
-  auto& c = cv();
-  c.schema[1] = {65, kV1, 1};
-  c.schema[2] = {305, kA1, 1};
-  c.pocetUmiestneni = 2;
-  prestavRaster();
+  orbtest::sloty()[1] = {65, kV1, 1};
+  orbtest::sloty()[2] = {305, kA1, 1};
+  orbtest::pocet() = 2;
+  orbtest::schema().prestavRaster();
   MeraneHodnoty z;
   z.voltmetre[1] = QStringLiteral("5.003");
   QImage platno(930, 620, QImage::Format_RGB32);
   platno.fill(Qt::white);
-  kresliHodnotyNaScheme(platno, QFont(), z);
+  kresliHodnotyNaScheme(orbtest::schema(), platno, QFont(), z);
   auto biely = [&](const QRect& r) {
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x)
@@ -152,7 +151,7 @@ TEST(HodnotyNaScheme, DrawsBoxesOnlyForMetersWithAValue) {
   };
   EXPECT_FALSE(biely(QRect(188, 62, 40, 31))) << "V1's box right of it";
   EXPECT_TRUE(biely(QRect(0, 124, 930, 496))) << "nothing for A1, which has no value";
-  EXPECT_EQ(textyNaScheme(z), (QStringList{QStringLiteral("5.003 V"), QString()}));
+  EXPECT_EQ(textyNaScheme(orbtest::schema(), z), (QStringList{QStringLiteral("5.003 V"), QString()}));
   orbtest::resetStavu();
 }
 
@@ -167,16 +166,16 @@ TEST(HodnotyNaScheme, MetersAtExtremeCellsOfAFileGetNoBox) {
   auto nakresli = [&](const std::vector<umiestnenie>& us) {
     Schema s{};
     for (size_t i = 0; i < us.size(); ++i) s[i + 1] = us[i];
-    nastavSchemu(s);
+    orbtest::schema().nastavSchemu(s);
     QImage platno(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
     platno.fill(Qt::white);
-    kresliHodnotyNaScheme(platno, QFont(), z);
+    kresliHodnotyNaScheme(orbtest::schema(), platno, QFont(), z);
     return platno;
   };
   const QImage len = nakresli({{65, kA1, 1}});
   const QImage s = nakresli({{INT_MAX, kV1, 1}, {65, kA1, 1}, {INT_MIN, kV1 + 1, 2}});
   EXPECT_EQ(s, len);
-  EXPECT_EQ(textyNaScheme(z), (QStringList{QStringLiteral("5.003 V"), QStringLiteral("0.25 A"), QStringLiteral("1.5 V")}));
+  EXPECT_EQ(textyNaScheme(orbtest::schema(), z), (QStringList{QStringLiteral("5.003 V"), QStringLiteral("0.25 A"), QStringLiteral("1.5 V")}));
   EXPECT_TRUE(obdlznikPrvku({INT_MAX, kV1, 1}).isEmpty());
   orbtest::resetStavu();
 }
@@ -196,10 +195,10 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   f1->phpTimer->stop();
   orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
   auto& c = cv();
-  c.schema[1] = {65, kV1, 1};
-  c.pocetUmiestneni = 1;
+  orbtest::sloty()[1] = {65, kV1, 1};
+  orbtest::pocet() = 1;
   c.pouzitePrvky[kV1] = 1;
-  prestavRaster();
+  orbtest::schema().prestavRaster();
   f1->prekresliCanvas();
   const QImage bez = f1->Plocha->obraz().copy();
   ASSERT_TRUE(f1->HodnotyNaScheme1->isChecked());
@@ -226,7 +225,7 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
 
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  ASSERT_EQ(c.zobrazeneHodnoty.voltmetre[1], QStringLiteral("5.003"));
+  ASSERT_EQ(orbtest::merania().zobrazene().voltmetre[1], QStringLiteral("5.003"));
   const QImage s = f1->Plocha->obraz().copy();
   EXPECT_NE(s, bez);
   EXPECT_EQ(s.copy(0, 0, 930, 62), bez.copy(0, 0, 930, 62)) << "nothing above the meter's row";

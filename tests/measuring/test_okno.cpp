@@ -26,7 +26,7 @@ class OknoMeracov : public ::testing::Test {
  protected:
   void SetUp() override {
     orbtest::resetStavu();
-    okno = std::make_unique<TForm2>();
+    okno = std::make_unique<TForm2>(orbtest::merania());
   }
   void TearDown() override {
     okno.reset();
@@ -94,9 +94,11 @@ TEST_F(OknoMeracov, CaptionsAreTheLaboratorysNotTheRowNumbers) {
 }
 
 TEST_F(OknoMeracov, OnlyW2ShowsItsFourReadingsInTheirRows) {
-  auto& w = cv().zobrazeneHodnoty.watmetre;
+  MeraneHodnoty h;
   for (int j = 1; j <= 3; ++j)
-    for (int k = 1; k <= 4; ++k) w[j][k] = QStringLiteral("w%1k%2").arg(j).arg(k);
+    for (int k = 1; k <= 4; ++k) h.watmetre[j][k] = QStringLiteral("w%1k%2").arg(j).arg(k);
+  orbtest::zobraz(h);
+  okno->ClearFields();  // what the activation writes, alone
   umiestni({121});
   okno->FormActivate();
   for (int t = 0; t < 6; ++t) EXPECT_EQ(okno->wpgc->isTabVisible(t), t == 1) << t;
@@ -123,7 +125,7 @@ TEST_F(OknoMeracov, OnlyW2ShowsItsFourReadingsInTheirRows) {
 }
 
 TEST_F(OknoMeracov, RefreshWritesEveryFieldAndClearEmptiesThem) {
-  auto& z = cv().zobrazeneHodnoty;
+  MeraneHodnoty z;
   for (int r = 1; r <= 10; ++r) {
     z.voltmetre[r] = QStringLiteral("%1.5 V").arg(r);
     z.ampermetre[r] = QStringLiteral("0.0%1").arg(r);
@@ -172,7 +174,7 @@ TEST_F(OknoMeracov, WithoutTheW4ModuleTheTabShowsTheLink) {
   for (const Pripad& p : pripady) {
     TForm2::webovyPohlad = true;
     TForm2::modulW4 = p.modul;
-    okno = std::make_unique<TForm2>();
+    okno = std::make_unique<TForm2>(orbtest::merania());
     TForm2::webovyPohlad = false;
     TForm2::modulW4.clear();
     okno->show();
@@ -192,7 +194,7 @@ TEST_F(OknoMeracov, WithoutTheW4ModuleTheTabShowsTheLink) {
 }
 
 TEST_F(OknoMeracov, TenthSaveDisablesTheCommandForGood) {
-  auto& z = cv().zobrazeneHodnoty;
+  MeraneHodnoty z;
   z.zdroje[1] = QStringLiteral("5.01");
   z.zdroje[6] = QStringLiteral("230");
   z.voltmetre[10] = QStringLiteral("1.2");
@@ -200,19 +202,20 @@ TEST_F(OknoMeracov, TenthSaveDisablesTheCommandForGood) {
   z.watmetre[1][1] = QStringLiteral("0.98");
   z.watmetre[1][2] = QStringLiteral("12.5");
   z.watmetre[1][3] = QStringLiteral("230");
+  orbtest::zobraz(z);
   okno->show();
   for (int i = 1; i <= 10; ++i) {
     EXPECT_TRUE(okno->SaveValueL->isEnabled()) << i;
     QTest::mouseClick(okno->SaveValueL, Qt::LeftButton);
     EXPECT_EQ(okno->pocetHodnotL->text(), QString::number(i));
-    EXPECT_EQ(cv().pocetHodnot, i);
+    EXPECT_EQ(orbtest::merania().pocet(), i);
   }
   EXPECT_FALSE(okno->SaveValueL->isEnabled());
   QTest::mouseClick(okno->SaveValueL, Qt::LeftButton);
-  EXPECT_EQ(cv().pocetHodnot, 10);
+  EXPECT_EQ(orbtest::merania().pocet(), 10);
   EXPECT_EQ(okno->pocetHodnotL->text(), QStringLiteral("10"));
 
-  const auto& u = cv().ulozeneHodnoty;
+  const auto& u = orbtest::merania().tabulka();
   EXPECT_EQ(u[120][1], QStringLiteral("12.5W (0.98)"));
   EXPECT_EQ(u[121][1], QStringLiteral("W ()"));  // nothing arrived yet
   EXPECT_EQ(u[11][10], QStringLiteral("5.01"));

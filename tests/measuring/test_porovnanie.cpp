@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/pomocky.h"
+#include "measuring/merania.h"
 #include "measuring/porovnanie.h"
 #include "measuring/report.h"
 #include "measuring/uloha.h"
@@ -88,42 +89,44 @@ class UlozenaPredpoved : public ::testing::Test {
     c.katalogPrvkov[11].oznacenie = QStringLiteral("U1");
     c.katalogPrvkov[kV1].oznacenie = QStringLiteral("V1");
     c.katalogPrvkov[kA1].oznacenie = QStringLiteral("A1");
-    c.pocetHodnot = 2;
-    c.ulozeneMerania[1] = hodnoty("4.200", "0.05000");
-    c.ulozeneMerania[1].zdroje[1] = QStringLiteral("10.00");
-    c.ulozeneMerania[2] = hodnoty("5.000", "0.05000");
-    aktualnaPredpoved() = hodnoty("5.000", "0.05000");
-    ulozPredpoved(1);
-    aktualnaPredpoved() = {};
-    ulozPredpoved(2);
+    prva = hodnoty("4.200", "0.05000");
+    prva.zdroje[1] = QStringLiteral("10.00");
+    druha = hodnoty("5.000", "0.05000");
+    m.nastavPredpoved(hodnoty("5.000", "0.05000"));
+    m.zobraz(prva);
+    m.uloz();
+    m.nastavPredpoved({});
+    m.zobraz(druha);
+    m.uloz();
   }
-  void TearDown() override {
-    predpovedeUlozenych() = {};
-    orbtest::resetStavu();
-  }
+  void TearDown() override { orbtest::resetStavu(); }
+  // The same two readings saved without a prediction.
+  void bezPredpovedi() { m.nastavSeriu({prva, druha}); }
+  MeraneHodnoty prva, druha;
+  Merania m;
 };
 
 TEST_F(UlozenaPredpoved, ZnackaPorovnaniaDavaTabulkuMeraniaSPredpovedou) {
-  const QString html = nahradaZnacky(QStringLiteral("porovnanie"), VstupyReportu{});
+  const QString html = nahradaZnacky(QStringLiteral("porovnanie"), VstupyReportu{}, m, nullptr);
   EXPECT_TRUE(html.contains(QStringLiteral("Meranie 1: namerané a predpovedané")));
   EXPECT_FALSE(html.contains(QStringLiteral("Meranie 2")));  // saved without a prediction
   EXPECT_TRUE(html.contains(QStringLiteral("<td>V1</td><td>4.200 V</td><td>5.000 V</td><td>−16 % ✗</td>"))) << html.toStdString();
   EXPECT_TRUE(html.contains(QStringLiteral("<td>A1</td><td>0.05000 A</td><td>0.05000 A</td><td>+0 %</td>"))) << html.toStdString();
   EXPECT_FALSE(html.contains(QStringLiteral("<td>U1</td>")));  // the sources are no meters
-  predpovedeUlozenych() = {};
-  EXPECT_EQ(nahradaZnacky(QStringLiteral("porovnanie"), VstupyReportu{}), QString());
+  bezPredpovedi();
+  EXPECT_EQ(nahradaZnacky(QStringLiteral("porovnanie"), VstupyReportu{}, m, nullptr), QString());
 }
 
 TEST_F(UlozenaPredpoved, CsvMaPredpovedVedlaKazdehoMeraca) {
-  const QString csv = QString::fromUtf8(csvHodnot().mid(3));  // after the byte-order mark
+  const QString csv = QString::fromUtf8(csvHodnot(m).mid(3));  // after the byte-order mark
   const QStringList riadky = csv.split(QStringLiteral("\r\n"));
   ASSERT_GE(riadky.size(), 3);
   EXPECT_EQ(riadky[0], QStringLiteral("Meranie;U1 [V];V1 [V];V1 [V] predpoveď;A1 [A];A1 [A] predpoveď"));
   EXPECT_EQ(riadky[1], QStringLiteral("1;10,00;4,200;5,000;0,05000;0,05000"));
   EXPECT_EQ(riadky[2], QStringLiteral("2;;5,000;;0,05000;"));
   // Without any prediction the file is as it always was.
-  predpovedeUlozenych() = {};
-  EXPECT_EQ(QString::fromUtf8(csvHodnot().mid(3)).split(QStringLiteral("\r\n"))[0],
+  bezPredpovedi();
+  EXPECT_EQ(QString::fromUtf8(csvHodnot(m).mid(3)).split(QStringLiteral("\r\n"))[0],
             QStringLiteral("Meranie;U1 [V];V1 [V];A1 [A]"));
 }
 
@@ -133,7 +136,7 @@ TEST_F(UlozenaPredpoved, UlohaZoSimulacieMaKrokyZPredpovede) {
     z.zdroje[1] = u1;
     return z;
   };
-  const CitanieUlohy c = ulohaZoSimulacie({krok("10.00", "5.000", "0.05000"), krok("20.00", "10.00", "0.1000")}, 2);
+  const CitanieUlohy c = ulohaZoSimulacie(orbtest::schema(), {krok("10.00", "5.000", "0.05000"), krok("20.00", "10.00", "0.1000")}, 2);
   ASSERT_TRUE(c.uloha) << c.chyba.toStdString();
   EXPECT_EQ(c.uloha->nazov, QStringLiteral("Úloha zo simulácie"));
   ASSERT_EQ(c.uloha->kroky.size(), 2u);
@@ -141,10 +144,10 @@ TEST_F(UlozenaPredpoved, UlohaZoSimulacieMaKrokyZPredpovede) {
   ASSERT_EQ(c.uloha->kroky[1].ocakavane.size(), 2u);
   EXPECT_EQ(textOcakavanej(c.uloha->kroky[1].ocakavane[0]), QStringLiteral("10 V ± 2 %"));
   // A step whose placed sources have no value has no setting.
-  const CitanieUlohy bez = ulohaZoSimulacie({krok("", "5.000", "0.05000")}, 2);
+  const CitanieUlohy bez = ulohaZoSimulacie(orbtest::schema(), {krok("", "5.000", "0.05000")}, 2);
   EXPECT_FALSE(bez.uloha);
   EXPECT_TRUE(bez.chyba.startsWith(QStringLiteral("Krok 1 "))) << bez.chyba.toStdString();
-  EXPECT_FALSE(ulohaZoSimulacie({}, 2).uloha);
+  EXPECT_FALSE(ulohaZoSimulacie(orbtest::schema(), {}, 2).uloha);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/testserver.h"
 #include "editor/plocha.h"
 #include "config/jazyk.h"
+#include "measuring/merania.h"
 #include "measuring/report.h"
 #include "measuring/uMeasuring.h"
 #include "measuring/vadresari.h"
@@ -114,8 +115,8 @@ TEST_F(Report, ElementListNamesPlacedElementsAndEscapesTheirTexts) {
 
 TEST_F(Report, ReadingsTableWithoutReadings) {
   naplnSchemu();
-  cv().ulozeneMerania[1].ampermetre[5] = QStringLiteral("9.9");  // stored, but ammeter 45 is not placed
-  EXPECT_EQ(generujTabulkuMerania(),
+  const Merania nic;
+  EXPECT_EQ(generujTabulkuMerania(nic),
             QStringLiteral("<table border=\"1\"><tr><th>Názov</th></tr>"
                            "<tr><td align=\"center\">U1</td></tr>"
                            "<tr><td align=\"center\"></td></tr>"
@@ -127,7 +128,7 @@ TEST_F(Report, ReadingsTableWithoutReadings) {
 
 TEST_F(Report, ReadingsTableWithThreeReadings) {
   naplnSchemu();
-  auto& m = cv().ulozeneMerania;
+  std::vector<MeraneHodnoty> m(4);  // [0] unused
   for (int k = 1; k <= 3; ++k) {
     m[k].zdroje[1] = QStringLiteral("5.0%1").arg(k);  // U1 (11)
     m[k].zdroje[4] = QString::number(229 + k);        // Us1 (21)
@@ -137,11 +138,12 @@ TEST_F(Report, ReadingsTableWithThreeReadings) {
   m[1].watmetre[1][1] = QStringLiteral("0.98");  // W1's power factor ...
   m[1].watmetre[1][2] = QStringLiteral("12.5");  // ... and power
   m[2].ampermetre[5] = QStringLiteral("9.9");    // A5 (45), not placed
-  cv().pocetHodnot = 3;
+  Merania ulozene;
+  ulozene.nastavSeriu({m.begin() + 1, m.end()});
   const QString td = QStringLiteral("<td align=\"center\">");
   const QString img = QStringLiteral("<td align=\"center\"><img src=\"w4-%1.jpg\" height=\"96\" width=\"128\"></td>");
   const QString prazdna = QStringLiteral("<td align=\"center\" HEIGHT=20> </td>");
-  EXPECT_EQ(generujTabulkuMerania(),
+  EXPECT_EQ(generujTabulkuMerania(ulozene),
             QStringLiteral("<table border=\"1\"><tr><th>Názov</th><th>1.</th><th>2.</th><th>3.</th></tr>") +
                 "<tr>" + td + "U1</td>" + td + "5.01</td>" + td + "5.02</td>" + td + "5.03</td></tr>" +
                 "<tr>" + td + "</td>" + td + "230</td>" + td + "231</td>" + td + "232</td></tr>" +
@@ -171,7 +173,8 @@ TEST(Sablona, TagsAreReplacedByExactNameAndTheRestCopied) {
       {QStringLiteral("x <#Name bez konca"), QStringLiteral("x <#Name bez konca")},
   };
   for (const auto& p : pripady)
-    EXPECT_EQ(vyplnSablonu(p.sablona, [&](const QString& m) { return nahradaZnacky(m, v); }), p.vysledok)
+    EXPECT_EQ(vyplnSablonu(p.sablona, [&](const QString& m) { return nahradaZnacky(m, v, orbtest::merania(), nullptr); }),
+              p.vysledok)
         << p.sablona.toStdString();
 }
 
@@ -222,7 +225,7 @@ TEST_F(Report, WritesPictureAndPageInItsFolder) {
   VstupyReportu v{QImage(930, 620, QImage::Format_RGB32), QStringLiteral("5"), QStringLiteral("Ďuro"),
                   cas(2024, 5, 17, 12, 0, 0)};
   v.schema.fill(Qt::white);
-  const QString stranka = vytvorReport(v);
+  const QString stranka = vytvorReport(v, orbtest::merania(), nullptr);
   const QString priecinok = QStringLiteral("report-1488019456");
   EXPECT_EQ(QFileInfo(stranka).absoluteFilePath(), QFileInfo(adresar.cesta() + "/" + priecinok + "/report.html").absoluteFilePath());
   const QByteArray ocakavana = (QStringLiteral("<p>Ďuro / 5</p>\r\n") + generujZoznamPrvkov() +
@@ -233,7 +236,7 @@ TEST_F(Report, WritesPictureAndPageInItsFolder) {
   // A second report within the same two seconds replaces the first one's files.
   v.cas = cas(2024, 5, 17, 12, 0, 1);
   v.login = QStringLiteral("Jano");
-  EXPECT_EQ(vytvorReport(v), stranka);
+  EXPECT_EQ(vytvorReport(v, orbtest::merania(), nullptr), stranka);
   EXPECT_TRUE(adresar.citaj(priecinok + "/report.html").startsWith("<p>Jano / 5</p>"));
 }
 
@@ -255,7 +258,7 @@ TEST_F(Report, TheTemplateInTheInterfacesLanguageWhereThereIsOne) {
     QFile::remove(adresar.cesta() + QStringLiteral("/template_en.html"));
     if (p.anglicka) adresar.zapis(QStringLiteral("template_en.html"), QByteArray("en <#login>"));
     zapamatajJazykRozhrania(QString::fromLatin1(p.jazyk));
-    EXPECT_TRUE(QFile(vytvorReport(v)).open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QFile(vytvorReport(v, orbtest::merania(), nullptr)).open(QIODevice::ReadOnly));
     EXPECT_TRUE(adresar.citaj(QStringLiteral("report-1488019456/report.html")).startsWith(p.stranka));
   }
   zapamatajJazykRozhrania(kSlovencina);
@@ -265,7 +268,7 @@ TEST_F(Report, MissingTemplateKeepsFolderAndPicture) {
   VstupyReportu v{QImage(930, 620, QImage::Format_RGB32), {}, {}, cas(2024, 5, 17, 12, 0, 0)};
   v.schema.fill(Qt::white);
   try {
-    vytvorReport(v);
+    vytvorReport(v, orbtest::merania(), nullptr);
     FAIL() << "no error for a missing template";
   } catch (const ChybaReportu& e) {
     EXPECT_TRUE(e.sprava().startsWith(QStringLiteral("FileOpen error raised, with message : "))) << e.what();

@@ -14,7 +14,7 @@
 #include "measuring/uUloha.h"
 #include "measuring/uloha.h"
 #include "measuring/vyhodnotenie.h"
-#include "measuring/ulozene.h"
+#include "measuring/merania.h"
 #include "schema/schema.h"
 #include "schema/subory.h"
 #include "schema/zapojenie.h"
@@ -45,19 +45,21 @@ class UlohaTest : public ::testing::Test {
   void TearDown() override { orbtest::resetStavu(); }
 
   // The divider as shipped (U1, A1, R3, R11, V1 and connectors).
-  static void delic() { nastavSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty); }
+  static void delic() { orbtest::schema().nastavSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty); }
 
   // Saves a reading with these actual source values (U1, Us1) and meter readings.
-  static void uloz(const char* u1, const char* v1, const char* a1, const char* us1 = "", const char* w1 = "") {
-    MeraneHodnoty& z = cv().zobrazeneHodnoty;
-    z.vymaz();
+  void uloz(const char* u1, const char* v1, const char* a1, const char* us1 = "", const char* w1 = "") {
+    MeraneHodnoty z;
     z.zdroje[1] = QString::fromLatin1(u1);
     z.zdroje[4] = QString::fromLatin1(us1);
     z.voltmetre[1] = QString::fromLatin1(v1);
     z.ampermetre[1] = QString::fromLatin1(a1);
     z.watmetre[1][2] = QString::fromLatin1(w1);
-    ulozNamerane();
+    merania.zobraz(z);
+    merania.uloz();
   }
+  Merania merania;                         // the saved readings
+  std::shared_ptr<const Uloha> otvorena;   // the open task
 
   static std::shared_ptr<const Uloha> otvor(const QByteArray& text) {
     const CitanieUlohy c = rozoberUlohu(text, QStringLiteral(ORB_SCHEMY));
@@ -275,7 +277,7 @@ TEST_F(UlohaTest, EachReadingGoesToTheStepItsSettingsMeet) {
   uloz("9.95", "5.08", "");   // 3 → step 3, the first matching step without a reading; outside 1 %
   uloz("12", "6", "");        // 4 → no step
   uloz("20.0", "10.1", "");   // 5 → step 2 again: the newer reading counts
-  const auto st = vyhodnotUlohu(*u, ulozeneMerania());
+  const auto st = vyhodnotUlohu(*u, merania.ulozene());
   ASSERT_EQ(st.size(), 4u);
   EXPECT_EQ(st[0].meranie, 2);
   EXPECT_EQ(st[1].meranie, 5);
@@ -322,14 +324,15 @@ TabulkaUlohy rozober(const QString& html) {
 
 TEST_F(UlohaTest, ReportTagGivesTheCheckedTableAndTheSummary) {
   const VstupyReportu v;
-  EXPECT_EQ(nahradaZnacky(QStringLiteral("task"), v), QString());  // no task: the report stays as it was
-  cv().uloha = otvor(R"({"verzia": 1, "nazov": "Delič <R3 & R11>", "kroky": [
+  // No task: the report stays as it was.
+  EXPECT_EQ(nahradaZnacky(QStringLiteral("task"), v, merania, otvorena.get()), QString());
+  otvorena = otvor(R"({"verzia": 1, "nazov": "Delič <R3 & R11>", "kroky": [
     {"zdroje": {"U1": 10}, "ocakavane": {"V1": "5 V ± 2 %", "A1": "50 mA ± 1 mA"}},
     {"zdroje": {"U1": 20}, "ocakavane": {"V1": "10 V ± 2 %"}},
     {"zdroje": {"U1": 6}}]})");
   uloz("10.0", "5.050", "0.05200");
   uloz("20.0", "10.10", "");
-  const TabulkaUlohy t = rozober(nahradaZnacky(QStringLiteral("task"), v));
+  const TabulkaUlohy t = rozober(nahradaZnacky(QStringLiteral("task"), v, merania, otvorena.get()));
   EXPECT_EQ(t.nadpis, QStringLiteral("Úloha: Delič <R3 & R11>"));
   const std::vector<QStringList> ocakavane = {
       {"Krok", "Prístroj", "Očakávané", "Namerané", "Odchýlka", "Splnené"},
@@ -349,23 +352,23 @@ TEST_F(UlohaTest, TaskMadeFromReadingsOpensAndMarksEveryStepMet) {
   uloz("20.00", "10.00", "0.1000");
   uloz("20.00", "10.00", "0.1000");  // the same settings twice: two steps
   uloz("0.000", "0.000", "0.000");
-  const CitanieUlohy z = ulohaZMerani();
+  const CitanieUlohy z = ulohaZMerani(orbtest::schema(), merania.ulozene());
   ASSERT_TRUE(z.uloha) << z.chyba.toStdString();
   const QByteArray text = zostavUlohu(*z.uloha);
   const auto u = otvor(text);
   ASSERT_TRUE(u) << text.toStdString();
-  EXPECT_EQ(*u->schema, cv().schema);
+  EXPECT_EQ(*u->schema, orbtest::sloty());
   EXPECT_EQ(*u->povolene, (std::vector<int>{R3, U1, V1, A1, R11}));
   ASSERT_EQ(u->kroky.size(), 4u);
   EXPECT_TRUE(text.contains(R"({"zdroje": {"U1":10}, "ocakavane": {"A1":"50 mA ± 5 %","V1":"5 V ± 5 %"}})")) << text.toStdString();
 
   // The student measures again with the same settings: new readings, within the tolerance.
-  cv().pocetHodnot = 0;
+  merania.novaSeria();
   uloz("10.04", "5.100", "0.04900");
   uloz("19.9", "10.20", "0.1030");
   uloz("20.1", "9.800", "0.09800");
   uloz("0.000", "0.000", "0.000");
-  for (const StavKroku& s : vyhodnotUlohu(*u, ulozeneMerania())) {
+  for (const StavKroku& s : vyhodnotUlohu(*u, merania.ulozene())) {
     EXPECT_GT(s.meranie, 0);
     EXPECT_TRUE(s.splneny);
   }
@@ -373,25 +376,25 @@ TEST_F(UlohaTest, TaskMadeFromReadingsOpensAndMarksEveryStepMet) {
 
 TEST_F(UlohaTest, NoTaskFromNoReadingsOrReadingsWithoutSources) {
   delic();
-  EXPECT_TRUE(ulohaZMerani().chyba.startsWith(QStringLiteral("Nie je uložené žiadne meranie")));
+  EXPECT_TRUE(ulohaZMerani(orbtest::schema(), merania.ulozene()).chyba.startsWith(QStringLiteral("Nie je uložené žiadne meranie")));
   uloz("", "5.000", "0.05000");
-  EXPECT_EQ(ulohaZMerani().chyba,
+  EXPECT_EQ(ulohaZMerani(orbtest::schema(), merania.ulozene()).chyba,
             QStringLiteral("Meranie 1 nemá skutočnú hodnotu žiadneho zdroja v schéme, krok by nemal nastavenie."));
 }
 
 TEST_F(UlohaTest, CircuitCheckReportsElementsTheTaskDoesNotAllow) {
   delic();
-  const auto bez = kontrolaZapojenia(povolenePrvky(cv().uloha.get()));
-  cv().uloha = otvor(R"({"verzia": 1, "nazov": "t", "povolene": ["U1", "A1", "V1", "R11"], "kroky": [{"zdroje": {"U1": 1}}]})");
-  auto s = kontrolaZapojenia(povolenePrvky(cv().uloha.get()));
+  const auto bez = kontrolaZapojenia(orbtest::schema(), povolenePrvky(otvorena.get()));
+  otvorena = otvor(R"({"verzia": 1, "nazov": "t", "povolene": ["U1", "A1", "V1", "R11"], "kroky": [{"zdroje": {"U1": 1}}]})");
+  auto s = kontrolaZapojenia(orbtest::schema(), povolenePrvky(otvorena.get()));
   ASSERT_EQ(s.size(), bez.size() + 1);
   const auto n = std::find_if(s.begin(), s.end(), [](const Nalez& x) { return x.druh == Nalez::NepovolenyPrvok; });
   ASSERT_NE(n, s.end());
   EXPECT_EQ(n->idPrvku, R3);
   EXPECT_EQ(n->text, QStringLiteral("R3 (bunka 65, riadok 3, stĺpec 5): úloha tento prvok nepovoľuje"));
   // A task without the list allows everything.
-  cv().uloha = otvor(R"({"verzia": 1, "nazov": "t", "kroky": [{"zdroje": {"U1": 1}}]})");
-  EXPECT_EQ(kontrolaZapojenia(povolenePrvky(cv().uloha.get())).size(), bez.size());
+  otvorena = otvor(R"({"verzia": 1, "nazov": "t", "kroky": [{"zdroje": {"U1": 1}}]})");
+  EXPECT_EQ(kontrolaZapojenia(orbtest::schema(), povolenePrvky(otvorena.get())).size(), bez.size());
 }
 
 }  // namespace
@@ -407,12 +410,12 @@ TEST_F(UlohaTest, PanelMarksTheStepTheCurrentSettingsMeetAndChecksItLive) {
   MeraneHodnoty zive;
   zive.zdroje[1] = QStringLiteral("20.1");
   zive.voltmetre[1] = QStringLiteral("10.15");
-  const QString s = htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), &zive);
+  const QString s = htmlPaneluUlohy(*u, vyhodnotUlohu(*u, merania.ulozene()), &zive);
   EXPECT_TRUE(s.contains(QStringLiteral("<p>a &lt; b</p>")));
   EXPECT_TRUE(s.contains(QStringLiteral("✗ Krok 1</b> (meranie 1)<br>U1 = 10 V<br>V1 = 5 V ± 2 %: 5.3 V ✗ (+6.00 %)")));
   EXPECT_TRUE(s.contains(QStringLiteral("☐ Krok 2</b> — nastavené teraz<br>U1 = 20 V<br>V1 = 10 V ± 2 %; teraz 10.15 V ✓")));
   // Not measuring: no step is marked.
-  EXPECT_FALSE(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), nullptr).contains(QStringLiteral("teraz")));
+  EXPECT_FALSE(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, merania.ulozene()), nullptr).contains(QStringLiteral("teraz")));
 }
 
 TEST_F(UlohaTest, PanelShowsTheSimulatedValueBesideAnExpectedOneItDiffersFrom) {
@@ -424,12 +427,12 @@ TEST_F(UlohaTest, PanelShowsTheSimulatedValueBesideAnExpectedOneItDiffersFrom) {
   sim[0].voltmetre[1] = QStringLiteral("5.000");   // the same to the expected value's digits
   sim[0].ampermetre[1] = QStringLiteral("0.04545");
   sim[1].voltmetre[1] = QStringLiteral("9.091");
-  const QString s = htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), nullptr, &sim);
+  const QString s = htmlPaneluUlohy(*u, vyhodnotUlohu(*u, merania.ulozene()), nullptr, &sim);
   EXPECT_TRUE(s.contains(QStringLiteral("V1 = 5 V ± 2 %</td>"))) << s.toStdString();
   EXPECT_TRUE(s.contains(QStringLiteral("A1 = 50 mA ± 2 % (simulácia: 45.45 mA)"))) << s.toStdString();
   EXPECT_TRUE(s.contains(QStringLiteral("V1 = 10 V ± 2 % (simulácia: 9.091 V)"))) << s.toStdString();
   // Without predictions (none yet, or switched off) the page is as before.
-  EXPECT_FALSE(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, ulozeneMerania()), nullptr).contains(QStringLiteral("simulácia")));
+  EXPECT_FALSE(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, merania.ulozene()), nullptr).contains(QStringLiteral("simulácia")));
 }
 
 }  // namespace

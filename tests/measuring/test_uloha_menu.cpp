@@ -10,10 +10,11 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "common/pomocky.h"
+#include "editor/kontrola.h"
 #include "common/testserver.h"
 #include "measuring/uUloha.h"
 #include "measuring/uloha.h"
-#include "measuring/ulozene.h"
+#include "measuring/merania.h"
 #include "schema/schema.h"
 #include "schema/subory.h"
 #include "shared/cvars.h"
@@ -35,7 +36,7 @@ class MenuUlohy : public ::testing::Test {
     dialogyUlohy().otvor = [this](QWidget*, const QString&) { return otvor_; };
     dialogyUlohy().uloz = [this](QWidget*, const QString&) { return uloz_; };
     for (auto [id, ozn] : {std::pair{3, "R3"}, {60, "R11"}, {7, "R7"}}) cv().katalogPrvkov[id].oznacenie = QString::fromLatin1(ozn);
-    ASSERT_TRUE(pridajPrvok(7, 5));
+    ASSERT_TRUE(orbtest::schema().pridajPrvok(7, 5));
     QFile::copy(QStringLiteral(ORB_SCHEMY "/delic.orb"), dir_.cesta() + QStringLiteral("/delic.orb"));
     hooks().zaznam.clear();
   }
@@ -68,17 +69,17 @@ TEST_F(MenuUlohy, TheMenuComesAfterTheOthersAndWithoutATaskNothingShows) {
   EXPECT_EQ(f_->panelUlohy, nullptr);
   otvor_.clear();  // a cancelled dialog
   f_->OtvoritUlohu1->trigger();
-  EXPECT_FALSE(cv().uloha);
+  EXPECT_FALSE(orbtest::uloha().uloha());
   EXPECT_EQ(f_->panelUlohy, nullptr);
 }
 
 TEST_F(MenuUlohy, OpeningLoadsTheSchemaAsOneUndoableStepAndShowsThePanel) {
-  const Schema pred = cv().schema;
+  const Schema pred = orbtest::sloty();
   const int krokov = f_->zmenySchemy->count();
   otvor_ = uloha("delic.orbu", kDelic);
   f_->OtvoritUlohu1->trigger();
-  ASSERT_TRUE(cv().uloha) << (hooks().zaznam.empty() ? "" : hooks().zaznam.back().text.toStdString());
-  EXPECT_EQ(cv().schema, citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
+  ASSERT_TRUE(orbtest::uloha().uloha()) << (hooks().zaznam.empty() ? "" : hooks().zaznam.back().text.toStdString());
+  EXPECT_EQ(orbtest::sloty(), citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
   EXPECT_EQ(f_->zmenySchemy->count(), krokov + 1);
   ASSERT_TRUE(f_->panelUlohy);
   EXPECT_TRUE(f_->panelUlohy->isVisible());
@@ -86,20 +87,39 @@ TEST_F(MenuUlohy, OpeningLoadsTheSchemaAsOneUndoableStepAndShowsThePanel) {
   EXPECT_TRUE(f_->panelUlohy->zobrazene().contains(QStringLiteral("V1 = 5 V ± 2 %")));
   EXPECT_TRUE(f_->ZavrietUlohu1->isEnabled());
   f_->SpatClick();
-  EXPECT_EQ(cv().schema, pred);
+  EXPECT_EQ(orbtest::sloty(), pred);
 
   f_->ZavrietUlohu1->trigger();
-  EXPECT_FALSE(cv().uloha);
+  EXPECT_FALSE(orbtest::uloha().uloha());
   EXPECT_FALSE(f_->panelUlohy->isVisible());
   EXPECT_FALSE(f_->ZavrietUlohu1->isEnabled());
+}
+
+// The check's window, open, follows the task's allowed elements as a task opens and closes, with
+// the schema left as it is (a task without a schema of its own).
+TEST_F(MenuUlohy, TheOpenCheckFollowsTheTasksAllowedElements) {
+  f_->Kontrola1->trigger();
+  ASSERT_TRUE(f_->kontrola && f_->kontrola->isVisible());
+  auto nepovolene = [&] {
+    int n = 0;
+    for (const Nalez& x : f_->kontrola->zobrazene()) n += x.druh == Nalez::NepovolenyPrvok;
+    return n;
+  };
+  EXPECT_EQ(nepovolene(), 0);
+  otvor_ = uloha("bez-r7.orbu", R"({"verzia": 1, "nazov": "Bez R7", "povolene": ["R3"], "kroky": [{"zdroje": {"U1": 1}}]})");
+  f_->OtvoritUlohu1->trigger();
+  ASSERT_TRUE(orbtest::uloha().uloha()) << (hooks().zaznam.empty() ? "" : hooks().zaznam.back().text.toStdString());
+  EXPECT_EQ(nepovolene(), 1);  // R7, placed in the set-up
+  f_->ZavrietUlohu1->trigger();
+  EXPECT_EQ(nepovolene(), 0);
 }
 
 TEST_F(MenuUlohy, ABadFileSaysWhatAndWhereAndLeavesTaskAndSchema) {
   otvor_ = uloha("dobra.orbu", R"({"verzia": 1, "nazov": "Prvá", "kroky": [{"zdroje": {"U1": 1}}]})");
   f_->OtvoritUlohu1->trigger();
-  const auto prva = cv().uloha;
+  const Uloha* prva = orbtest::uloha().uloha();
   ASSERT_TRUE(prva);
-  const Schema pred = cv().schema;
+  const Schema pred = orbtest::sloty();
   const int krokov = f_->zmenySchemy->count();
   otvor_ = uloha("zla.orbu", QByteArray(kDelic).replace("\"V1\"", "\"V11\""));
   f_->OtvoritUlohu1->trigger();
@@ -108,8 +128,8 @@ TEST_F(MenuUlohy, ABadFileSaysWhatAndWhereAndLeavesTaskAndSchema) {
             (Hlasenie{QStringLiteral("Úloha"),
                       QStringLiteral("Úlohu „zla.orbu“ nemožno otvoriť. krok 1, kľúč „ocakavane.V11“: prístroj „V11“ v "
                                      "laboratóriu nie je.")}));
-  EXPECT_EQ(cv().uloha, prva);
-  EXPECT_EQ(cv().schema, pred);
+  EXPECT_EQ(orbtest::uloha().uloha(), prva);
+  EXPECT_EQ(orbtest::sloty(), pred);
   EXPECT_EQ(f_->zmenySchemy->count(), krokov);
 }
 
@@ -120,10 +140,12 @@ TEST_F(MenuUlohy, CreatingFromReadingsWritesATaskThatOpens) {
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Vytvoriť úlohu z meraní"));
   EXPECT_FALSE(QFile::exists(uloz_ + QStringLiteral(".orbu")));
 
-  nastavSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
-  cv().zobrazeneHodnoty.zdroje[1] = QStringLiteral("10.00");
-  cv().zobrazeneHodnoty.voltmetre[1] = QStringLiteral("5.000");
-  ulozNamerane();
+  orbtest::schema().nastavSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
+  MeraneHodnoty h;
+  h.zdroje[1] = QStringLiteral("10.00");
+  h.voltmetre[1] = QStringLiteral("5.000");
+  orbtest::zobraz(h);
+  orbtest::merania().uloz();
   f_->VytvoritUlohu1->trigger();
   const CitanieUlohy c = citajUlohu(uloz_ + QStringLiteral(".orbu"));
   ASSERT_TRUE(c.uloha) << c.chyba.toStdString();

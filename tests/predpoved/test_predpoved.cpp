@@ -13,6 +13,7 @@
 #include "measuring/vyhodnotenie.h"
 #include "measuring/predpoved.h"
 #include "schema/katalog.h"
+#include "schema/schema.h"
 #include "schema/subory.h"
 #include "siete/hodnoty.h"
 #include "sim_merac.h"
@@ -183,9 +184,10 @@ TEST(Predpoved, NovsiaPoziadavkaPrebijeStarsiu) {
 TEST(Predpoved, UlohaZoSimulacieNaSkutocnejLavici) {
   const auto& kl = katalogLaboratoria();
   // The divider as shipped: U1 at 10 V over two resistors, V1 across one of them.
+  const orb::Schema sloty = orb::citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty;
   std::vector<lab::Umiestnenie> delic;
   std::vector<const lab::PolozkaKatalogu*> odpory;
-  for (const auto& u : orb::citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty) {
+  for (const auto& u : sloty) {
     if (u.idPrvku <= 0) continue;
     delic.push_back({u.bunka, u.idPrvku, u.orientacia});
     for (const auto& p : kl.polozky)
@@ -225,13 +227,12 @@ TEST(Predpoved, UlohaZoSimulacieNaSkutocnejLavici) {
   EXPECT_NE(namerane.voltmetre[1], QStringLiteral("5.000"));
 
   // The task names the schema's placed parts from the catalogue.
-  orb::Cvars& c = orb::cv();
-  c.katalogPrvkov = vstup.katalog;
-  for (const auto& u : delic)
-    if (u.id <= orb::kMaxPrvkov) c.pouzitePrvky[u.id] = 1;  // not the connectors
-  const auto prisna = orb::ulohaZoSimulacie({predpovedane}, 1);
-  const auto volna = orb::ulohaZoSimulacie({predpovedane}, 10);
-  c.reset();
+  orb::cv().katalogPrvkov = vstup.katalog;
+  orb::DokumentSchemy dokument;
+  dokument.nastavSchemu(sloty);
+  const auto prisna = orb::ulohaZoSimulacie(dokument, {predpovedane}, 1);
+  const auto volna = orb::ulohaZoSimulacie(dokument, {predpovedane}, 10);
+  orb::cv().reset();
   ASSERT_TRUE(prisna.uloha) << prisna.chyba.toStdString();
   ASSERT_TRUE(volna.uloha) << volna.chyba.toStdString();
   const std::vector<orb::MeraneHodnoty> ulozene{namerane};

@@ -29,19 +29,18 @@ class SchemaTest : public ::testing::Test {
   static void nastav(const std::vector<umiestnenie>& u) {
     Schema s{};
     for (size_t i = 0; i < u.size(); ++i) s[i + 1] = u[i];
-    nastavSchemu(s);
+    orbtest::schema().nastavSchemu(s);
   }
   static std::vector<umiestnenie> zoznam() {
     std::vector<umiestnenie> v;
-    for (int i = 1; i <= cv().pocetUmiestneni; ++i) v.push_back(cv().schema[i]);
+    for (int i = 1; i <= orbtest::pocet(); ++i) v.push_back(orbtest::sloty()[i]);
     return v;
   }
   // The invariants every operation keeps: slots after the count are free, the raster is the list's.
   static void skontrolujInvarianty(const char* nazov) {
-    const auto& c = cv();
-    for (int i = c.pocetUmiestneni + 1; i <= kPocetBuniek; ++i)
-      ASSERT_EQ(c.schema[i], umiestnenie{}) << nazov << ", slot " << i;
-    EXPECT_EQ(c.raster, postavRaster(c.schema)) << nazov;
+    for (int i = orbtest::pocet() + 1; i <= kPocetBuniek; ++i)
+      ASSERT_EQ(orbtest::sloty()[i], umiestnenie{}) << nazov << ", slot " << i;
+    EXPECT_EQ(orbtest::raster(), postavRaster(orbtest::sloty())) << nazov;
   }
   static int pocetPrekryvani() {
     int n = 0;
@@ -84,21 +83,21 @@ TEST_F(SchemaTest, Add) {
   for (const auto& p : pripady) {
     nastav(p.predtym);
     hooks().zaznam.clear();
-    cv().vybranyPrvok = 42;
-    cv().vybraneUmiestnenie = 17;
-    const int pred = cv().pocetUmiestneni;
-    EXPECT_EQ(bool(ukaz(pridajPrvok(p.id, p.bunka))), p.pridany) << p.nazov;
-    EXPECT_EQ(cv().pocetUmiestneni, pred + (p.pridany ? 1 : 0)) << p.nazov;
+    orbtest::vybranyPrvok() = 42;
+    orbtest::vybraneUmiestnenie() = 17;
+    const int pred = orbtest::pocet();
+    EXPECT_EQ(bool(ukaz(orbtest::schema().pridajPrvok(p.id, p.bunka))), p.pridany) << p.nazov;
+    EXPECT_EQ(orbtest::pocet(), pred + (p.pridany ? 1 : 0)) << p.nazov;
     EXPECT_EQ(pocetPrekryvani(), p.pridany ? 0 : 1) << p.nazov;
     EXPECT_EQ(hooks().zaznam.size(), p.pridany ? 0u : 1u) << p.nazov;
     if (p.pridany) {
-      EXPECT_EQ(cv().schema[pred + 1], (umiestnenie{p.bunka, p.id, 1})) << p.nazov;
+      EXPECT_EQ(orbtest::sloty()[pred + 1], (umiestnenie{p.bunka, p.id, 1})) << p.nazov;
     }
     if (jeKatalogovy(p.id)) {
       EXPECT_EQ(cv().pouzitePrvky[p.id], p.pridany ? 1 : 0) << p.nazov;
     }
-    EXPECT_EQ(cv().vybranyPrvok, 42) << p.nazov;
-    EXPECT_EQ(cv().vybraneUmiestnenie, 17) << p.nazov;
+    EXPECT_EQ(orbtest::vybranyPrvok(), 42) << p.nazov;
+    EXPECT_EQ(orbtest::vybraneUmiestnenie(), 17) << p.nazov;
     skontrolujInvarianty(p.nazov);
   }
 }
@@ -127,18 +126,18 @@ TEST_F(SchemaTest, Move) {
   };
   for (const auto& p : pripady) {
     nastav(p.predtym);
-    vyberPrvok(p.predtym.front().bunka);
-    const int vybranyPred = cv().vybranyPrvok, umiestneniePred = cv().vybraneUmiestnenie;
+    orbtest::schema().vyberPrvok(p.predtym.front().bunka);
+    const int vybranyPred = orbtest::vybranyPrvok(), umiestneniePred = orbtest::vybraneUmiestnenie();
     hooks().zaznam.clear();
-    ukaz(presunPrvok(p.z, p.na));
+    ukaz(orbtest::schema().presunPrvok(p.z, p.na));
     EXPECT_EQ(zoznam(), p.potom) << p.nazov;
     EXPECT_EQ(pocetPrekryvani(), p.odmietnuty ? 1 : 0) << p.nazov;
     if (p.potom != p.predtym) {
-      EXPECT_EQ(cv().vybranyPrvok, p.potom.front().idPrvku) << p.nazov;
-      EXPECT_EQ(cv().vybraneUmiestnenie, p.na) << p.nazov;
+      EXPECT_EQ(orbtest::vybranyPrvok(), p.potom.front().idPrvku) << p.nazov;
+      EXPECT_EQ(orbtest::vybraneUmiestnenie(), p.na) << p.nazov;
     } else {
-      EXPECT_EQ(cv().vybranyPrvok, vybranyPred) << p.nazov;
-      EXPECT_EQ(cv().vybraneUmiestnenie, umiestneniePred) << p.nazov;
+      EXPECT_EQ(orbtest::vybranyPrvok(), vybranyPred) << p.nazov;
+      EXPECT_EQ(orbtest::vybraneUmiestnenie(), umiestneniePred) << p.nazov;
     }
     skontrolujInvarianty(p.nazov);
   }
@@ -165,9 +164,9 @@ TEST_F(SchemaTest, RotateAtTheEdges) {
   for (const auto& p : pripady) {
     nastav(p.predtym);
     hooks().zaznam.clear();
-    for (int i = 0; i < p.otoceni; ++i) ukaz(otocPrvok(p.predtym.front().bunka));
-    EXPECT_EQ(cv().schema[1].orientacia, p.orientacia) << p.nazov;
-    EXPECT_EQ(cv().schema[1].bunka, p.predtym.front().bunka) << p.nazov;
+    for (int i = 0; i < p.otoceni; ++i) ukaz(orbtest::schema().otocPrvok(p.predtym.front().bunka));
+    EXPECT_EQ(orbtest::sloty()[1].orientacia, p.orientacia) << p.nazov;
+    EXPECT_EQ(orbtest::sloty()[1].bunka, p.predtym.front().bunka) << p.nazov;
     EXPECT_EQ(pocetPrekryvani(), p.odmietnutych) << p.nazov;
     skontrolujInvarianty(p.nazov);
   }
@@ -195,7 +194,7 @@ TEST_F(SchemaTest, StackedPlacementsAreRefusedEachOnItsOwn) {
   for (const auto& c : pripady) {
     nastav(c.predtym);
     hooks().zaznam.clear();
-    const VysledokUpravy v = c.na != 0 ? presunPrvok(c.z, c.na) : otocPrvok(c.z);
+    const VysledokUpravy v = c.na != 0 ? orbtest::schema().presunPrvok(c.z, c.na) : orbtest::schema().otocPrvok(c.z);
     EXPECT_EQ(v.odmietnutia, c.odmietnutia) << c.nazov;
     EXPECT_EQ(zoznam(), c.potom) << c.nazov;
     EXPECT_TRUE(hooks().zaznam.empty()) << c.nazov << ": the schema itself tells nobody";
@@ -223,8 +222,8 @@ TEST_F(SchemaTest, RemoveMovesTheLastIntoTheGap) {
   };
   for (const auto& p : pripady) {
     nastav(p.predtym);
-    vyberPrvok(p.predtym.front().bunka);
-    odoberPrvok(p.bunka);
+    orbtest::schema().vyberPrvok(p.predtym.front().bunka);
+    orbtest::schema().odoberPrvok(p.bunka);
     EXPECT_EQ(zoznam(), p.potom) << p.nazov;
     for (const auto& u : p.predtym) {
       if (!jeKatalogovy(u.idPrvku)) continue;
@@ -232,8 +231,8 @@ TEST_F(SchemaTest, RemoveMovesTheLastIntoTheGap) {
       EXPECT_EQ(cv().pouzitePrvky[u.idPrvku], ostal ? 1 : 0) << p.nazov << ", id " << u.idPrvku;
     }
     if (p.potom != p.predtym) {
-      EXPECT_EQ(cv().vybranyPrvok, 0) << p.nazov;
-      EXPECT_EQ(cv().vybraneUmiestnenie, 0) << p.nazov;
+      EXPECT_EQ(orbtest::vybranyPrvok(), 0) << p.nazov;
+      EXPECT_EQ(orbtest::vybraneUmiestnenie(), 0) << p.nazov;
     }
     skontrolujInvarianty(p.nazov);
   }
@@ -248,30 +247,30 @@ TEST_F(SchemaTest, SelectByEitherCell) {
       {35, 7, 5}, {5, 7, 5}, {9, 9, 8}, {40, 202, 40}, {6, 0, 0}, {0, 0, 0}, {601, 0, 0}, {-30, 0, 0},
   };
   for (const auto& p : pripady) {
-    cv().vybranyPrvok = 99;
-    cv().vybraneUmiestnenie = 99;
-    vyberPrvok(p.bunka);
-    EXPECT_EQ(cv().vybranyPrvok, p.prvok) << p.bunka;
-    EXPECT_EQ(cv().vybraneUmiestnenie, p.umiestnenie) << p.bunka;
+    orbtest::vybranyPrvok() = 99;
+    orbtest::vybraneUmiestnenie() = 99;
+    orbtest::schema().vyberPrvok(p.bunka);
+    EXPECT_EQ(orbtest::vybranyPrvok(), p.prvok) << p.bunka;
+    EXPECT_EQ(orbtest::vybraneUmiestnenie(), p.umiestnenie) << p.bunka;
   }
 }
 
 TEST_F(SchemaTest, FullListRefusesTheNextAddWithAMessage) {
-  for (int b = 1; b <= kPocetBuniek; ++b) ASSERT_TRUE(pridajPrvok(201, b)) << b;
-  const Schema plna = cv().schema;
-  ASSERT_EQ(cv().pocetUmiestneni, kPocetBuniek);
+  for (int b = 1; b <= kPocetBuniek; ++b) ASSERT_TRUE(orbtest::schema().pridajPrvok(201, b)) << b;
+  const Schema plna = orbtest::sloty();
+  ASSERT_EQ(orbtest::pocet(), kPocetBuniek);
   hooks().zaznam.clear();
-  EXPECT_FALSE(ukaz(pridajPrvok(201, 1)));
-  EXPECT_FALSE(ukaz(pridajPrvok(7, 5)));
-  EXPECT_EQ(cv().pocetUmiestneni, kPocetBuniek);
-  EXPECT_EQ(cv().schema, plna);
+  EXPECT_FALSE(ukaz(orbtest::schema().pridajPrvok(201, 1)));
+  EXPECT_FALSE(ukaz(orbtest::schema().pridajPrvok(7, 5)));
+  EXPECT_EQ(orbtest::pocet(), kPocetBuniek);
+  EXPECT_EQ(orbtest::sloty(), plna);
   EXPECT_EQ(cv().pouzitePrvky[7], 0);
   ASSERT_EQ(hooks().zaznam.size(), 2u);
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Plná schéma"));
   EXPECT_TRUE(hooks().zaznam[0].text.contains(QStringLiteral("600"))) << hooks().zaznam[0].text.toStdString();
   // Removing one frees a slot again.
-  odoberPrvok(300);
-  EXPECT_TRUE(pridajPrvok(202, 300));
+  orbtest::schema().odoberPrvok(300);
+  EXPECT_TRUE(orbtest::schema().pridajPrvok(202, 300));
 }
 
 TEST_F(SchemaTest, LoadedListIsCompactAndFlagsOnlyCatalogueIds) {
@@ -280,25 +279,25 @@ TEST_F(SchemaTest, LoadedListIsCompactAndFlagsOnlyCatalogueIds) {
   s[5] = {5, 7, 1};
   s[9] = {20, 250, 1};   // unknown id: kept, no flag
   s[600] = {40, 199, 2};
-  nastavSchemu(s);
+  orbtest::schema().nastavSchemu(s);
   EXPECT_EQ(zoznam(), (std::vector<umiestnenie>{{-3, 8, 1}, {5, 7, 1}, {20, 250, 1}, {40, 199, 2}}));
   for (int id = 1; id <= kMaxPrvkov; ++id)
     EXPECT_EQ(cv().pouzitePrvky[id], id == 7 || id == 8 || id == 199 ? 1 : 0) << id;
   skontrolujInvarianty("loaded");
   // The next add takes a free slot and overwrites no kept placement.
-  ASSERT_TRUE(pridajPrvok(9, 100));
-  EXPECT_EQ(cv().pocetUmiestneni, 5);
-  EXPECT_EQ(cv().schema[1], (umiestnenie{-3, 8, 1}));
-  EXPECT_EQ(cv().schema[5], (umiestnenie{100, 9, 1}));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(9, 100));
+  EXPECT_EQ(orbtest::pocet(), 5);
+  EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{-3, 8, 1}));
+  EXPECT_EQ(orbtest::sloty()[5], (umiestnenie{100, 9, 1}));
   // Clearing empties everything.
-  vyberPrvok(5);
-  vymazSchemu();
-  EXPECT_EQ(cv().pocetUmiestneni, 0);
-  EXPECT_EQ(cv().schema, Schema{});
-  EXPECT_EQ(cv().raster, Raster{});
+  orbtest::schema().vyberPrvok(5);
+  orbtest::schema().vymazSchemu();
+  EXPECT_EQ(orbtest::pocet(), 0);
+  EXPECT_EQ(orbtest::sloty(), Schema{});
+  EXPECT_EQ(orbtest::raster(), Raster{});
   EXPECT_EQ(cv().pouzitePrvky, PriznakyPrvkov{});
-  EXPECT_EQ(cv().vybranyPrvok, 0);
-  EXPECT_EQ(cv().vybraneUmiestnenie, 0);
+  EXPECT_EQ(orbtest::vybranyPrvok(), 0);
+  EXPECT_EQ(orbtest::vybraneUmiestnenie(), 0);
 }
 
 // The pixel of any cell value, on the grid or off it; none near the integer limits.

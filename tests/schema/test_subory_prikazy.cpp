@@ -38,10 +38,10 @@ class SchemaPrikazy : public ::testing::Test {
     };
     dialogySchemy().uloz = [this](QWidget*) { return uloz_; };
     // The schema on screen before each command.
-    ASSERT_TRUE(pridajPrvok(7, 5));
-    ASSERT_TRUE(pridajPrvok(201, 40));
-    ASSERT_TRUE(pridajPrvok(31, 100));
-    vyberPrvok(40);
+    ASSERT_TRUE(orbtest::schema().pridajPrvok(7, 5));
+    ASSERT_TRUE(orbtest::schema().pridajPrvok(201, 40));
+    ASSERT_TRUE(orbtest::schema().pridajPrvok(31, 100));
+    orbtest::schema().vyberPrvok(40);
     hooks().zaznam.clear();
   }
   void TearDown() override {
@@ -60,7 +60,7 @@ class SchemaPrikazy : public ::testing::Test {
   };
   static Stav stav() {
     const auto& c = cv();
-    return {c.schema, c.pocetUmiestneni, c.raster, c.pouzitePrvky, c.vybranyPrvok, c.vybraneUmiestnenie};
+    return {orbtest::sloty(), orbtest::pocet(), orbtest::raster(), c.pouzitePrvky, orbtest::vybranyPrvok(), orbtest::vybraneUmiestnenie()};
   }
 
   orbtest::DocasnyAdresar dir_;
@@ -89,14 +89,14 @@ TEST_F(SchemaPrikazy, LoadStartsInSchemyAndReplacesTheSchema) {
   f_->Nataschmu1Click();
   ASSERT_EQ(zaciatky_.size(), 1u);
   EXPECT_EQ(QDir(zaciatky_[0]), QDir(dir_.cesta() + QStringLiteral("/schemy")));
-  EXPECT_EQ(cv().pocetUmiestneni, 3);
-  EXPECT_EQ(cv().schema[1], (umiestnenie{10, 8, 2}));
-  EXPECT_EQ(cv().schema[3], (umiestnenie{-4, 12, 1}));
-  EXPECT_EQ(cv().schema[4], umiestnenie{});
+  EXPECT_EQ(orbtest::pocet(), 3);
+  EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{10, 8, 2}));
+  EXPECT_EQ(orbtest::sloty()[3], (umiestnenie{-4, 12, 1}));
+  EXPECT_EQ(orbtest::sloty()[4], umiestnenie{});
   for (int id = 1; id <= kMaxPrvkov; ++id) EXPECT_EQ(cv().pouzitePrvky[id], id == 8 || id == 12 ? 1 : 0) << id;
-  EXPECT_EQ(cv().raster, postavRaster(cv().schema));
-  EXPECT_EQ(cv().raster[40], 8);
-  EXPECT_EQ(cv().vybranyPrvok, 0);
+  EXPECT_EQ(orbtest::raster(), postavRaster(orbtest::sloty()));
+  EXPECT_EQ(orbtest::raster()[40], 8);
+  EXPECT_EQ(orbtest::vybranyPrvok(), 0);
   EXPECT_TRUE(hooks().zaznam.empty());
 }
 
@@ -123,8 +123,8 @@ TEST_F(SchemaPrikazy, LoadOfMoreThan600TellsWhatWasLeftOut) {
   dir_.zapis(QStringLiteral("velka.orb"), obsah);
   otvor_ = dir_.cesta() + QStringLiteral("/velka.orb");
   f_->Nataschmu1Click();
-  EXPECT_EQ(cv().pocetUmiestneni, kPocetBuniek);
-  EXPECT_EQ(cv().schema, s);
+  EXPECT_EQ(orbtest::pocet(), kPocetBuniek);
+  EXPECT_EQ(orbtest::sloty(), s);
   ASSERT_EQ(hooks().zaznam.size(), 1u);
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Načítanie schémy"));
   EXPECT_EQ(hooks().zaznam[0].text, textVynechanych(7));
@@ -143,12 +143,12 @@ TEST_F(SchemaPrikazy, SaveAppendsOrbOnceAndKeepsListOrder) {
   for (const auto& p : pripady) {
     uloz_ = dir_.cesta() + QStringLiteral("/") + p.zvolene;
     f_->Uloischmu1Click();
-    EXPECT_EQ(dir_.citaj(p.subor), zostavSchemu(cv().schema)) << p.subor.toStdString();
+    EXPECT_EQ(dir_.citaj(p.subor), zostavSchemu(orbtest::sloty())) << p.subor.toStdString();
   }
   EXPECT_FALSE(QFile::exists(dir_.cesta() + QStringLiteral("/b.orb.orb")));
 
   // Remove the first of three and save again: the former third comes first.
-  odoberPrvok(5);
+  orbtest::schema().odoberPrvok(5);
   uloz_ = dir_.cesta() + QStringLiteral("/a");
   f_->Uloischmu1Click();
   const NacitanaSchema n = citajSchemu(dir_.cesta() + QStringLiteral("/a.orb"));

@@ -39,7 +39,7 @@ class ZapojenieTest : public ::testing::Test {
   static void nastav(const std::vector<umiestnenie>& u) {
     Schema s{};
     for (size_t i = 0; i < u.size(); ++i) s[i + 1] = u[i];
-    nastavSchemu(s);
+    orbtest::schema().nastavSchemu(s);
   }
   // The divider as shipped: U1 feeds A1, R3 and R11 in series, V1 across R11.
   static std::vector<umiestnenie> delic() {
@@ -78,8 +78,8 @@ class ZapojenieTest : public ::testing::Test {
 
 TEST_F(ZapojenieTest, DividerFromTheSchemaFolderHasFourNets) {
   nastav(delic());
-  ASSERT_EQ(cv().pocetUmiestneni, 17);
-  siete::Siete s = sieteSchemy();
+  ASSERT_EQ(orbtest::pocet(), 17);
+  siete::Siete s = sieteSchemy(orbtest::schema());
   EXPECT_TRUE(s.vynechane.empty());
   const int plus = uzolSvorky(s, U1, 1), medzi = uzolSvorky(s, A1, 2), stred = uzolSvorky(s, R3, 2),
             minus = uzolSvorky(s, U1, 2);
@@ -94,20 +94,20 @@ TEST_F(ZapojenieTest, DividerFromTheSchemaFolderHasFourNets) {
   EXPECT_EQ(std::unique(v.begin(), v.end()), v.end()) << "the four nets must differ";
 
   // Hovering A1 shows its two nets: U1's + cell, the L at 32, A1 itself, the L at 35, R3's top.
-  EXPECT_EQ(bunkySieti(33), (std::vector<int>{32, 33, 34, 35, 62, 65}));
-  EXPECT_EQ(bunkySieti(34), bunkySieti(33));
+  EXPECT_EQ(bunkySieti(orbtest::schema(), 33), (std::vector<int>{32, 33, 34, 35, 62, 65}));
+  EXPECT_EQ(bunkySieti(orbtest::schema(), 34), bunkySieti(orbtest::schema(), 33));
   // The T at 125 belongs to the middle net only.
-  EXPECT_EQ(bunkySieti(125), (std::vector<int>{95, 125, 126, 155, 156}));
-  EXPECT_TRUE(bunkySieti(1).empty());
+  EXPECT_EQ(bunkySieti(orbtest::schema(), 125), (std::vector<int>{95, 125, 126, 155, 156}));
+  EXPECT_TRUE(bunkySieti(orbtest::schema(), 1).empty());
 }
 
 TEST_F(ZapojenieTest, GapInTheReturnWireSplitsTheMinusNet) {
   nastav(bez(delic(), 152));
-  siete::Siete s = sieteSchemy();
+  siete::Siete s = sieteSchemy(orbtest::schema());
   EXPECT_NE(uzolSvorky(s, U1, 2), uzolSvorky(s, R11, 2));
   EXPECT_EQ(uzolSvorky(s, U1, 2), uzolHrany(s, 122, siete::S));  // U1 still reaches the wire above the gap
   EXPECT_EQ(uzolSvorky(s, R11, 2), uzolHrany(s, 182, siete::N));
-  const auto n = kontrolaZapojenia(std::nullopt);
+  const auto n = kontrolaZapojenia(orbtest::schema(), std::nullopt);
   ASSERT_EQ(druhy(n), (std::vector<Nalez::Druh>{Nalez::VolnyKoniec, Nalez::VolnyKoniec}));
   EXPECT_EQ(n[0].bunka, 122);
   EXPECT_EQ(n[0].text, QStringLiteral("Spoj I (bunka 122, riadok 5, stĺpec 2): koniec dole nevedie nikam"));
@@ -118,10 +118,10 @@ TEST_F(ZapojenieTest, GapInTheReturnWireSplitsTheMinusNet) {
 TEST_F(ZapojenieTest, MisturnedCornerLeavesTheAmmeterUnconnected) {
   // The L at 32 turned once too many: S–W instead of E–S.
   nastav(zmen(delic(), 32, {32, L, 2}));
-  siete::Siete s = sieteSchemy();
+  siete::Siete s = sieteSchemy(orbtest::schema());
   EXPECT_NE(uzolSvorky(s, U1, 1), uzolSvorky(s, A1, 1));
   EXPECT_EQ(uzolSvorky(s, U1, 1), uzolHrany(s, 32, siete::W));
-  const auto n = kontrolaZapojenia(std::nullopt);
+  const auto n = kontrolaZapojenia(orbtest::schema(), std::nullopt);
   ASSERT_EQ(druhy(n), (std::vector<Nalez::Druh>{Nalez::VolnyKoniec, Nalez::NepripojenaSvorka}));
   EXPECT_EQ(n[0].text, QStringLiteral("Spoj L (bunka 32, riadok 2, stĺpec 2): koniec vľavo nevedie nikam"));
   EXPECT_EQ(n[1].text, QStringLiteral("A1 (bunka 33, riadok 2, stĺpec 3): svorka vľavo nie je nikam pripojená"));
@@ -133,7 +133,7 @@ TEST_F(ZapojenieTest, TJoinsThreeSidesAndTurnsWithItsOrientation) {
   // R3 ends at the T's west, R4 starts at its east, R11 hangs below it.
   for (int orientacia : {1, 3}) {
     nastav({{32, R3, 1}, {34, T, orientacia}, {35, R4, 1}, {64, R11, 2}});
-    siete::Siete s = sieteSchemy();
+    siete::Siete s = sieteSchemy(orbtest::schema());
     EXPECT_EQ(uzolSvorky(s, R3, 2), uzolSvorky(s, R4, 1)) << orientacia;
     // Orientation 1 is W–E–S, orientation 3 W–E–N: only the first reaches R11.
     EXPECT_EQ(uzolSvorky(s, R11, 1) == uzolSvorky(s, R4, 1), orientacia == 1) << orientacia;
@@ -144,14 +144,14 @@ TEST_F(ZapojenieTest, CrossingKeepsItsTwoWiresApartWhereThePlusJoinsThem) {
   for (int id : {O, P}) {
     // R3 and R4 meet across cell 64 from the west and the east, R11 and V1 from above and below.
     nastav({{62, R3, 1}, {64, id, 1}, {65, R4, 1}, {4, R11, 2}, {94, V1, 2}});
-    siete::Siete s = sieteSchemy();
+    siete::Siete s = sieteSchemy(orbtest::schema());
     EXPECT_EQ(uzolSvorky(s, R3, 2), uzolSvorky(s, R4, 1)) << id;
     EXPECT_EQ(uzolSvorky(s, R11, 2), uzolSvorky(s, V1, 1)) << id;
     EXPECT_EQ(uzolSvorky(s, R3, 2) == uzolSvorky(s, R11, 2), id == P) << id;
   }
   // Hovering R3 over the crossing tints the horizontal wire, not the vertical one.
   nastav({{62, R3, 1}, {64, O, 1}, {65, R4, 1}, {4, R11, 2}, {94, V1, 2}});
-  EXPECT_EQ(bunkySieti(62), (std::vector<int>{62, 63, 64, 65}));
+  EXPECT_EQ(bunkySieti(orbtest::schema(), 62), (std::vector<int>{62, 63, 64, 65}));
 }
 
 TEST_F(ZapojenieTest, CheckFindsEachKindOnce) {
@@ -187,7 +187,7 @@ TEST_F(ZapojenieTest, CheckFindsEachKindOnce) {
   };
   for (const auto& p : pripady) {
     nastav(p.schema);
-    const auto n = kontrolaZapojenia(std::nullopt);
+    const auto n = kontrolaZapojenia(orbtest::schema(), std::nullopt);
     ASSERT_EQ(n.size(), 1u) << p.nazov << ": " << (n.empty() ? "" : n[0].text.toStdString());
     EXPECT_EQ(n[0].druh, p.druh) << p.nazov;
     EXPECT_EQ(n[0].bunka, p.bunka) << p.nazov;
@@ -195,16 +195,16 @@ TEST_F(ZapojenieTest, CheckFindsEachKindOnce) {
   }
   // The same shapes done right give nothing: a resistor beside the source, the voltmeter across it.
   nastav(vedla(R3));
-  EXPECT_TRUE(kontrolaZapojenia(std::nullopt).empty());
+  EXPECT_TRUE(kontrolaZapojenia(orbtest::schema(), std::nullopt).empty());
   nastav(vedla(V1));
-  EXPECT_TRUE(kontrolaZapojenia(std::nullopt).empty());
+  EXPECT_TRUE(kontrolaZapojenia(orbtest::schema(), std::nullopt).empty());
 }
 
 TEST_F(ZapojenieTest, CorrectDividerAndEmptySchemaGiveNoFindings) {
   nastav(delic());
-  for (const auto& n : kontrolaZapojenia(std::nullopt)) ADD_FAILURE() << n.text.toStdString();
+  for (const auto& n : kontrolaZapojenia(orbtest::schema(), std::nullopt)) ADD_FAILURE() << n.text.toStdString();
   nastav({});
-  EXPECT_TRUE(kontrolaZapojenia(std::nullopt).empty());
+  EXPECT_TRUE(kontrolaZapojenia(orbtest::schema(), std::nullopt).empty());
 }
 
 // The schema in words: a line per placement, in list order, each terminal with what meets it.
@@ -222,33 +222,33 @@ TEST_F(ZapojenieTest, DescriptionNamesCellsOrientationsAndWhatEachTerminalMeets)
       "V1 (Vjs), riadok 3, stĺpec 2, orientácia 2 (zvislo); svorka 1 (hore): nepripojená; "
       "svorka 2 (dole): nepripojená",
   };
-  EXPECT_EQ(popisUmiestneni(), ocakavane);
-  EXPECT_TRUE(popisZapojenia().startsWith(QStringLiteral("Prvkov a spojov v schéme: 5\n") + ocakavane[0] + "\n"));
+  EXPECT_EQ(popisUmiestneni(orbtest::schema()), ocakavane);
+  EXPECT_TRUE(popisZapojenia(orbtest::schema()).startsWith(QStringLiteral("Prvkov a spojov v schéme: 5\n") + ocakavane[0] + "\n"));
 
   // A cell: the placement covering it (either cell of an element), or that it is free.
-  EXPECT_EQ(popisBunky(33), "riadok 2, stĺpec 3: " + ocakavane[0]);
-  EXPECT_EQ(popisBunky(34), "riadok 2, stĺpec 4: " + ocakavane[1]);
-  EXPECT_EQ(popisBunky(92), "riadok 4, stĺpec 2: " + ocakavane[4]);
-  EXPECT_EQ(popisBunky(1), QStringLiteral("riadok 1, stĺpec 1: voľná"));
+  EXPECT_EQ(popisBunky(orbtest::schema(), 33), "riadok 2, stĺpec 3: " + ocakavane[0]);
+  EXPECT_EQ(popisBunky(orbtest::schema(), 34), "riadok 2, stĺpec 4: " + ocakavane[1]);
+  EXPECT_EQ(popisBunky(orbtest::schema(), 92), "riadok 4, stĺpec 2: " + ocakavane[4]);
+  EXPECT_EQ(popisBunky(orbtest::schema(), 1), QStringLiteral("riadok 1, stĺpec 1: voľná"));
 
   // What the nets leave out keeps its line: an element leaving the grid, one of unknown type.
   nastav({{30, R3, 1}, {40, 77, 1}, {34, I, 1}});
-  EXPECT_EQ(popisUmiestneni(), (std::vector<QString>{
+  EXPECT_EQ(popisUmiestneni(orbtest::schema()), (std::vector<QString>{
                                    "R3, riadok 1, stĺpec 30, orientácia 1; nie je súčasťou zapojenia",
                                    "Prvok 77, riadok 2, stĺpec 10, orientácia 1; nie je súčasťou zapojenia",
                                    "Spoj I, riadok 2, stĺpec 4, orientácia 1; spája: nevedie k prvku",
                                }));
 
   nastav({});
-  EXPECT_TRUE(popisUmiestneni().empty());
-  EXPECT_EQ(popisZapojenia(), QStringLiteral("Schéma je prázdna."));
+  EXPECT_TRUE(popisUmiestneni(orbtest::schema()).empty());
+  EXPECT_EQ(popisZapojenia(orbtest::schema()), QStringLiteral("Schéma je prázdna."));
 }
 
 TEST_F(ZapojenieTest, DescriptionOfTheDividerNamesAllFiveElementsAndTheirNets) {
   nastav(delic());
-  const QString t = popisZapojenia();
+  const QString t = popisZapojenia(orbtest::schema());
   auto riadok = [&](const char* oznacenie) {
-    for (const QString& r : popisUmiestneni())
+    for (const QString& r : popisUmiestneni(orbtest::schema()))
       if (r.startsWith(QLatin1String(oznacenie) + " (")) return r;
     ADD_FAILURE() << oznacenie << " has no line in:\n" << t.toStdString();
     return QString();
@@ -271,6 +271,6 @@ TEST_F(ZapojenieTest, DescriptionOfTheDividerNamesAllFiveElementsAndTheirNets) {
     const QString svorka = r.mid(od).section(QLatin1Char(';'), 0, 0);
     for (const char* x : s.ina) EXPECT_TRUE(svorka.contains(QLatin1String(x))) << svorka.toStdString() << " / " << x;
   }
-  EXPECT_EQ(popisUmiestneni().size(), 17u);
+  EXPECT_EQ(popisUmiestneni(orbtest::schema()).size(), 17u);
   EXPECT_FALSE(t.contains(QStringLiteral("nepripojená"))) << t.toStdString();
 }

@@ -49,8 +49,8 @@ class Asynchronne : public ::testing::Test {
   }
   void polozZdroj() {
     auto& c = cv();
-    c.schema[1] = {32, 11, 1};
-    c.pocetUmiestneni = 1;
+    orbtest::sloty()[1] = {32, 11, 1};
+    orbtest::pocet() = 1;
     c.pouzitePrvky[11] = 1;
   }
   void prihlasSa() {
@@ -152,7 +152,7 @@ TEST_F(Asynchronne, LoginComesBeforeTheReadingsAlsoWithAPollUnderWay) {
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy().back(), "GetReal");
-  EXPECT_EQ(cv().zobrazeneHodnoty.voltmetre[1], QStringLiteral("5.000"));
+  EXPECT_EQ(orbtest::merania().zobrazene().voltmetre[1], QStringLiteral("5.000"));
 }
 
 TEST_F(Asynchronne, AReplyOvertakenByTheSessionsEndIsDropped) {
@@ -172,7 +172,7 @@ TEST_F(Asynchronne, AReplyOvertakenByTheSessionsEndIsDropped) {
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"Authentication", "GetReal", "Logout"}));
   // The readings of the ended session do not come back on the screen.
-  EXPECT_EQ(cv().zobrazeneHodnoty, MeraneHodnoty{});
+  EXPECT_EQ(orbtest::merania().zobrazene(), MeraneHodnoty{});
   EXPECT_FALSE(okna().Form2->isVisible());
 }
 

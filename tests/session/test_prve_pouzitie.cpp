@@ -93,7 +93,7 @@ class PrvePouzitie : public ::testing::Test {
 // "Reštart spojenia" (easily chosen by letters typed while the menu bar is active) must not
 // orphan the session: it goes on, polled afresh, and "KONIEC" still ends it with a Logout.
 TEST_F(PrvePouzitie, RestartDuringASessionKeepsItAndKoniecEndsItWithALogout) {
-  ASSERT_TRUE(pridajPrvok(11, 32));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(11, 32));
   prihlasSa();
   server.vymazZaznam();
   f1->Retartspojenia1->trigger();
@@ -119,7 +119,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionKeepsItAndKoniecEndsItWithALogout) {
 // A poll hanging on the link does not hold the session up after "Reštart spojenia": it is
 // withdrawn and the next one is answered.
 TEST_F(PrvePouzitie, RestartDuringASessionWithdrawsAHangingPoll) {
-  ASSERT_TRUE(pridajPrvok(11, 32));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(11, 32));
   prihlasSa();
   std::atomic<int> getReal{0};  // counted on the server's thread
   server.nastavObsluhu([&getReal](const orbtest::Poziadavka& p, orbtest::Odpoved& o) {
@@ -131,7 +131,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionWithdrawsAHangingPoll) {
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(QTest::qWaitFor([&] { return getReal == 1; }));
   f1->Retartspojenia1->trigger();
-  EXPECT_TRUE(QTest::qWaitFor([] { return cv().zobrazeneHodnoty.zdroje[1] == QStringLiteral("7.5"); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return orbtest::merania().zobrazene().zdroje[1] == QStringLiteral("7.5"); }, 2000));
   EXPECT_EQ(getReal, 2);
   EXPECT_EQ(orb::Relacia::stav(), 3);
   server.nastavObsluhu(nullptr);
@@ -140,7 +140,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionWithdrawsAHangingPoll) {
 // The second opening of the login dialog in a run starts in the name field, wherever the
 // focus was when the dialog was last hidden.
 TEST_F(PrvePouzitie, TheLoginDialogStartsInTheNameFieldEveryTime) {
-  ASSERT_TRUE(pridajPrvok(11, 32));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(11, 32));
   orbtest::nastavStav(1);
   f1->updateGUI();
   f1->connectionClick();
@@ -159,15 +159,15 @@ TEST_F(PrvePouzitie, TheLoginDialogStartsInTheNameFieldEveryTime) {
 // A text left in the field of a source that then leaves the schema does not block the sends:
 // the field is emptied, and a disabled field sends nothing of what it holds.
 TEST_F(PrvePouzitie, AFieldWhoseSourceLeftTheSchemaNoLongerBlocksTheSend) {
-  ASSERT_TRUE(pridajPrvok(11, 32));
-  ASSERT_TRUE(pridajPrvok(12, 40));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(11, 32));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(12, 40));
   prihlasSa();
   ASSERT_TRUE(f1->Edit6->isEnabled());
   f1->Edit1->setText(QStringLiteral("10"));
   f1->Edit6->setText(QStringLiteral("60.5"));  // U2: out of range
 
   // "odobrať" on U2 while measuring (its picture stays usable).
-  cv().vybraneUmiestnenie = 40;
+  orbtest::vybraneUmiestnenie() = 40;
   f1->odobratClick();
   ASSERT_EQ(cv().pouzitePrvky[12], 0);
   EXPECT_FALSE(f1->Edit6->isEnabled());
@@ -222,7 +222,7 @@ TEST_F(PrvePouzitie, MeterRowsBearTheCatalogueDesignations) {
 // A source the laboratory switched off reads about 0 while its setting is above 0: after two
 // such readings in a row the panel marks it and one message says so.
 TEST_F(PrvePouzitie, ATrippedSourceIsMarkedAndToldOnce) {
-  ASSERT_TRUE(pridajPrvok(21, 32));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(21, 32));
   prihlasSa();
   f1->Edit7->setText(QStringLiteral("150"));
   QTest::keyClick(f1->Edit7, Qt::Key_Return);
@@ -292,8 +292,8 @@ TEST(StrazZdrojov, TwoReadingsAboutZeroWithASettingAboveZeroAreATrip) {
 // The instruments window of a later session does not open with the focus on "KONIEC", where
 // one Space would end the session.
 TEST_F(PrvePouzitie, TheInstrumentsWindowOpensWithTheFocusOffKoniec) {
-  ASSERT_TRUE(pridajPrvok(11, 32));
-  ASSERT_TRUE(pridajPrvok(33, 100));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(11, 32));
+  ASSERT_TRUE(orbtest::schema().pridajPrvok(33, 100));
   prihlasSa();
   f2->Label28->setFocus(Qt::TabFocusReason);
   ASSERT_EQ(f2->focusWidget(), f2->Label28);

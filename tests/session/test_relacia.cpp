@@ -55,9 +55,9 @@ class RelaciaOkna : public ::testing::Test {
   // A schema with the DC source U1 and the AC source Us1 placed.
   void polozZdroje() {
     auto& c = cv();
-    c.schema[1] = {32, 11, 1};
-    c.schema[2] = {40, 21, 1};
-    c.pocetUmiestneni = 2;
+    orbtest::sloty()[1] = {32, 11, 1};
+    orbtest::sloty()[2] = {40, 21, 1};
+    orbtest::pocet() = 2;
     c.pouzitePrvky[11] = 1;
     c.pouzitePrvky[21] = 1;
   }
@@ -128,7 +128,6 @@ TEST_F(RelaciaOkna, WholeSession) {
   EXPECT_EQ(p[0].polia["p"], md5Hex(QStringLiteral("tajn?")).toStdString());
   EXPECT_EQ(p[0].polia["s"], "32;11;1;schema40;21;1;schema0;0;0;schemaKONIEC");
 
-  auto& c = cv();
   EXPECT_EQ(orb::Relacia::stav(), 3);
   EXPECT_EQ(orb::Relacia::hlavna().zostava(), 45 * 60);
   EXPECT_EQ(orb::Relacia::hlavna().kod(), QStringLiteral("K0D-77"));
@@ -155,8 +154,8 @@ TEST_F(RelaciaOkna, WholeSession) {
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy().back(), "GetReal");
   EXPECT_EQ(server.poziadavky().back().polia["code"], "K0D-77");
-  EXPECT_EQ(c.zobrazeneHodnoty.zdroje[1], QStringLiteral("g1"));
-  EXPECT_EQ(c.zobrazeneHodnoty.watmetre[3][4], QStringLiteral("g38"));
+  EXPECT_EQ(orbtest::merania().zobrazene().zdroje[1], QStringLiteral("g1"));
+  EXPECT_EQ(orbtest::merania().zobrazene().watmetre[3][4], QStringLiteral("g38"));
   EXPECT_EQ(poslednyRiadok(), QString::fromStdString(orbtest::hodnotyOdpovede("g")));
 
   // Enter in an input sends the whole wish.
@@ -193,7 +192,7 @@ TEST_F(RelaciaOkna, WholeSession) {
     EXPECT_TRUE(e->text().isEmpty());
   // Emptied, and open again for the prediction on the schema ("Predpoveď na schéme").
   EXPECT_EQ(f1->Edit1->isEnabled(), f1->PredpovedNaScheme1->isChecked());
-  EXPECT_EQ(c.zobrazeneHodnoty, MeraneHodnoty{});
+  EXPECT_EQ(orbtest::merania().zobrazene(), MeraneHodnoty{});
   EXPECT_EQ(orb::Relacia::hlavna().hodnoty(), MeraneHodnoty{});
   for (const auto& h : hooks().zaznam) EXPECT_FALSE(h.text.contains(QStringLiteral("K0D-77")));
 }
@@ -238,7 +237,7 @@ TEST_F(RelaciaOkna, RefusedCodeEndsTheSession) {
     EXPECT_EQ(hooks().zaznam[0], (Hlasenie{QStringLiteral("Odpojený"), p.text}));
     if (std::string(p.cmd) == "GetReal") {
       EXPECT_TRUE(poslednyRiadok().isEmpty());
-      EXPECT_EQ(cv().zobrazeneHodnoty, MeraneHodnoty{});
+      EXPECT_EQ(orbtest::merania().zobrazene(), MeraneHodnoty{});
     }
   }
 }
@@ -434,7 +433,7 @@ TEST_F(RelaciaOkna, WishFromAllFieldsLastMessageWins) {
   ASSERT_EQ(hooks().zaznam.size(), 2u);
   EXPECT_EQ(hooks().zaznam.front().titulok, QStringLiteral("Nesprávna vstupná hodnota pre jednosmerný zdroj"));
   EXPECT_EQ(hooks().zaznam.back().titulok, QStringLiteral("Nesprávna vstupná hodnota pre striedavý zdroj"));
-  EXPECT_EQ(cv().zelaneHodnoty[4], QStringLiteral("250"));
+  EXPECT_EQ(orbtest::merania().zelane()[4], QStringLiteral("250"));
 }
 
 // A teardown whose Logout fails does not replace the message about a malformed success.
@@ -515,10 +514,10 @@ TEST_F(RelaciaOkna, FailedStatusPollThenLoginPollsTheSession) {
     server.vymazZaznam();
     tik(&TForm1::Timer3stavServeraTimer);
     EXPECT_EQ(server.prikazy(), std::vector<std::string>{"GetReal"});
-    EXPECT_EQ(cv().zobrazeneHodnoty.zdroje[1], QStringLiteral("g1"));
+    EXPECT_EQ(orbtest::merania().zobrazene().zdroje[1], QStringLiteral("g1"));
     f1->OdpojKlienta();
     ASSERT_TRUE(orbtest::vybavSiet());
-    cv().zobrazeneHodnoty.vymaz();
+    orbtest::merania().vymazZobrazene();
   }
 }
 
@@ -542,7 +541,7 @@ TEST_F(RelaciaOkna, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
     EXPECT_TRUE(orbtest::casovacPollu()->isActive());
     EXPECT_EQ(orb::Relacia::stav(), 3);
     EXPECT_TRUE(f2->isVisible());
-    EXPECT_EQ(cv().zobrazeneHodnoty.zdroje[1], QStringLiteral("g1"));  // the last readings stay
+    EXPECT_EQ(orbtest::merania().zobrazene().zdroje[1], QStringLiteral("g1"));  // the last readings stay
     EXPECT_EQ(f1->Edit2->text(), QStringLiteral("g1"));
   }
   EXPECT_EQ(intervaly, (std::vector<int>{3000, 6000, 12000}));
@@ -556,7 +555,7 @@ TEST_F(RelaciaOkna, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
   tik(&TForm1::Timer3stavServeraTimer);
   f1->phpTimerTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(cv().zobrazeneHodnoty.zdroje[1], QStringLiteral("h1"));
+  EXPECT_EQ(orbtest::merania().zobrazene().zdroje[1], QStringLiteral("h1"));
   EXPECT_EQ(orbtest::casovacPollu()->interval(), 3000);
   EXPECT_EQ(hooks().zaznam.size(), 1u);
 
@@ -654,7 +653,7 @@ TEST_F(RelaciaOkna, ReadingsGoToTheirFields) {
   for (int n = 0; n < 2; ++n) {
     SCOPED_TRACE(n == 0 ? "countdown refresh" : "activation");
     const QString p = n == 0 ? QString() : QStringLiteral("n");
-    auto& z = c.zobrazeneHodnoty;
+    MeraneHodnoty z;
     for (int i = 1; i <= 6; ++i) z.zdroje[i] = p + QStringLiteral("z%1").arg(i);
     for (int r = 1; r <= 10; ++r) {
       z.voltmetre[r] = p + QStringLiteral("v%1").arg(r);
@@ -662,6 +661,8 @@ TEST_F(RelaciaOkna, ReadingsGoToTheirFields) {
     }
     for (int j = 1; j <= 3; ++j)
       for (int k = 1; k <= 4; ++k) z.watmetre[j][k] = p + QStringLiteral("w%1k%2").arg(j).arg(k);
+    orbtest::zobraz(z);
+    f2->ClearFields();  // what the refresh writes, alone
     obnovy[n]();
     auto pole = [&](const QString& meno) {
       auto* e = f2->findChild<QLineEdit*>(meno);
@@ -688,8 +689,10 @@ TEST_F(RelaciaOkna, ReadingsCanBeSelectedAndCopied) {
     EXPECT_EQ(e->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     EXPECT_EQ(e->focusPolicy() & Qt::ClickFocus, Qt::ClickFocus);
   }
-  cv().zobrazeneHodnoty.zdroje[1] = QStringLiteral("12.5");
-  cv().zobrazeneHodnoty.voltmetre[1] = QStringLiteral("3.25");
+  MeraneHodnoty h;
+  h.zdroje[1] = QStringLiteral("12.5");
+  h.voltmetre[1] = QStringLiteral("3.25");
+  orbtest::zobraz(h);
   f1->zobrazenieNameranychUdajov();
   for (QLineEdit* e : {f1->Edit2, f2->voltmetreE[1]}) {
     const QString predtym = e->text();
@@ -700,7 +703,8 @@ TEST_F(RelaciaOkna, ReadingsCanBeSelectedAndCopied) {
   f1->zobrazenieNameranychUdajov();
   EXPECT_EQ(f1->Edit2->selectedText(), QStringLiteral("12.5"));
   EXPECT_EQ(f2->voltmetreE[1]->selectedText(), QStringLiteral("3.25"));
-  cv().zobrazeneHodnoty.zdroje[1] = QStringLiteral("12.6");
+  h.zdroje[1] = QStringLiteral("12.6");
+  orbtest::zobraz(h);
   f1->zobrazenieNameranychUdajov();
   EXPECT_EQ(f1->Edit2->text(), QStringLiteral("12.6"));
 }

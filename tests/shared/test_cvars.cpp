@@ -25,17 +25,15 @@ TEST(SkratText, CutsToCharactersNotBytes) {
 
 TEST(Cvars, ResetRestoresStartValues) {
   auto& c = cv();
-  c.pocetUmiestneni = 3;
-  c.schema[1] = {5, 7, 1};
+  orbtest::pocet() = 3;
+  orbtest::sloty()[1] = {5, 7, 1};
   c.zobrazMriezku = true;
   c.webChybaCaka = true;
-  c.ulozeneMerania[1].voltmetre[1] = QStringLiteral("5.000");
-  c.reset();
-  EXPECT_EQ(c.pocetUmiestneni, 0);
-  EXPECT_EQ(c.schema[1], umiestnenie{});
+  orbtest::resetStavu();  // cv().reset() and the program's models reset
+  EXPECT_EQ(orbtest::pocet(), 0);
+  EXPECT_EQ(orbtest::sloty()[1], umiestnenie{});
   EXPECT_FALSE(c.zobrazMriezku);
   EXPECT_FALSE(c.webChybaCaka);
-  EXPECT_TRUE(c.ulozeneHodnoty[31][1].isEmpty());
   EXPECT_EQ(c.port1, 9950);
   EXPECT_EQ(c.port2, 9955);
   EXPECT_EQ(c.suborPrvkov, QStringLiteral("prvky.csv"));

@@ -2,6 +2,7 @@
 // through them.
 #include <gtest/gtest.h>
 
+#include "measuring/merania.h"
 #include "shared/cvars.h"
 #include "siete/siete.h"
 #include "siete/sloty.h"
@@ -121,24 +122,28 @@ TEST(Sloty, ReadingOfAnElementAndItsSavedText) {
 }
 
 // The saved texts are a view of the saved readings: storing a reading shows at once, and a
-// reset state keeps its view on its own readings.
+// model back at its start keeps its view on its own readings.
 TEST(UlozeneHodnoty, ViewOfTheSavedReadings) {
-  auto& c = cv();
-  c.reset();
-  c.ulozeneMerania[3] = oznaceneHodnoty();
-  EXPECT_EQ(c.ulozeneHodnoty[33][3], QStringLiteral("v3"));
-  EXPECT_EQ(c.ulozeneHodnoty[120][3], QStringLiteral("w1.2W (w1.1)"));
-  EXPECT_TRUE(c.ulozeneHodnoty[33][2].isEmpty());
-  const UlozeneHodnoty::Tabulka kopia = c.ulozeneHodnoty;
+  Merania m;
+  const UlozeneHodnoty& t = m.tabulka();
+  m.nastavSeriu({MeraneHodnoty{}, MeraneHodnoty{}, oznaceneHodnoty()});
+  EXPECT_EQ(t[33][3], QStringLiteral("v3"));
+  EXPECT_EQ(t[120][3], QStringLiteral("w1.2W (w1.1)"));
+  EXPECT_TRUE(t[33][2].isEmpty());
+  const UlozeneHodnoty::Tabulka kopia = t;
   EXPECT_EQ(kopia[42][3], QStringLiteral("a2"));
-  EXPECT_TRUE(c.ulozeneHodnoty == kopia);
-  c.ulozeneMerania[3].ampermetre[2] = QStringLiteral("0.5");
-  EXPECT_FALSE(c.ulozeneHodnoty == kopia);
-  c.reset();
-  EXPECT_TRUE(c.ulozeneHodnoty[42][3].isEmpty());
-  c.ulozeneMerania[1].ampermetre[2] = QStringLiteral("0.7");
-  EXPECT_EQ(c.ulozeneHodnoty[42][1], QStringLiteral("0.7"));
-  c.reset();
+  EXPECT_TRUE(t == kopia);
+  MeraneHodnoty ina = oznaceneHodnoty();
+  ina.ampermetre[2] = QStringLiteral("0.5");
+  m.nastavSeriu({MeraneHodnoty{}, MeraneHodnoty{}, ina});
+  EXPECT_FALSE(t == kopia);
+  m.obnov();
+  EXPECT_TRUE(t[42][3].isEmpty());
+  MeraneHodnoty prva;
+  prva.ampermetre[2] = QStringLiteral("0.7");
+  m.zobraz(prva);
+  m.uloz();
+  EXPECT_EQ(t[42][1], QStringLiteral("0.7"));
 }
 
 TEST(TypyPrvkov, WhatEachTypeIs) {

@@ -1,0 +1,24 @@
+#include "app/modely.h"
+
+#include "app/bezpecne.h"
+#include "session/relaciamodel.h"
+
+namespace orb {
+
+Modely::Modely() {
+  // Each reading the session brings is the one shown.
+  QObject::connect(&Relacia::hlavna(), &Relacia::hodnotyPrisli, &merania, bezpecne(&merania, &Merania::zobraz));
+}
+
+void Modely::obnov() {
+  schema.vymazSchemu();
+  merania.obnov();
+  uloha.zavri();
+}
+
+Modely& modelyProgramu() {
+  static Modely m;
+  return m;
+}
+
+}  // namespace orb
