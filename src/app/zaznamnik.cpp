@@ -107,7 +107,8 @@ Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic
   Merania& m = modely_.merania;
   u.nastavenieOdoslane = [this] { zapisnik_.nastavenie(QDateTime::currentDateTime(), modely_.merania.zelane()); };
   connect(&m, &Merania::pribudlaUlozena, this, bezpecne([this](int poradie) {
-            zapisnik_.ulozene(QDateTime::currentDateTime(), poradie, modely_.merania.ulozena(poradie));
+            zapisnik_.ulozene(QDateTime::currentDateTime(), poradie, modely_.merania.ulozena(poradie),
+                              modely_.merania.predpovedUlozenej(poradie));
             ++neodovzdanych_;
             ulozUlohu();
           }));
@@ -238,7 +239,7 @@ void Zaznamnik::ObnovitClick() {
   if (ob.ulozene.empty()) return;
   // The unfinished series goes on: its readings are the saved ones again, and the next save
   // joins them in the notebook.
-  modely_.merania.nastavSeriu(ob.ulozene);
+  modely_.merania.nastavSeriu(ob.ulozene, ob.predpovede);
   zapisnik_.pokracujSeriu(ob.seria);
   neodovzdanych_ = static_cast<int>(ob.ulozene.size());
 }
@@ -271,7 +272,8 @@ void Zaznamnik::csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUloze
   {
     DocasneMeranie d(rozoberSchemu(r.schema).sloty);
     Merania ulozene;
-    ulozene.nastavSeriu(ulozeneNaReport(u));
+    const SeriaNaReport seria = ulozeneNaReport(u);
+    ulozene.nastavSeriu(seria.hodnoty, seria.predpovede);
     try {
       zapisCsv(cesta, ulozene);
     } catch (const ChybaReportu& e) {
@@ -286,7 +288,8 @@ void Zaznamnik::reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUl
   {
     DocasneMeranie d(rozoberSchemu(r.schema).sloty);
     Merania ulozene;
-    ulozene.nastavSeriu(ulozeneNaReport(u));
+    const SeriaNaReport seria = ulozeneNaReport(u);
+    ulozene.nastavSeriu(seria.hodnoty, seria.predpovede);
     VstupyReportu v;
     v.schema = QImage(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
     try {

@@ -36,12 +36,14 @@ int Merania::uloz() {
 
 void Merania::novaSeria() { nastavSeriu({}); }
 
-void Merania::nastavSeriu(const std::vector<MeraneHodnoty>& ulozene) {
+void Merania::nastavSeriu(const std::vector<MeraneHodnoty>& ulozene, const std::vector<MeraneHodnoty>& predpovede) {
   for (auto& m : ulozene_) m.vymaz();
   for (auto& m : predpovedeUlozenych_) m.vymaz();
   pocet_ = 0;
-  for (const MeraneHodnoty& h : ulozene)
-    if (pocet_ < kMaxHodnot) ulozene_[++pocet_] = h;
+  for (size_t i = 0; i < ulozene.size() && pocet_ < kMaxHodnot; ++i) {
+    ulozene_[++pocet_] = ulozene[i];
+    if (i < predpovede.size()) predpovedeUlozenych_[pocet_] = predpovede[i];
+  }
   emit ulozeneZmenene(pocet_);
 }
 

@@ -52,9 +52,9 @@ class Merania : public QObject {
   int uloz();
   // "Nová séria": no saved readings (the notebook keeps the earlier ones).
   void novaSeria();
-  // The series becomes these readings (at most ten; a restored or stored series), without
-  // predictions.
-  void nastavSeriu(const std::vector<MeraneHodnoty>& ulozene);
+  // The series becomes these readings (at most ten; a restored or stored series), each with the
+  // prediction at the same place in `predpovede` (none where it has fewer).
+  void nastavSeriu(const std::vector<MeraneHodnoty>& ulozene, const std::vector<MeraneHodnoty>& predpovede = {});
 
   // Back to the state at program start.
   void obnov();

@@ -116,6 +116,10 @@ void migruj(const QSqlDatabase& db, int z) {
          })
       vykonaj(db, QLatin1String(sql));
   }
+  if (z < 3) {
+    // The prediction each saved reading was saved with, for a stored session's comparison.
+    vykonaj(db, QStringLiteral("ALTER TABLE ulozene ADD COLUMN predpoved TEXT"));
+  }
   vykonaj(db, QStringLiteral("PRAGMA user_version = %1").arg(Zapisnik::kVerzia));
 }
 
@@ -133,14 +137,25 @@ QString predvolenyZapisnik() {
       .filePath(QStringLiteral("orbeta/zapisnik.sqlite"));
 }
 
-std::vector<MeraneHodnoty> ulozeneNaReport(const std::vector<ZaznamUlozenej>& ulozene) {
-  std::vector<MeraneHodnoty> r;
+SeriaNaReport ulozeneNaReport(const std::vector<ZaznamUlozenej>& ulozene) {
+  SeriaNaReport r;
   if (ulozene.empty()) return r;
   const qint64 posledna = ulozene.back().seria;
   for (const ZaznamUlozenej& u : ulozene)
-    if (u.seria == posledna && r.size() < static_cast<size_t>(kMaxHodnot)) r.push_back(u.hodnoty);
+    if (u.seria == posledna && r.hodnoty.size() < static_cast<size_t>(kMaxHodnot)) {
+      r.hodnoty.push_back(u.hodnoty);
+      r.predpovede.push_back(u.predpoved);
+    }
   return r;
 }
+
+namespace {
+
+// A prediction as stored: none is NULL.
+QVariant textPredpovede(const MeraneHodnoty& p) { return p == MeraneHodnoty{} ? QVariant() : QVariant(textHodnot(p)); }
+MeraneHodnoty predpovedZTextu(const QVariant& v) { return v.isNull() ? MeraneHodnoty{} : hodnotyZTextu(v.toString()); }
+
+}  // namespace
 
 QString textHodnot(const MeraneHodnoty& h) {
   QJsonArray a;
@@ -403,9 +418,12 @@ void Zapisnik::spustiOtvorenie(QObject* kontext, std::function<void(const Otvore
           if (ob.schema.count('\0') == ob.schema.size()) ob.schema.clear();
           const qint64 beh = q.value(0).toLongLong();
           ob.seria = jedna(db, QStringLiteral("SELECT MAX(id) FROM serie WHERE beh = ?"), {beh}).toLongLong();
-          QSqlQuery u = vykonaj(db, QStringLiteral("SELECT hodnoty FROM ulozene WHERE seria = ? ORDER BY poradie, id"),
+          QSqlQuery u = vykonaj(db, QStringLiteral("SELECT hodnoty, predpoved FROM ulozene WHERE seria = ? ORDER BY poradie, id"),
                                 {ob.seria});
-          while (u.next()) ob.ulozene.push_back(hodnotyZTextu(u.value(0).toString()));
+          while (u.next()) {
+            ob.ulozene.push_back(hodnotyZTextu(u.value(0).toString()));
+            ob.predpovede.push_back(predpovedZTextu(u.value(1)));
+          }
           if (!ob.schema.isEmpty() || !ob.ulozene.empty()) ot.o.obnova = std::move(ob);
           // Its session that never ended says why in the list.
           vykonaj(db, QStringLiteral("UPDATE relacie SET dovod = ? WHERE beh = ? AND koniec IS NULL AND dovod IS NULL"),
@@ -542,12 +560,13 @@ void Zapisnik::citanie(const QDateTime& cas, const MeraneHodnoty& h) {
   });
 }
 
-void Zapisnik::ulozene(const QDateTime& cas, int poradie, const MeraneHodnoty& h) {
+void Zapisnik::ulozene(const QDateTime& cas, int poradie, const MeraneHodnoty& h, const MeraneHodnoty& predpoved) {
   const QString t = textHodnot(h);
+  const QVariant p = textPredpovede(predpoved);
   pridaj([=](Stav& s) {
     vykonaj(s.db(),
-            QStringLiteral("INSERT INTO ulozene(relacia, seria, poradie, cas, hodnoty) VALUES(?, ?, ?, ?, ?)"),
-            {s.relacia, s.seria, poradie, textCasu(cas), t});
+            QStringLiteral("INSERT INTO ulozene(relacia, seria, poradie, cas, hodnoty, predpoved) VALUES(?, ?, ?, ?, ?, ?)"),
+            {s.relacia, s.seria, poradie, textCasu(cas), t, p});
     if (s.relacia)
       vykonaj(s.db(), QStringLiteral("UPDATE relacie SET ulozenych = ulozenych + 1 WHERE id = ?"), {s.relacia});
   });
@@ -701,10 +720,11 @@ std::vector<ZaznamCitania> CitacZapisnika::citania(qint64 relacia) const {
 std::vector<ZaznamUlozenej> CitacZapisnika::ulozene(qint64 relacia) const {
   std::vector<ZaznamUlozenej> r;
   citaj(spojenie_,
-        QStringLiteral("SELECT seria, poradie, cas, hodnoty FROM ulozene WHERE relacia = ? ORDER BY id"), {relacia},
+        QStringLiteral("SELECT seria, poradie, cas, hodnoty, predpoved FROM ulozene WHERE relacia = ? ORDER BY id"),
+        {relacia},
         [&r](const QSqlQuery& q) {
           r.push_back({q.value(0).toLongLong(), q.value(1).toInt(), casZTextu(q.value(2)),
-                       hodnotyZTextu(q.value(3).toString())});
+                       hodnotyZTextu(q.value(3).toString()), predpovedZTextu(q.value(4))});
         });
   return r;
 }

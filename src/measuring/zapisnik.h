@@ -57,6 +57,7 @@ struct ZaznamUlozenej {
   int poradie = 0;  // 1..10 within its series
   QDateTime cas;
   MeraneHodnoty hodnoty;
+  MeraneHodnoty predpoved;  // what the schema predicted when it was saved (empty: nothing)
 };
 
 struct ZaznamNastavenia {
@@ -76,6 +77,7 @@ struct Obnova {
   QByteArray schema;
   qint64 seria = 0;
   std::vector<MeraneHodnoty> ulozene;  // reading 1 first
+  std::vector<MeraneHodnoty> predpovede;  // beside each, its prediction (empty: none)
 };
 
 // How the opening went.
@@ -87,8 +89,13 @@ struct Otvorenie {
   std::optional<Obnova> obnova;  // set after an unclean exit that left something
 };
 
-// The saved readings a stored session's report shows: its last series (at most ten).
-std::vector<MeraneHodnoty> ulozeneNaReport(const std::vector<ZaznamUlozenej>& ulozene);
+// The saved readings a stored session's report shows: its last series (at most ten), with the
+// prediction each was saved with.
+struct SeriaNaReport {
+  std::vector<MeraneHodnoty> hodnoty;
+  std::vector<MeraneHodnoty> predpovede;
+};
+SeriaNaReport ulozeneNaReport(const std::vector<ZaznamUlozenej>& ulozene);
 
 // The measured values in the order of the wire, as one text (stored) and back.
 QString textHodnot(const MeraneHodnoty& h);
@@ -96,7 +103,7 @@ MeraneHodnoty hodnotyZTextu(const QString& t);
 
 class Zapisnik {
  public:
-  static constexpr int kVerzia = 2;
+  static constexpr int kVerzia = 3;
 
   Zapisnik();
   // Writes what is queued and closes; marks the run as ended cleanly when uzavri() was called.
@@ -129,7 +136,8 @@ class Zapisnik {
   void ukonciRelaciu(const QDateTime& cas, const QString& dovod);
   void nastavenie(const QDateTime& cas, const std::array<QString, 7>& zelane);
   void citanie(const QDateTime& cas, const MeraneHodnoty& h);
-  void ulozene(const QDateTime& cas, int poradie, const MeraneHodnoty& h);
+  // `predpoved`: what the schema predicted when it was saved (empty: nothing).
+  void ulozene(const QDateTime& cas, int poradie, const MeraneHodnoty& h, const MeraneHodnoty& predpoved = {});
   // The saved readings start again at 1 in a series of their own.
   void novaSeria();
   // The saved readings go on in an earlier series (one restored after an unclean exit).

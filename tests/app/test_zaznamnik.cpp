@@ -226,7 +226,7 @@ TEST_F(ZaznamnikTest, NewSeriesEmptiesTheSlotsAndKeepsTheFirstInTheNotebook) {
   EXPECT_EQ(ulozene[10].poradie, 1);
   EXPECT_NE(ulozene[10].seria, ulozene[0].seria);
   // The report of the stored session shows the last series.
-  EXPECT_EQ(ulozeneNaReport(ulozene).size(), 1u);
+  EXPECT_EQ(ulozeneNaReport(ulozene).hodnoty.size(), 1u);
 }
 
 TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
@@ -234,6 +234,11 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
   poloz();
   prihlas();
   poll();
+  // The readings are saved beside a prediction (switched off first: none arrives meanwhile).
+  f1_->PredpovedNaScheme1->setChecked(false);
+  MeraneHodnoty predpoved;
+  predpoved.voltmetre[1] = QStringLiteral("5.000");
+  orbtest::merania().nastavPredpoved(predpoved);
   uloz(2);
   const Schema schema = orbtest::sloty();
   zomri();
@@ -259,6 +264,7 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
   EXPECT_EQ(orbtest::sloty(), schema);
   EXPECT_EQ(orbtest::merania().pocet(), 2);
   EXPECT_EQ(orbtest::merania().ulozena(2).voltmetre[1], QStringLiteral("5.003"));
+  EXPECT_EQ(orbtest::merania().predpovedUlozenej(2), predpoved) << "with the prediction it was saved with";
   EXPECT_EQ(f2_->pocetHodnotL->text(), QStringLiteral("2"));
   EXPECT_FALSE(z_->obnovaL->isVisibleTo(f1_));
   // One step of the history: one undo gives the empty canvas back.

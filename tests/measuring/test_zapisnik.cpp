@@ -59,7 +59,7 @@ TEST_F(ZapisnikTest, ASessionIsRecordedAndReadBack) {
     z.nastavenie(t0.addSecs(1), zelane);
     z.citanie(t0.addSecs(3), hodnoty("4.998", "10.00"));
     z.citanie(t0.addSecs(6), hodnoty("5.003", "10.01"));
-    z.ulozene(t0.addSecs(7), 1, hodnoty("5.003", "10.01"));
+    z.ulozene(t0.addSecs(7), 1, hodnoty("5.003", "10.01"), hodnoty("5.000", "10.00"));
     z.uloha(QStringLiteral("Delič"), QStringLiteral("splnené 1 z 1 krokov"));
     z.vystup(t0.addSecs(8), QStringLiteral("csv"), QStringLiteral("/tmp/h.csv"));
     z.ukonciRelaciu(t0.addSecs(9), QStringLiteral("odpojenie"));
@@ -97,6 +97,9 @@ TEST_F(ZapisnikTest, ASessionIsRecordedAndReadBack) {
   ASSERT_EQ(ulozene.size(), 1u);
   EXPECT_EQ(ulozene[0].poradie, 1);
   EXPECT_EQ(ulozene[0].hodnoty, hodnoty("5.003", "10.01"));
+  // Its prediction goes with it, for the stored session's comparison.
+  EXPECT_EQ(ulozene[0].predpoved, hodnoty("5.000", "10.00"));
+  EXPECT_EQ(ulozeneNaReport(ulozene).predpovede, std::vector<MeraneHodnoty>{hodnoty("5.000", "10.00")});
   const auto vystupy = c.vystupy(r->id);
   ASSERT_EQ(vystupy.size(), 1u);
   EXPECT_EQ(vystupy[0].druh, QStringLiteral("csv"));
@@ -136,7 +139,7 @@ TEST_F(ZapisnikTest, AnUncleanExitOffersTheLastSchemaAndSeries) {
     z.ulozene(QDateTime::currentDateTime(), 1, hodnoty("1", "2"));
     z.novaSeria();  // the first series is done with
     z.ulozene(QDateTime::currentDateTime(), 1, hodnoty("3", "4"));
-    z.ulozene(QDateTime::currentDateTime(), 2, hodnoty("5", "6"));
+    z.ulozene(QDateTime::currentDateTime(), 2, hodnoty("5", "6"), hodnoty("5.5", "6"));
     ASSERT_TRUE(z.dopis());
     // No uzavri(): the program died.
   }
@@ -148,6 +151,8 @@ TEST_F(ZapisnikTest, AnUncleanExitOffersTheLastSchemaAndSeries) {
     ASSERT_EQ(o.obnova->ulozene.size(), 2u);
     EXPECT_EQ(o.obnova->ulozene[0], hodnoty("3", "4"));
     EXPECT_EQ(o.obnova->ulozene[1], hodnoty("5", "6"));
+    // Each with its prediction: none for the first, the one saved with the second.
+    EXPECT_EQ(o.obnova->predpovede, (std::vector<MeraneHodnoty>{MeraneHodnoty{}, hodnoty("5.5", "6")}));
     seria = o.obnova->seria;
     EXPECT_EQ(CitacZapisnika(cesta()).relacie()[0].dovod, QStringLiteral("program sa nečakane skončil"));
     // Restored, the series goes on here; then this run dies as well.
@@ -302,6 +307,7 @@ TEST_F(ZapisnikTest, AnOlderNotebookIsReadAndCarriedForward) {
   ASSERT_EQ(stare.size(), 1u);
   EXPECT_EQ(stare[0].hodnoty, hodnoty("5.000", "10.00"));
   EXPECT_EQ(stare[0].seria, 0);
+  EXPECT_EQ(stare[0].predpoved, MeraneHodnoty{}) << "saved before predictions were kept";
   const auto nove = c.ulozene(relacie[0].id);
   ASSERT_EQ(nove.size(), 1u);
   EXPECT_GT(nove[0].seria, 0);
