@@ -164,6 +164,7 @@ void TForm1::nacitajKatalog() {
         updateTypPrvkuComboB();
         prekresliCanvas();
         poziadajPredpoved();  // the catalogue is part of what is predicted
+        poziadajPredpovedeUlohy();
       }
       ohlasPrerusenyStart(*chyba);
       return;
@@ -175,6 +176,7 @@ void TForm1::nacitajKatalog() {
     if (okna().Form2) okna().Form2->obnovPopisy();  // the meters' designations
     prekresliCanvas();
     poziadajPredpoved();  // the catalogue is part of what is predicted
+    poziadajPredpovedeUlohy();
   }));
 }
 

@@ -20,6 +20,7 @@
 #include "measuring/porovnanie.h"
 #include "measuring/predpoved.h"
 #include "measuring/uUloha.h"
+#include "measuring/otvorenauloha.h"
 #include "measuring/uloha.h"
 #include "schema/ulozenykatalog.h"
 #include "session/relaciamodel.h"
@@ -41,6 +42,7 @@ void TForm1::vytvorPredpoved() {
             }
             povolZdroje(Relacia::meria());
             poziadajPredpoved();
+            poziadajPredpovedeUlohy();
             obnovHodnotyNaScheme();
           }));
   if (!cv().pracovnyAdresar.isEmpty()) {
@@ -80,7 +82,12 @@ void TForm1::vytvorPredpoved() {
   for (QLineEdit* e : {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12})
     connect(e, &QLineEdit::textChanged, this, bezpecne([this] { poziadajPredpoved(); }));
   // A changed schema asks for its prediction.
-  connect(&schema_, &DokumentSchemy::zmenena, this, bezpecne([this] { poziadajPredpoved(); }));
+  connect(&schema_, &DokumentSchemy::zmenena, this, bezpecne([this] {
+            poziadajPredpoved();
+            poziadajPredpovedeUlohy();
+          }));
+  // The task panel's steps have settings of their own: the source fields do not touch them.
+  connect(&uloha_, &OtvorenaUloha::zmenena, this, bezpecne(this, &TForm1::poziadajPredpovedeUlohy));
   Plocha->popisHodnoty = [this](int id) {
     if (!siete::jeMeracSCitanim(id) || !predpovedNaScheme()) return QString();
     return popisPorovnania(id, porovnaj(id, merania_.zobrazene(), merania_.predpoved(), toleranciaPredpovede),
@@ -91,7 +98,6 @@ void TForm1::vytvorPredpoved() {
 bool TForm1::predpovedNaScheme() const { return PredpovedNaScheme1 && PredpovedNaScheme1->isChecked(); }
 
 void TForm1::poziadajPredpoved() {
-  poziadajPredpovedeUlohy();
   if (!predpovedNaScheme() || Relacia::hlavna().zatvara()) return;
   const auto& c = cv();
   // A source placed or removed since: its field opens or closes (and empties) for the prediction.

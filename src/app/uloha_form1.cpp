@@ -55,7 +55,6 @@ void TForm1::ZobrazitUlohuClick() {
   panelUlohy->resize(panelUlohy->width(), miesto.height());
   panelUlohy->move(miesto.topLeft());
   obnovPanelUlohy();
-  poziadajPredpovedeUlohy();
   panelUlohy->show();
   panelUlohy->raise();
 }
@@ -116,7 +115,6 @@ void TForm1::ZavrietUlohuClick() {
   ZavrietUlohu1->setEnabled(false);
   ZobrazitUlohu1->setEnabled(false);
   if (panelUlohy) panelUlohy->hide();
-  poziadajPredpovedeUlohy();  // none for a closed task
 }
 
 void TForm1::obnovPanelUlohy() {
