@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "config/jazyk.h"
@@ -80,27 +80,13 @@ bool OrbApplication::notify(QObject* prijemca, QEvent* udalost) {
   return false;
 }
 
-void ohlasZachyteneZlyhanie() noexcept {
+void ohlasZlyhanieAplikacie() {
   try {
-    try {
-      throw;
-    } catch (const std::exception& e) {
-      ohlasZlyhanie(e);
-    } catch (...) {
-      zobrazovacZlyhania()(QCoreApplication::translate("OrbApplication", "Neznáma chyba"));
-    }
+    throw;
+  } catch (const std::exception& e) {
+    ohlasZlyhanie(e);
   } catch (...) {
-    // The report itself failed (no memory for the message box): nothing more can be shown.
-  }
-}
-
-bool bezpecneVykonaj(const std::function<void()>& handler) noexcept {
-  try {
-    handler();
-    return true;
-  } catch (...) {
-    ohlasZachyteneZlyhanie();
-    return false;
+    zobrazovacZlyhania()(QCoreApplication::translate("OrbApplication", "Neznáma chyba"));
   }
 }
 
@@ -138,13 +124,6 @@ void ohlasVypadok(const std::exception& e) {
 void ohlasChybuSpojenia(const std::exception& e) {
   ohlasVypadok(e);
   Relacia::hlavna().poZlyhaniSpojenia();
-}
-
-ZobrazovacZlyhania& zobrazovacZlyhania() {
-  static ZobrazovacZlyhania z = [](const QString& text) {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
-  };
-  return z;
 }
 
 }  // namespace orb

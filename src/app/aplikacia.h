@@ -7,6 +7,8 @@
 #include <exception>
 #include <functional>
 
+#include "ovladace/bezpecne.h"
+
 namespace orb {
 
 // Qt's own translation of its dialogs, in the interface's language. The Slovak file predates the
@@ -44,8 +46,8 @@ void ohlasChybuSpojenia(const std::exception& e);
 // (the Logout of a session that has ended already).
 void ohlasVypadok(const std::exception& e);
 
-// Shows the text of any other failure; a message box unless replaced (tests record instead).
-using ZobrazovacZlyhania = std::function<void(const QString& text)>;
-ZobrazovacZlyhania& zobrazovacZlyhania();
+// The application's report of the failure being handled (inside a catch block): installed as
+// the boundary's report (ovladace/bezpecne.h) when the windows are made.
+void ohlasZlyhanieAplikacie();
 
 }  // namespace orb

@@ -1,6 +1,6 @@
 #include "app/dialogy.h"
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #include "app/aplikacia.h"
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/modely.h"
 #include "app/okna.h"
 #include "app/zaznamnik.h"

@@ -10,12 +10,12 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/dialogy.h"
 #include "app/modely.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "editor/canvas.h"
 #include "editor/plocha.h"
 #include "measuring/hodnotyschemy.h"

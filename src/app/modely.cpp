@@ -1,6 +1,6 @@
 #include "app/modely.h"
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "session/relaciamodel.h"
 
 namespace orb {

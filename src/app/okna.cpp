@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "app/aplikacia.h"
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/modely.h"
 #include "app/orbeta.h"
 #include "app/uAbout.h"
@@ -24,7 +24,7 @@ Okna& okna() {
 
 void vytvorHlavneOkno() {
   auto& o = okna();
-  hooks().zachyteneZlyhanie = [] { ohlasZachyteneZlyhanie(); };
+  hooks().zachyteneZlyhanie = [] { ohlasZlyhanieAplikacie(); };
   // The session's own timers and replies run at the program's error boundary, and its
   // outages are told as every other failed request.
   Relacia::hlavna().hranica = [](const std::function<void()>& f) { bezpecneVykonaj(f); };

@@ -15,7 +15,7 @@
 #include <QUndoStack>
 
 #include "app/aplikacia.h"
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/modely.h"
 #include "app/okna.h"
 #include "app/texty.h"

@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/dialogy.h"
 #include "app/modely.h"
 #include "app/orbeta.h"

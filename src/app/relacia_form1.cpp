@@ -5,12 +5,12 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "app/bezpecne.h"
-#include "app/obrazky.h"
+#include "ovladace/bezpecne.h"
+#include "ovladace/obrazky.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/modely.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "measuring/uMeasuring.h"
 #include "session/relaciamodel.h"
 #include "session/sprava.h"

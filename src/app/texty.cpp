@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "shared/cvars.h"
 
 namespace orb {

@@ -4,10 +4,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/dialogy.h"
-#include "app/obrazky.h"
-#include "app/ovladace.h"
+#include "ovladace/obrazky.h"
+#include "ovladace/ovladace.h"
 
 namespace orb {
 

@@ -8,12 +8,12 @@
 #include <algorithm>
 
 #include "app/aplikacia.h"
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/dialogy.h"
-#include "app/obrazky.h"
+#include "ovladace/obrazky.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "config/jazyk.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"

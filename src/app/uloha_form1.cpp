@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/dialogy.h"
 #include "app/modely.h"
 #include "app/orbeta.h"

@@ -10,11 +10,11 @@
 #include <QPalette>
 #include <QUndoStack>
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/modely.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "app/zaznamy.h"
 #include "editor/canvas.h"
 #include "measuring/report.h"

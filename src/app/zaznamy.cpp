@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "measuring/vystupy.h"
 #include "measuring/ulozene.h"
 #include "schema/subory.h"

@@ -3,11 +3,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/modely.h"
-#include "app/obrazky.h"
+#include "ovladace/obrazky.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "measuring/zaznam.h"
 #include "session/relaciamodel.h"
 #include "session/sprava.h"

@@ -15,9 +15,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "config/jazyk.h"
 #include "editor/plocha.h"
 #include "schema/katalog.h"

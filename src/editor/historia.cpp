@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QUndoStack>
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/orbeta.h"
 #include "editor/kontrola.h"
 #include "editor/plocha.h"

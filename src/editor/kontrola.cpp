@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "schema/zapojenie.h"
 
 namespace orb {

@@ -7,10 +7,10 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
-#include "app/bezpecne.h"
-#include "app/obrazky.h"
+#include "ovladace/bezpecne.h"
+#include "ovladace/obrazky.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "editor/plocha.h"
 #include "schema/schema.h"
 #include "schema/katalog.h"

@@ -31,10 +31,10 @@
 
 #include <unistd.h>
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "measuring/merania.h"
 #include "measuring/report.h"
 #include "measuring/vystupy.h"

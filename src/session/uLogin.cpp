@@ -11,9 +11,9 @@
 #include <QTimer>
 
 
-#include "app/bezpecne.h"
-#include "app/obrazky.h"
-#include "app/ovladace.h"
+#include "ovladace/bezpecne.h"
+#include "ovladace/obrazky.h"
+#include "ovladace/ovladace.h"
 #include "measuring/otvorenauloha.h"
 #include "measuring/uMeasuring.h"
 #include "measuring/uloha.h"

@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 #include "app/aplikacia.h"
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/schemaprikazy.h"

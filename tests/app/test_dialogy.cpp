@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "app/uAbout.h"
 #include "app/uError.h"
 #include "app/uSettings.h"

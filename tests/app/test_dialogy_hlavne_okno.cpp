@@ -18,7 +18,7 @@
 
 #include "app/okna.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "app/schemaprikazy.h"
 #include "app/uError.h"
 #include "common/pomocky.h"

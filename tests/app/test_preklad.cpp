@@ -25,7 +25,7 @@
 #include "app/aplikacia.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "app/uAbout.h"
 #include "app/uError.h"
 #include "app/uSettings.h"

@@ -15,7 +15,7 @@
 
 #include "app/okna.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "app/soknami.h"
 #include "measuring/report.h"
 #include "measuring/uMeasuring.h"

@@ -19,10 +19,10 @@
 
 #include <memory>
 
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "app/zaznamnik.h"
 #include "app/zaznamy.h"
 #include "common/pomocky.h"

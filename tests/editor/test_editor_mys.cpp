@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "session/relaciamodel.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "editor/plocha.h"
 #include "okno.h"
 #include "schema/schema.h"

@@ -11,7 +11,7 @@
 
 #include "session/relaciamodel.h"
 #include "app/okna.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "app/schemaprikazy.h"
 #include "editor/kontrola.h"
 #include "editor/plocha.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "session/relaciamodel.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "editor/kontrola.h"
 #include "editor/plocha.h"
 #include "okno.h"

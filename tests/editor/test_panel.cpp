@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "okno.h"
 
 using namespace orb;

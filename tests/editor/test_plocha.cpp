@@ -7,7 +7,7 @@
 #include <climits>
 #include <iterator>
 
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "editor/canvas.h"
 #include "editor/plocha.h"
 #include "okno.h"

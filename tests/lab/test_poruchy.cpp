@@ -15,7 +15,7 @@
 
 #include "session/relaciamodel.h"
 #include "app/aplikacia.h"
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "common/pomocky.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "common/pomocky.h"
 #include "measuring/merania.h"
 #include "measuring/uMeasuring.h"

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "session/relaciamodel.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "common/pomocky.h"
 #include "measuring/uMeasuring.h"
 #include "shared/cvars.h"

@@ -13,7 +13,7 @@
 
 #include "app/okna.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "editor/plocha.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "common/pomocky.h"
 #include "measuring/report.h"
 #include "measuring/uMeasuring.h"

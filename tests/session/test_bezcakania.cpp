@@ -11,7 +11,7 @@
 
 #include "app/okna.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "measuring/uMeasuring.h"

@@ -14,7 +14,7 @@
 #include "session/relaciamodel.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "measuring/uMeasuring.h"

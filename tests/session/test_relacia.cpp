@@ -10,12 +10,12 @@
 #include <QTimer>
 
 #include "session/relaciamodel.h"
-#include "app/bezpecne.h"
+#include "ovladace/bezpecne.h"
 #include <functional>
 
 #include "app/okna.h"
 #include "app/orbeta.h"
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "measuring/uMeasuring.h"

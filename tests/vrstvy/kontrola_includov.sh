@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Includes point down. Nothing in schema/, web/, config/, shared/ or siete/ includes editor/,
-# session/, measuring/ or app/; nothing in session/, editor/ or measuring/ includes app/.
+# Includes point down. Nothing in schema/, web/, config/, shared/ or siete/ includes ovladace/,
+# editor/, session/, measuring/ or app/; nothing in ovladace/ (the controls the windows share)
+# includes editor/, session/, measuring/ or app/; nothing in session/, editor/ or measuring/
+# includes app/.
 #   tests/vrstvy/kontrola_includov.sh SRC [EXCEPTIONS]
 # EXCEPTIONS (default: vynimky.txt beside this script) lists the upward includes still to be
 # removed, one "file -> header" a line, paths below SRC. The list may only shrink: the check
@@ -28,7 +30,8 @@ najdene() {
       ciel=${ciel%%[\">]*}
       while [[ $ciel == ../* ]]; do ciel=${ciel#../}; done
       horny=${ciel%%/*}
-      if [[ $priecinok =~ ^($spodne)$ && $horny =~ ^($vrchne)$ ]] ||
+      if [[ $priecinok =~ ^($spodne)$ && $horny =~ ^($vrchne|ovladace)$ ]] ||
+         [[ $priecinok == ovladace && $horny =~ ^($vrchne)$ ]] ||
          [[ $priecinok =~ ^(session|editor|measuring)$ && $horny == app ]]; then
         echo "$subor -> $ciel"
       fi
@@ -53,7 +56,7 @@ done < <(comm -13 "$tmp/najdene" "$tmp/zoznam")
 while IFS= read -r r; do
   echo "FAIL: no exception is allowed for $r" >&2
   chyby=$((chyby + 1))
-done < <(grep -E "^($spodne)/" "$tmp/zoznam")
+done < <(grep -E "^($spodne|ovladace)/" "$tmp/zoznam")
 
 if ((chyby > 0)); then
   echo "$chyby problem(s); upward includes still listed: $(wc -l < "$tmp/zoznam")" >&2

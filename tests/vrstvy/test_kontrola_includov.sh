@@ -19,7 +19,7 @@ over() {
   fi
 }
 
-mkdir -p "$tmp/src"/{app,editor,session,measuring,schema,web,config,shared,siete}
+mkdir -p "$tmp/src"/{app,editor,session,measuring,ovladace,schema,web,config,shared,siete}
 echo '#include "schema/schema.h"' > "$tmp/src/editor/a.cpp"
 echo '#include "app/orbeta.h"' > "$tmp/src/editor/b.cpp"
 echo '#include "siete/sloty.h"' > "$tmp/src/schema/c.cpp"
@@ -39,6 +39,19 @@ echo '#include "session/relaciamodel.h"' > "$tmp/src/shared/f.h"
 printf 'editor/b.cpp -> app/orbeta.h\nshared/f.h -> session/relaciamodel.h\n' > "$tmp/vynimky.txt"
 over "an exception for shared/" 1 "no exception is allowed for shared/f.h -> session/relaciamodel.h"
 rm "$tmp/src/shared/f.h"
+
+# The shared controls lie between: the windows' folders include them, they include none of
+# those, and nothing below includes them.
+printf 'editor/b.cpp -> app/orbeta.h\n' > "$tmp/vynimky.txt"
+echo '#include "ovladace/ovladace.h"' > "$tmp/src/session/g.cpp"
+echo '#include "shared/cvars.h"' > "$tmp/src/ovladace/h.cpp"
+over "session/ including ovladace/, ovladace/ including shared/" 0 "1 listed exceptions left"
+echo '#include "editor/plocha.h"' >> "$tmp/src/ovladace/h.cpp"
+over "ovladace/ including editor/" 1 "upward include: ovladace/h.cpp -> editor/plocha.h"
+echo '#include "shared/cvars.h"' > "$tmp/src/ovladace/h.cpp"
+echo '#include "ovladace/bezpecne.h"' > "$tmp/src/web/i.cpp"
+over "web/ including ovladace/" 1 "upward include: web/i.cpp -> ovladace/bezpecne.h"
+rm "$tmp/src/web/i.cpp"
 
 echo '#include "schema/schema.h"' > "$tmp/src/editor/b.cpp"
 printf 'editor/b.cpp -> app/orbeta.h\n' > "$tmp/vynimky.txt"

@@ -3,12 +3,13 @@
 // handlers. A failure stops the handler here and goes to the general error report (a message
 // box with its text, or for a request that could not be carried out the pending "Chyba
 // spojenia"); the program goes on. No exception ever passes through Qt's own code, which does
-// not support it. OrbApplication::notify keeps a catch only as the last resort.
+// not support it. The application keeps a catch in its notify only as the last resort.
 //
 //   connect(tlacidlo, &TPopis::clicked, this, bezpecne([this] { Label2Click(); }));
 //   connect(obrazok, &TObrazok::clicked, this, bezpecne(this, &TForm6::zavrietClick));
 //   void X::mousePressEvent(QMouseEvent* e) { bezpecneVykonaj([&] { ... }); }
 #include <QPointer>
+#include <QString>
 
 #include <concepts>
 #include <functional>
@@ -20,8 +21,13 @@ namespace orb {
 // Runs a handler now. Returns false when it failed (the failure is already reported).
 bool bezpecneVykonaj(const std::function<void()>& handler) noexcept;
 
-// Reports the failure being handled (inside a catch block) as the boundary does.
+// Reports the failure being handled (inside a catch block) as the boundary does: through the
+// application's report when one is installed (hooks().zachyteneZlyhanie), else its text shown.
 void ohlasZachyteneZlyhanie() noexcept;
+
+// Shows the text of a failure; a message box unless replaced (tests record instead).
+using ZobrazovacZlyhania = std::function<void(const QString& text)>;
+ZobrazovacZlyhania& zobrazovacZlyhania();
 
 // Wraps a handler: the result takes the arguments the handler takes and runs it through
 // bezpecneVykonaj.

@@ -1,4 +1,4 @@
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

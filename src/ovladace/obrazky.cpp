@@ -1,4 +1,4 @@
-#include "app/obrazky.h"
+#include "ovladace/obrazky.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/ovladace.h"
+#include "ovladace/ovladace.h"
 
 namespace orb {
 
