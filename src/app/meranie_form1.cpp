@@ -37,6 +37,7 @@ VstupyReportu vstupyReportu(TForm1* f) {
   if (f->Edit1) v.u1 = f->Edit1->text();
   if (auto* login = okna().Form3; login && login->Edit1) v.login = login->Edit1->text();
   v.cas = QDateTime::currentDateTime();
+  v.adresar = cv().pracovnyAdresar;
   return v;
 }
 
@@ -101,7 +102,7 @@ void TForm1::zobrazenieNameranychUdajov() {
 void TForm1::generujReport() {
   QString stranka;
   try {
-    stranka = vytvorReport(vstupyReportu(this), merania_, uloha_.uloha());
+    stranka = vytvorReport(vstupyReportu(this), schema_, merania_, uloha_.uloha());
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());  // nothing is opened
     return;
@@ -123,7 +124,7 @@ void TForm1::otvorReport(const QString& stranka) {
 }
 
 QString TForm1::pp1HTMLTag(const QString& tag) {
-  return nahradaZnacky(tag, vstupyReportu(this), merania_, uloha_.uloha());
+  return nahradaZnacky(tag, vstupyReportu(this), schema_, merania_, uloha_.uloha());
 }
 
 bool TForm1::hodnotyNaScheme() const {

@@ -2,10 +2,11 @@
 
 #include "ovladace/bezpecne.h"
 #include "session/relaciamodel.h"
+#include "shared/cvars.h"
 
 namespace orb {
 
-Modely::Modely() {
+Modely::Modely() : schema({cv().katalogPrvkov, cv().nazvyTypov, cv().pouzitePrvky}) {
   // Each reading the session brings is the one shown.
   QObject::connect(&Relacia::hlavna(), &Relacia::hodnotyPrisli, &merania, bezpecne(&merania, &Merania::zobraz));
 }

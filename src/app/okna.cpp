@@ -39,7 +39,7 @@ void vytvorHlavneOkno() {
 void vytvorOstatneOkna() {
   auto& o = okna();
   Modely& m = modelyProgramu();
-  o.Form2 = new TForm2(m.merania);
+  o.Form2 = new TForm2(m.merania, m.schema);
   o.Form3 = new TForm3(m.schema, m.uloha);
   o.Form4 = new TForm4;
   o.Form5 = new TForm5;
