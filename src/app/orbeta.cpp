@@ -59,6 +59,7 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
   Zavrieprogram1 = fgh1->addAction(tr("Zavrieť program"));
   fgh1->addSeparator();
   HodnotyNaScheme1 = fgh1->addAction(tr("Hodnoty na schéme"));
+  HodnotyNaScheme1->setObjectName(QStringLiteral("HodnotyNaScheme1"));
   HodnotyNaScheme1->setCheckable(true);
   HodnotyNaScheme1->setChecked(true);
   Schma1 = menuBar()->addMenu(tr("&Schéma"));

@@ -172,11 +172,7 @@ TEST_F(OknoMeracov, WithoutTheW4ModuleTheTabShowsTheLink) {
   umiestni({123});
   orbtest::nastavStav(3);  // the page is asked for only in a session
   for (const Pripad& p : pripady) {
-    TForm2::webovyPohlad = true;
-    TForm2::modulW4 = p.modul;
-    okno = std::make_unique<TForm2>(orbtest::merania());
-    TForm2::webovyPohlad = false;
-    TForm2::modulW4.clear();
+    okno = std::make_unique<TForm2>(orbtest::merania(), PohladW4{.webovy = true, .modul = p.modul});
     okno->show();
     okno->FormActivate();
     ASSERT_EQ(okno->wpgc->currentIndex(), 3) << p.nazov;
