@@ -260,38 +260,11 @@ class TForm1 : public QMainWindow {
 
   // ---- the prediction on the schema (app/predpoved_form1.cpp) ----
   QAction* PredpovedNaScheme1 = nullptr;  // "Predpoveď na schéme", after "Hodnoty na schéme"
-  Predpoved* predpoved = nullptr;         // made with the first prediction
-  QString vstupPredpovede;                // what it was asked for (schema, sources, catalogue)
-  int umiestneneZdroje = -1;              // bit i-1: source i placed, at the last request
-  QLabel* upozorneniePredpovede = nullptr;  // the hint line naming the meters that disagree
   QLabel* zdrojKatalogu = nullptr;          // top bar: a kept or installed catalogue in use
-  void vytvorPredpoved();
-  bool predpovedNaScheme() const;
-  // Asks for a prediction when the schema, the sources' settings or the catalogue changed.
-  void poziadajPredpoved();
-  void predpovedPrisla(quint64 poradie, const MeraneHodnoty& hodnoty, const QString& chyba);
-  double toleranciaPredpovede = 5;  // % ("Predpoved/tolerancia" in orbeta-okna.ini)
-  // A meter's box: outside a session its prediction, in a session its reading beside the
-  // prediction (marked beyond the tolerance), or the reading alone without predictions.
-  BoxNaScheme boxMeraca(int id) const;
   // The boxes' texts per placed meter in list order (a marked one with "!" before it).
   QStringList textyBoxov() const;
-  void obnovUpozornenie();
-  // The circuit check's findings and, outside a session, what the prediction adds.
-  std::vector<Nalez> nalezyKontroly() const;
-  // "Úloha" → "Vytvoriť úlohu zo simulácie…": the steps' settings and the tolerance asked for,
-  // the steps predicted in turn, then the task written.
-  PredpovedKrokov* predpovedUlohy = nullptr;
-  double toleranciaUlohy = 5;
-  void VytvoritUlohuZoSimulacieClick();
-  void predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, const QString& chyba, int krok);
-  // The open task's steps predicted on the schema as it is now, handed to the task panel.
-  PredpovedKrokov* predpovedPanelu = nullptr;
-  QString vstupPredpovediUlohy;  // what they were asked for (task, schema, catalogue)
-  void poziadajPredpovedeUlohy();
   // The catalogue: kept per laboratory address when it arrives; when the laboratory cannot be
   // reached, the kept one, else the installed one.
-  void ulozKatalogLaboratoria();
   void nahradnyKatalog();
 
  protected:
@@ -316,6 +289,35 @@ class TForm1 : public QMainWindow {
   void nakresliHodnotyNaScheme(const QFont& pismo);
   // Redraws the canvas when the boxes would show something else than they do.
   void obnovHodnotyNaScheme();
+
+  // ---- the prediction on the schema (app/predpoved_form1.cpp) ----
+  Predpoved* predpoved = nullptr;         // made with the first prediction
+  QString vstupPredpovede;                // what it was asked for (schema, sources, catalogue)
+  int umiestneneZdroje = -1;              // bit i-1: source i placed, at the last request
+  QLabel* upozorneniePredpovede = nullptr;  // the hint line naming the meters that disagree
+  void vytvorPredpoved();
+  bool predpovedNaScheme() const;
+  // Asks for a prediction when the schema, the sources' settings or the catalogue changed.
+  void poziadajPredpoved();
+  void predpovedPrisla(quint64 poradie, const MeraneHodnoty& hodnoty, const QString& chyba);
+  double toleranciaPredpovede = 5;  // % ("Predpoved/tolerancia" in orbeta-okna.ini)
+  // A meter's box: outside a session its prediction, in a session its reading beside the
+  // prediction (marked beyond the tolerance), or the reading alone without predictions.
+  BoxNaScheme boxMeraca(int id) const;
+  void obnovUpozornenie();
+  // The circuit check's findings and, outside a session, what the prediction adds.
+  std::vector<Nalez> nalezyKontroly() const;
+  // "Úloha" → "Vytvoriť úlohu zo simulácie…": the steps' settings and the tolerance asked for,
+  // the steps predicted in turn, then the task written.
+  PredpovedKrokov* predpovedUlohy = nullptr;
+  double toleranciaUlohy = 5;
+  void VytvoritUlohuZoSimulacieClick();
+  void predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, const QString& chyba, int krok);
+  // The open task's steps predicted on the schema as it is now, handed to the task panel.
+  PredpovedKrokov* predpovedPanelu = nullptr;
+  QString vstupPredpovediUlohy;  // what they were asked for (task, schema, catalogue)
+  void poziadajPredpovedeUlohy();
+  void ulozKatalogLaboratoria();
 
   // ---- the teacher's task (app/uloha_form1.cpp) ----
   QMenu* Uloha1 = nullptr;             // "Úloha", after "&O programe"
