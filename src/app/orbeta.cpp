@@ -174,7 +174,7 @@ void TForm1::nacitajKatalog() {
     ulozKatalogLaboratoria();  // kept for a run without the laboratory (app/predpoved_form1.cpp)
     katalogNacitany = true;
     updateTypPrvkuComboB();
-    if (okna().Form2) okna().Form2->obnovPopisy();  // the meters' designations
+    if (pristroje_) pristroje_->obnovPopisy();  // the meters' designations
     prekresliCanvas();
     poziadajPredpoved();  // the catalogue is part of what is predicted
     poziadajPredpovedeUlohy();
