@@ -3,6 +3,7 @@
 // checking readings against its steps, the saved ten and a live one every 3 s.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "common/ovladac.h"
 #include "measuring/uUloha.h"
 #include "measuring/htmlulohy.h"
 #include "measuring/uloha.h"
@@ -142,14 +144,16 @@ void BM_OtvorenieVOkne(benchmark::State& state) {
   orb::vytvorHlavneOkno();
   orb::TForm1* f = orb::okna().Form1;
   orb::dialogyUlohy().otvor = [](QWidget*, const QString&) { return QStringLiteral(ORB_SCHEMY "/delic.orbu"); };
+  QAction* otvorit = orbtest::ovladac<QAction>(*f, QStringLiteral("OtvoritUlohu1"));
+  QAction* zavriet = orbtest::ovladac<QAction>(*f, QStringLiteral("ZavrietUlohu1"));
   for (auto _ : state) {
-    f->OtvoritUlohuClick();
+    otvorit->trigger();
     if (!orb::modelyProgramu().uloha.uloha()) {
       state.SkipWithError("not opened");
       break;
     }
     state.PauseTiming();
-    f->ZavrietUlohuClick();
+    zavriet->trigger();
     f->Novschma1Click();
     state.ResumeTiming();
   }

@@ -29,9 +29,8 @@ int main(int argc, char** argv) {
   orb::cv().pouzitePrvky[120] = 1;
   orb::cv().pouzitePrvky[123] = 1;
   orbtest::nastavStav(3);  // the page is asked for only while a session runs
-  orb::TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
   orb::Merania merania;
-  orb::TForm2 okno(merania);
+  orb::TForm2 okno(merania, orbtest::schema(), orb::PohladW4{.webovy = true, .modul = QStringLiteral(ORB_MODUL_W4)});
   okno.show();
   okno.FormActivate();
   QEventLoop slucka;

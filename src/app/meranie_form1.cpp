@@ -13,7 +13,6 @@
 #include "ovladace/bezpecne.h"
 #include "app/dialogy.h"
 #include "app/modely.h"
-#include "app/okna.h"
 #include "app/orbeta.h"
 #include "ovladace/ovladace.h"
 #include "editor/canvas.h"
@@ -31,11 +30,11 @@ namespace orb {
 namespace {
 
 // The inputs of a report as the windows hold them now.
-VstupyReportu vstupyReportu(TForm1* f) {
+VstupyReportu vstupyReportu(TForm1* f, const QString& login) {
   VstupyReportu v;
   if (f->Plocha) v.schema = f->Plocha->obraz();
   if (f->Edit1) v.u1 = f->Edit1->text();
-  if (auto* login = okna().Form3; login && login->Edit1) v.login = login->Edit1->text();
+  v.login = login;
   v.cas = QDateTime::currentDateTime();
   v.adresar = cv().pracovnyAdresar;
   return v;
@@ -89,6 +88,17 @@ void ohlasNeotvorenyReport(QWidget* rodic, const QString& stranka) {
 
 }  // namespace
 
+void TForm1::pripojOkna(TForm2& pristroje, TForm3& prihlasenie) {
+  pristroje_ = &pristroje;
+  prihlasenie_ = &prihlasenie;
+  connect(&pristroje, &TForm2::reportZiadany, this, bezpecne(this, &TForm1::generujReport));
+  connect(&pristroje, &TForm2::koniecZiadany, this, bezpecne(this, &TForm1::connectionClick));
+}
+
+QString TForm1::menoPouzivatela() const {
+  return prihlasenie_ && prihlasenie_->Edit1 ? prihlasenie_->Edit1->text() : QString();
+}
+
 void TForm1::zobrazenieNameranychUdajov() {
   const MeraneHodnoty& h = merania_.zobrazene();
   const auto& z = h.zdroje;
@@ -96,13 +106,13 @@ void TForm1::zobrazenieNameranychUdajov() {
   QLineEdit* const skutocne[siete::kZdrojov + 1] = {nullptr, Edit2, Edit5, Edit4, Edit8, Edit9, Edit11};
   for (int i = 1; i <= siete::kZdrojov; ++i)
     if (skutocne[i]) zobrazCitanie(skutocne[i], z[i]);
-  if (auto* f = okna().Form2) f->updateUdajov(h);
+  if (pristroje_) pristroje_->updateUdajov(h);
 }
 
 void TForm1::generujReport() {
   QString stranka;
   try {
-    stranka = vytvorReport(vstupyReportu(this), schema_, merania_, uloha_.uloha());
+    stranka = vytvorReport(vstupyReportu(this, menoPouzivatela()), schema_, merania_, uloha_.uloha());
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());  // nothing is opened
     return;
@@ -124,7 +134,7 @@ void TForm1::otvorReport(const QString& stranka) {
 }
 
 QString TForm1::pp1HTMLTag(const QString& tag) {
-  return nahradaZnacky(tag, vstupyReportu(this), schema_, merania_, uloha_.uloha());
+  return nahradaZnacky(tag, vstupyReportu(this, menoPouzivatela()), schema_, merania_, uloha_.uloha());
 }
 
 bool TForm1::hodnotyNaScheme() const {

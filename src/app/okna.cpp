@@ -36,14 +36,15 @@ void vytvorHlavneOkno() {
   };
 }
 
-void vytvorOstatneOkna() {
+void vytvorOstatneOkna(const PohladW4& w4) {
   auto& o = okna();
   Modely& m = modelyProgramu();
-  o.Form2 = new TForm2(m.merania, m.schema);
+  o.Form2 = new TForm2(m.merania, m.schema, w4);
   o.Form3 = new TForm3(m.schema, m.uloha);
   o.Form4 = new TForm4;
   o.Form5 = new TForm5;
   o.Form6 = new TForm6;
+  if (o.Form1) o.Form1->pripojOkna(*o.Form2, *o.Form3);
   hooks().zobrazChybu = [](const QString& titulok, const QString& text) {
     if (okna().Form6) okna().Form6->zobraz(titulok, text);
   };
@@ -51,7 +52,7 @@ void vytvorOstatneOkna() {
 
 void vytvorOkna() {
   vytvorHlavneOkno();
-  vytvorOstatneOkna();
+  vytvorOstatneOkna(PohladW4{});
 }
 
 void spustiOkna() {
@@ -64,7 +65,7 @@ void spustiOkna() {
   // the main window has gone to the screen, so the user does not wait for them. Whatever may
   // reach them earlier (a pending error is shown a second later at the soonest) asks whether
   // they exist.
-  QTimer::singleShot(0, okna().Form1, bezpecne(vytvorOstatneOkna));
+  QTimer::singleShot(0, okna().Form1, bezpecne([] { vytvorOstatneOkna(PohladW4{.webovy = true, .modul = {}}); }));
 }
 
 void zrusOkna() {

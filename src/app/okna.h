@@ -9,6 +9,7 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TForm6;
+struct PohladW4;  // measuring/uMeasuring.h
 
 struct Okna {
   TForm1* Form1 = nullptr;
@@ -26,9 +27,10 @@ Okna& okna();
 // Creates the six windows in order (TForm1's creation runs the start-up sequence).
 void vytvorOkna();
 // The same in two steps: the main window, then the five others (the instruments, login,
-// settings, about and error windows).
+// settings, about and error windows); `w4`: how the instruments window shows the W4 page
+// (vytvorOkna: as a link, with no browser engine).
 void vytvorHlavneOkno();
-void vytvorOstatneOkna();
+void vytvorOstatneOkna(const PohladW4& w4);
 // The program's start: the main window is created and shown, the others follow on the event
 // loop's first turn.
 void spustiOkna();

@@ -59,6 +59,7 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
   Zavrieprogram1 = fgh1->addAction(tr("Zavrieť program"));
   fgh1->addSeparator();
   HodnotyNaScheme1 = fgh1->addAction(tr("Hodnoty na schéme"));
+  HodnotyNaScheme1->setObjectName(QStringLiteral("HodnotyNaScheme1"));
   HodnotyNaScheme1->setCheckable(true);
   HodnotyNaScheme1->setChecked(true);
   Schma1 = menuBar()->addMenu(tr("&Schéma"));
@@ -173,7 +174,7 @@ void TForm1::nacitajKatalog() {
     ulozKatalogLaboratoria();  // kept for a run without the laboratory (app/predpoved_form1.cpp)
     katalogNacitany = true;
     updateTypPrvkuComboB();
-    if (okna().Form2) okna().Form2->obnovPopisy();  // the meters' designations
+    if (pristroje_) pristroje_->obnovPopisy();  // the meters' designations
     prekresliCanvas();
     poziadajPredpoved();  // the catalogue is part of what is predicted
     poziadajPredpovedeUlohy();

@@ -10,9 +10,10 @@
 //   app/relacia_form1.cpp   top bar: the session model's state, countdown and readings shown
 //   app/zdroje_form1.cpp    source inputs
 //   app/meranie_form1.cpp   shown values, saved readings, report
-//   app/uloha_form1.cpp     the menu "Úloha" and the task panel
+//   app/uloha_form1.cpp     the menu "Úloha" (its panel: measuring/panelulohy.h)
 //   app/predpoved_form1.cpp the prediction on the schema and the kept catalogues
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -56,7 +57,9 @@ class TPopis;
 class TPlocha;
 class TKontrola;
 class TPopisZapojenia;
-class TUloha;
+class TForm2;
+class TForm3;
+class PanelUlohy;
 class Vysledok;
 class ZmenaSchemy;
 
@@ -245,74 +248,23 @@ class TForm1 : public QMainWindow {
   void zabudniVypnutia();   // the session's end (and before new settings): no marks
 
   // ---- measuring (app/meranie_form1.cpp) ----
+  // The instruments window and the login dialog, made after this window: the readings go to the
+  // one, its "REPORT" and "KONIEC" come back here; the report takes the other's login name.
+  void pripojOkna(TForm2& pristroje, TForm3& prihlasenie);
   void zobrazenieNameranychUdajov();
   void generujReport();
   // Opens a written report page; says where it lies when no program opens it.
   void otvorReport(const QString& stranka);
   QString pp1HTMLTag(const QString& tag);
-  // "Hodnoty na schéme" (last item of "&Možnosti", checked at start, not kept in orbeta.ini):
-  // while measuring, the placed meters' readings in boxes beside them on the canvas.
-  QAction* HodnotyNaScheme1 = nullptr;
-  bool hodnotyNaScheme() const;
-  // Draws the boxes on the freshly drawn canvas (the last step of prekresliCanvas).
-  void nakresliHodnotyNaScheme(const QFont& pismo);
-  // Redraws the canvas when the boxes would show something else than they do.
-  void obnovHodnotyNaScheme();
   QStringList zobrazeneNaScheme;  // the boxes' texts at the last redraw
-
-  // ---- the teacher's task (app/uloha_form1.cpp) ----
-  QMenu* Uloha1 = nullptr;             // "Úloha", after "&O programe"
-  QAction* OtvoritUlohu1 = nullptr;    // "Otvoriť úlohu…"
-  QAction* VytvoritUlohu1 = nullptr;   // "Vytvoriť úlohu z meraní…"
-  QAction* ZavrietUlohu1 = nullptr;    // "Zavrieť úlohu", enabled while a task is open
-  QAction* ZobrazitUlohu1 = nullptr;   // "Zobraziť úlohu", enabled while a task is open
-  TUloha* panelUlohy = nullptr;        // made when the first task opens
-  void vytvorMenuUlohy();
-  void OtvoritUlohuClick();
-  void VytvoritUlohuClick();
-  void ZavrietUlohuClick();
-  void ZobrazitUlohuClick();  // the open task's panel, shown again in its place
-  // Shows the open task's steps against the saved readings and, while measuring, the current
-  // ones; nothing without a task.
-  void obnovPanelUlohy();
 
   // ---- the prediction on the schema (app/predpoved_form1.cpp) ----
   QAction* PredpovedNaScheme1 = nullptr;  // "Predpoveď na schéme", after "Hodnoty na schéme"
-  Predpoved* predpoved = nullptr;         // made with the first prediction
-  QString vstupPredpovede;                // what it was asked for (schema, sources, catalogue)
-  int umiestneneZdroje = -1;              // bit i-1: source i placed, at the last request
-  QLabel* upozorneniePredpovede = nullptr;  // the hint line naming the meters that disagree
   QLabel* zdrojKatalogu = nullptr;          // top bar: a kept or installed catalogue in use
-  void vytvorPredpoved();
-  bool predpovedNaScheme() const;
-  // Asks for a prediction when the schema, the sources' settings or the catalogue changed.
-  void poziadajPredpoved();
-  void predpovedPrisla(quint64 poradie, const MeraneHodnoty& hodnoty, const QString& chyba);
-  double toleranciaPredpovede = 5;  // % ("Predpoved/tolerancia" in orbeta-okna.ini)
-  // A meter's box: outside a session its prediction, in a session its reading beside the
-  // prediction (marked beyond the tolerance), or the reading alone without predictions.
-  BoxNaScheme boxMeraca(int id) const;
   // The boxes' texts per placed meter in list order (a marked one with "!" before it).
   QStringList textyBoxov() const;
-  void obnovUpozornenie();
-  // The circuit check's findings and, outside a session, what the prediction adds.
-  std::vector<Nalez> nalezyKontroly() const;
-  // "Úloha" → "Vytvoriť úlohu zo simulácie…": the steps' settings and the tolerance asked for,
-  // the steps predicted in turn, then the task written.
-  QAction* VytvoritUlohuZoSimulacie1 = nullptr;
-  PredpovedKrokov* predpovedUlohy = nullptr;
-  double toleranciaUlohy = 5;
-  void VytvoritUlohuZoSimulacieClick();
-  void predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, const QString& chyba, int krok);
-  // The open task's steps predicted on the schema as it is now, for the task panel (empty while
-  // none has arrived for it).
-  PredpovedKrokov* predpovedPanelu = nullptr;
-  std::vector<MeraneHodnoty> predpovedeUlohy;
-  QString vstupPredpovediUlohy;  // what they were asked for (task, schema, catalogue)
-  void poziadajPredpovedeUlohy();
   // The catalogue: kept per laboratory address when it arrives; when the laboratory cannot be
   // reached, the kept one, else the installed one.
-  void ulozKatalogLaboratoria();
   void nahradnyKatalog();
 
  protected:
@@ -324,6 +276,62 @@ class TForm1 : public QMainWindow {
   DokumentSchemy& schema_;
   Merania& merania_;
   OtvorenaUloha& uloha_;
+
+  // ---- measuring (app/meranie_form1.cpp) ----
+  QPointer<TForm2> pristroje_;
+  QPointer<TForm3> prihlasenie_;
+  QString menoPouzivatela() const;  // the login dialog's name field, for the report
+  // "Hodnoty na schéme" (last item of "&Možnosti", checked at start, not kept in orbeta.ini):
+  // while measuring, the placed meters' readings in boxes beside them on the canvas.
+  QAction* HodnotyNaScheme1 = nullptr;
+  bool hodnotyNaScheme() const;
+  // Draws the boxes on the freshly drawn canvas (the last step of prekresliCanvas).
+  void nakresliHodnotyNaScheme(const QFont& pismo);
+  // Redraws the canvas when the boxes would show something else than they do.
+  void obnovHodnotyNaScheme();
+
+  // ---- the prediction on the schema (app/predpoved_form1.cpp) ----
+  Predpoved* predpoved = nullptr;         // made with the first prediction
+  QString vstupPredpovede;                // what it was asked for (schema, sources, catalogue)
+  int umiestneneZdroje = -1;              // bit i-1: source i placed, at the last request
+  QLabel* upozorneniePredpovede = nullptr;  // the hint line naming the meters that disagree
+  void vytvorPredpoved();
+  bool predpovedNaScheme() const;
+  // Asks for a prediction when the schema, the sources' settings or the catalogue changed.
+  void poziadajPredpoved();
+  void predpovedPrisla(quint64 poradie, const MeraneHodnoty& hodnoty, const QString& chyba);
+  double toleranciaPredpovede = 5;  // % ("Predpoved/tolerancia" in orbeta-okna.ini)
+  // A meter's box: outside a session its prediction, in a session its reading beside the
+  // prediction (marked beyond the tolerance), or the reading alone without predictions.
+  BoxNaScheme boxMeraca(int id) const;
+  void obnovUpozornenie();
+  // The circuit check's findings and, outside a session, what the prediction adds.
+  std::vector<Nalez> nalezyKontroly() const;
+  // "Úloha" → "Vytvoriť úlohu zo simulácie…": the steps' settings and the tolerance asked for,
+  // the steps predicted in turn, then the task written.
+  PredpovedKrokov* predpovedUlohy = nullptr;
+  double toleranciaUlohy = 5;
+  void VytvoritUlohuZoSimulacieClick();
+  void predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, const QString& chyba, int krok);
+  // The open task's steps predicted on the schema as it is now, handed to the task panel.
+  PredpovedKrokov* predpovedPanelu = nullptr;
+  QString vstupPredpovediUlohy;  // what they were asked for (task, schema, catalogue)
+  void poziadajPredpovedeUlohy();
+  void ulozKatalogLaboratoria();
+
+  // ---- the teacher's task (app/uloha_form1.cpp) ----
+  QMenu* Uloha1 = nullptr;             // "Úloha", after "&O programe"
+  QAction* OtvoritUlohu1 = nullptr;    // "Otvoriť úlohu…"
+  QAction* VytvoritUlohu1 = nullptr;   // "Vytvoriť úlohu z meraní…"
+  QAction* ZavrietUlohu1 = nullptr;    // "Zavrieť úlohu", enabled while a task is open
+  QAction* ZobrazitUlohu1 = nullptr;   // "Zobraziť úlohu", enabled while a task is open
+  QAction* VytvoritUlohuZoSimulacie1 = nullptr;  // "Vytvoriť úlohu zo simulácie…" (app/predpoved_form1.cpp)
+  PanelUlohy* panelUlohy_ = nullptr;   // the task panel beside the window
+  void vytvorMenuUlohy();
+  void OtvoritUlohuClick();
+  void VytvoritUlohuClick();
+  void ZavrietUlohuClick();
+  void ZobrazitUlohuClick();  // the open task's panel, shown again in its place
 };
 
 // What the schema refused, told to the user as the editor tells it: one message per refusal, in

@@ -18,6 +18,7 @@
 #include "editor/kontrola.h"
 #include "editor/plocha.h"
 #include "measuring/porovnanie.h"
+#include "measuring/panelulohy.h"
 #include "measuring/predpoved.h"
 #include "measuring/uUloha.h"
 #include "measuring/otvorenauloha.h"
@@ -77,6 +78,7 @@ void TForm1::vytvorPredpoved() {
 
   // After the menu's existing items.
   VytvoritUlohuZoSimulacie1 = Uloha1->addAction(tr("Vytvoriť úlohu zo simulácie…"));
+  VytvoritUlohuZoSimulacie1->setObjectName(QStringLiteral("VytvoritUlohuZoSimulacie1"));
   connect(VytvoritUlohuZoSimulacie1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuZoSimulacieClick));
 
   for (QLineEdit* e : {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12})
@@ -297,10 +299,7 @@ void TForm1::poziadajPredpovedeUlohy() {
   if (!u || !predpovedNaScheme() || Relacia::hlavna().zatvara()) {
     if (predpovedPanelu) predpovedPanelu->zrus();
     vstupPredpovediUlohy.clear();
-    if (!predpovedeUlohy.empty()) {
-      predpovedeUlohy.clear();
-      obnovPanelUlohy();
-    }
+    panelUlohy_->nastavPredpovede({});
     return;
   }
   std::vector<umiestnenie> schema = umiestneniaSchemy(schema_.sloty(), schema_.pocet());
@@ -322,8 +321,7 @@ void TForm1::poziadajPredpovedeUlohy() {
       kluc += QString::number(id) + c.katalogPrvkov[id].typ + c.katalogPrvkov[id].hodnota + c.katalogPrvkov[id].jednotka;
   if (kluc == vstupPredpovediUlohy) return;
   vstupPredpovediUlohy = kluc;
-  predpovedeUlohy.clear();
-  obnovPanelUlohy();
+  panelUlohy_->nastavPredpovede({});
   bool merac = false;
   for (const auto& x : schema) merac = merac || siete::jeMeracSCitanim(x.idPrvku);
   if (!merac || u->kroky.empty()) return;
@@ -334,8 +332,7 @@ void TForm1::poziadajPredpovedeUlohy() {
     connect(predpovedPanelu, &PredpovedKrokov::hotove, this,
             bezpecne([this](const std::vector<MeraneHodnoty>& h, const QString& chyba, int) {
               // A step that cannot be simulated leaves the panel without predictions.
-              predpovedeUlohy = chyba.isEmpty() ? h : std::vector<MeraneHodnoty>{};
-              obnovPanelUlohy();
+              panelUlohy_->nastavPredpovede(chyba.isEmpty() ? h : std::vector<MeraneHodnoty>{});
             }));
   }
   predpovedPanelu->poziadaj(c.katalogPrvkov, std::move(schema), std::move(kroky));

@@ -238,7 +238,6 @@ void TForm1::poKonciRelacie() {
     e->clear();
   if (okna().Form2) okna().Form2->ClearFields();
   zabudniVypnutia();
-  obnovPanelUlohy();  // no live check without a session
   obnovHodnotyNaScheme();
   poziadajPredpoved();  // for the fields again
 }
@@ -254,10 +253,9 @@ void TForm1::vymazZobrazene() { merania_.vymazZobrazene(); }
 void TForm1::Timer3stavServeraTimer() { Relacia::hlavna().tikPollu(); }
 
 void TForm1::poRealnychHodnotach() {
-  // The instruments window shows the reading from the model's signal itself.
+  // The instruments window and the task panel show the reading from the model's signal themselves.
   skontrolujZdroje();
   obnovHodnotyNaScheme();
-  obnovPanelUlohy();
 }
 
 void TForm1::Timer1Timer() { Relacia::hlavna().tikOdpoctu(); }

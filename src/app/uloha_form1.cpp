@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "ovladace/bezpecne.h"
 #include "app/dialogy.h"
@@ -13,7 +12,7 @@
 #include "app/orbeta.h"
 #include "editor/kontrola.h"
 #include "editor/plocha.h"
-#include "measuring/htmlulohy.h"
+#include "measuring/panelulohy.h"
 #include "measuring/uUloha.h"
 #include "measuring/uloha.h"
 #include "schema/schema.h"
@@ -27,37 +26,34 @@ void TForm1::vytvorMenuUlohy() {
   Uloha1 = menuBar()->addMenu(tr("Ú&loha"));
   Uloha1->setObjectName(QStringLiteral("Uloha1"));
   OtvoritUlohu1 = Uloha1->addAction(tr("Otvoriť úlohu…"));
+  OtvoritUlohu1->setObjectName(QStringLiteral("OtvoritUlohu1"));
   VytvoritUlohu1 = Uloha1->addAction(tr("Vytvoriť úlohu z meraní…"));
+  VytvoritUlohu1->setObjectName(QStringLiteral("VytvoritUlohu1"));
   Uloha1->addSeparator();
   ZavrietUlohu1 = Uloha1->addAction(tr("Zavrieť úlohu"));
+  ZavrietUlohu1->setObjectName(QStringLiteral("ZavrietUlohu1"));
   ZavrietUlohu1->setEnabled(false);
   // The panel closed by its own button comes back while the task stays open.
   ZobrazitUlohu1 = Uloha1->addAction(tr("Zobraziť úlohu"));
+  ZobrazitUlohu1->setObjectName(QStringLiteral("ZobrazitUlohu1"));
   ZobrazitUlohu1->setEnabled(false);
   connect(OtvoritUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::OtvoritUlohuClick));
   connect(VytvoritUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuClick));
   connect(ZavrietUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZavrietUlohuClick));
   connect(ZobrazitUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZobrazitUlohuClick));
-  // A saved reading may complete a step; a new or restored series starts the steps again.
-  connect(&merania_, &Merania::ulozeneZmenene, this, bezpecne([this] { obnovPanelUlohy(); }));
-  // The check's findings follow the task's allowed elements.
+  // The panel stands beside the window and stays below the top bar; it follows the task, the
+  // readings and the session itself.
+  panelUlohy_ = new PanelUlohy(this, uloha_, merania_, Relacia::hlavna(),
+                               [this] { return Plocha->mapToGlobal(QPoint(0, 0)).y(); });
   connect(&uloha_, &OtvorenaUloha::zmenena, this, bezpecne([this] {
+            ZavrietUlohu1->setEnabled(bool(uloha_));
+            ZobrazitUlohu1->setEnabled(bool(uloha_));
+            // The check's findings follow the task's allowed elements.
             if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
           }));
 }
 
-void TForm1::ZobrazitUlohuClick() {
-  if (!uloha_) return;
-  if (!panelUlohy) panelUlohy = new TUloha(this);
-  const QRect obrazovka = screen() ? screen()->availableGeometry() : QRect(frameGeometry().topLeft(), QSize(1 << 20, 1 << 20));
-  const QRect miesto = miestoPaneluUlohy(frameGeometry(), panelUlohy->frameGeometry().width(), obrazovka,
-                                         Plocha->mapToGlobal(QPoint(0, 0)).y());
-  panelUlohy->resize(panelUlohy->width(), miesto.height());
-  panelUlohy->move(miesto.topLeft());
-  obnovPanelUlohy();
-  panelUlohy->show();
-  panelUlohy->raise();
-}
+void TForm1::ZobrazitUlohuClick() { panelUlohy_->zobraz(); }
 
 void TForm1::OtvoritUlohuClick() {
   const QString zaciatok = cv().pracovnyAdresar + QStringLiteral("/schemy");
@@ -82,8 +78,6 @@ void TForm1::OtvoritUlohuClick() {
     prekresliCanvas();
     TypPrvkuComboBChange();
   }
-  ZavrietUlohu1->setEnabled(true);
-  ZobrazitUlohu1->setEnabled(true);
   ZobrazitUlohuClick();
 }
 
@@ -110,20 +104,7 @@ void TForm1::VytvoritUlohuClick() {
             .arg(QDir::toNativeSeparators(QFileInfo(cesta).absoluteFilePath())));
 }
 
-void TForm1::ZavrietUlohuClick() {
-  uloha_.zavri();
-  ZavrietUlohu1->setEnabled(false);
-  ZobrazitUlohu1->setEnabled(false);
-  if (panelUlohy) panelUlohy->hide();
-}
-
-void TForm1::obnovPanelUlohy() {
-  const auto& u = uloha_;
-  if (!u || !panelUlohy) return;
-  const Merania& m = merania_;
-  const MeraneHodnoty* zive = Relacia::meria() ? &m.zobrazene() : nullptr;
-  panelUlohy->zobraz(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, m.ulozene()), zive,
-                                     predpovedeUlohy.size() == u->kroky.size() ? &predpovedeUlohy : nullptr));
-}
+// The menu's items and the panel follow the closed task.
+void TForm1::ZavrietUlohuClick() { uloha_.zavri(); }
 
 }  // namespace orb

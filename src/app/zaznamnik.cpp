@@ -133,8 +133,9 @@ Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic
 
   if (!okno_) return;
   // After the items that are there: a series of saved readings belongs with the task's steps.
-  okno_->Uloha1->addSeparator();
-  NovaSeria1 = okno_->Uloha1->addAction(tr("Nová séria"));
+  QMenu* uloha = okno_->findChild<QMenu*>(QStringLiteral("Uloha1"));
+  uloha->addSeparator();
+  NovaSeria1 = uloha->addAction(tr("Nová séria"));
   NovaSeria1->setObjectName(QStringLiteral("NovaSeria1"));
   connect(NovaSeria1, &QAction::triggered, this, bezpecne(this, &Zaznamnik::NovaSeriaClick));
   okno_->fgh1->addSeparator();

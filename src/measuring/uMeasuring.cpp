@@ -32,8 +32,6 @@
 #include <unistd.h>
 
 #include "ovladace/bezpecne.h"
-#include "app/okna.h"
-#include "app/orbeta.h"
 #include "ovladace/ovladace.h"
 #include "measuring/merania.h"
 #include "schema/schema.h"
@@ -51,9 +49,6 @@ Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 QT_END_NAMESPACE
 
 namespace orb {
-
-bool TForm2::webovyPohlad = true;
-QString TForm2::modulW4;
 
 namespace {
 
@@ -171,10 +166,10 @@ void zdielanyKontextGL() {
   });
 }
 
-// The W4 view's module: beside the program (the build folder), else in the program's library
-// folder where it is installed. Empty when there is none.
-QString najdiModulW4() {
-  if (!TForm2::modulW4.isEmpty()) return QFileInfo::exists(TForm2::modulW4) ? TForm2::modulW4 : QString();
+// The W4 view's module: the one named when there is one, else beside the program (the build
+// folder), else in the program's library folder where it is installed. Empty when there is none.
+QString najdiModulW4(const QString& menovany) {
+  if (!menovany.isEmpty()) return QFileInfo::exists(menovany) ? menovany : QString();
   const QString program = QCoreApplication::applicationDirPath();
   for (const QString& adresar : {program, program + QStringLiteral("/" ORB_MODUL_ADRESAR)}) {
     const QString cesta = adresar + QLatin1Char('/') + QLatin1String(kSuborModuluW4);
@@ -185,10 +180,9 @@ QString najdiModulW4() {
 
 }  // namespace
 
-TForm2::TForm2(Merania& merania, const DokumentSchemy& schema, QWidget* parent)
+TForm2::TForm2(Merania& merania, const DokumentSchemy& schema, const PohladW4& w4, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      merania_(merania),
-      schema_(schema) {
+      merania_(merania), schema_(schema), w4_(w4) {
   setObjectName(QStringLiteral("TForm2"));
   setFixedSize(kSirkaOkna, kVyskaOkna);
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -307,8 +301,8 @@ void TForm2::vytvorOvladace() {
 void TForm2::vytvorWebovyPohlad(QWidget* stranka) {
   auto* rozlozenie = new QVBoxLayout(stranka);
   rozlozenie->setContentsMargins(0, 0, 0, 0);
-  if (webovyPohlad && !bezWebovehoPohladu()) {
-    cestaModuluW4_ = najdiModulW4();
+  if (w4_.webovy && !bezWebovehoPohladu()) {
+    cestaModuluW4_ = najdiModulW4(w4_.modul);
     // The engine is loaded the first time the tab is about to be shown, not before.
     if (!cestaModuluW4_.isEmpty()) {
       stranka->installEventFilter(this);
@@ -476,9 +470,7 @@ void TForm2::poUlozenych(int pocet) {
     SaveValueL->unsetCursor();
 }
 
-void TForm2::generovanieReportu() {
-  if (auto* f = okna().Form1) f->generujReport();
-}
+void TForm2::generovanieReportu() { emit reportZiadany(); }
 
 void TForm2::exportovatCsv() {
   const QString navrh = QDir(cv().pracovnyAdresar).filePath(QStringLiteral("hodnoty.csv"));
@@ -502,9 +494,7 @@ void zobrazChybuReportu(QWidget* rodic, const QString& sprava) {
     QMessageBox::critical(rodic, QCoreApplication::translate("orb::TForm2", "Chyba"), sprava);
 }
 
-void TForm2::koniecMerania() {
-  if (auto* f = okna().Form1) f->connectionClick();
-}
+void TForm2::koniecMerania() { emit koniecZiadany(); }
 
 bool TForm2::w4Videny() const {
   // A placed W4 in a running session, its tab the current and shown one of a shown window: a

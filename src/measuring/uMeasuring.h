@@ -20,19 +20,22 @@ class DokumentSchemy;
 class Merania;
 class TPopis;
 
+// How the W4 tab shows its page, chosen when the window is made.
+struct PohladW4 {
+  // On, a browser view from the module, loaded the first time the tab is seen; off, a link to
+  // the page. The program asks for the view; a window made without it starts no browser engine.
+  bool webovy = false;
+  // The module file of the page view; empty: beside the program, then in the program's library
+  // folder.
+  QString modul;
+};
+
 class TForm2 : public QWidget {
   Q_OBJECT
  public:
   // The window shows the readings model's readings and saves into it, for the meters the schema
   // document places; both models outlive it.
-  TForm2(Merania& merania, const DokumentSchemy& schema, QWidget* parent = nullptr);
-
-  // Off, the W4 tab gets a link to its page instead of a browser engine. Read when the window
-  // is created; the test mains switch it off, so that no test starts the engine.
-  static bool webovyPohlad;
-  // The module file of the W4 page view; empty: beside the program, then in the program's
-  // library folder. Read when the window is created (tests name the module they built, or none).
-  static QString modulW4;
+  TForm2(Merania& merania, const DokumentSchemy& schema, const PohladW4& w4 = {}, QWidget* parent = nullptr);
 
   // Region headings and the three regions.
   QLabel* Label1 = nullptr;  // "Voltmetre"
@@ -80,6 +83,12 @@ class TForm2 : public QWidget {
   // the catalogue has arrived.
   void obnovPopisy();
 
+ signals:
+  // "REPORT": the report of the saved readings is asked for; the main window writes it.
+  void reportZiadany();
+  // "KONIEC": the session's end is asked for, as by the main window's connect label.
+  void koniecZiadany();
+
  protected:
   bool event(QEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -109,6 +118,7 @@ class TForm2 : public QWidget {
 
   Merania& merania_;
   const DokumentSchemy& schema_;
+  PohladW4 w4_;
   QString cestaModuluW4_;  // the module found at creation; empty: the tab shows the link
 };
 

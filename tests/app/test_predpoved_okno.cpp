@@ -12,6 +12,7 @@
 #include "app/aplikacia.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "common/ovladac.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "editor/plocha.h"
@@ -99,12 +100,13 @@ TEST_F(PredpovedOkno, PanelUlohyUkazujeSimulaciuPriOcakavanej) {
   }
   const DialogyUlohy povodne = dialogyUlohy();
   dialogyUlohy().otvor = [&](QWidget*, const QString&) { return cesta; };
-  f.OtvoritUlohuClick();
+  orbtest::ovladac<QAction>(f, QStringLiteral("OtvoritUlohu1"))->trigger();
   dialogyUlohy() = povodne;
-  ASSERT_NE(f.panelUlohy, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.panelUlohy->zobrazene().contains(QStringLiteral("simulácia")); }, 20000))
-      << f.panelUlohy->zobrazene().toStdString();
-  const QString html = f.panelUlohy->zobrazene();
+  const TUloha* panel = f.findChild<TUloha*>(QStringLiteral("TUloha"));
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return panel->zobrazene().contains(QStringLiteral("simulácia")); }, 20000))
+      << panel->zobrazene().toStdString();
+  const QString html = panel->zobrazene();
   EXPECT_TRUE(html.contains(QStringLiteral("V1 = 5 V ± 1 %</td>"))) << html.toStdString();
   EXPECT_TRUE(html.contains(QStringLiteral("V1 = 12 V ± 1 % (simulácia: 10 V)"))) << html.toStdString();
 }

@@ -29,6 +29,7 @@
 #include "app/uAbout.h"
 #include "app/uError.h"
 #include "app/uSettings.h"
+#include "common/ovladac.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "config/jazyk.h"
@@ -224,7 +225,7 @@ TEST_P(Anglicky, TheMainWindowsMenusAndTheLoginDialogSpeakEnglish) {
   EXPECT_EQ(f.Oprogame1->text(), QStringLiteral("&About"));
   EXPECT_EQ(f.Novschma1->text(), QStringLiteral("&New schema"));
   EXPECT_EQ(f.N1->text(), QStringLiteral("&Settings"));
-  EXPECT_EQ(f.Uloha1->title(), QStringLiteral("&Task"));
+  EXPECT_EQ(orbtest::ovladac<QMenu>(f, QStringLiteral("Uloha1"))->title(), QStringLiteral("&Task"));
   EXPECT_EQ(f.Label5->text(), QStringLiteral("add"));
   EXPECT_EQ(cv().nazvyTypov[0], QStringLiteral("DC voltage source"));
   // Every item of every menu has left Slovak behind (no Slovak letter is left in its caption).

@@ -16,6 +16,7 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "ovladace/ovladace.h"
+#include "common/ovladac.h"
 #include "app/soknami.h"
 #include "measuring/report.h"
 #include "measuring/uMeasuring.h"
@@ -95,28 +96,31 @@ TEST_F(PrvePouzitieOkna, AReportNoProgramOpensSaysWhereItIs) {
 // menu's other items, usable while a task is open); the task file written is told.
 TEST_F(PrvePouzitieOkna, TheTaskPanelComesBackAndTheWrittenTaskIsTold) {
   TForm1& f = *okna().Form1;
+  auto akcia = [&](const char* meno) { return orbtest::ovladac<QAction>(f, QString::fromLatin1(meno)); };
+  QAction* zobrazit = akcia("ZobrazitUlohu1");
   // Followed only by "Vytvoriť úlohu zo simulácie…", the newer item.
-  const auto akcie = f.Uloha1->actions();
+  const auto akcie = orbtest::ovladac<QMenu>(f, QStringLiteral("Uloha1"))->actions();
   ASSERT_GE(akcie.size(), 2);
-  EXPECT_EQ(akcie[akcie.size() - 2], f.ZobrazitUlohu1);
-  EXPECT_EQ(akcie.back(), f.VytvoritUlohuZoSimulacie1);
-  EXPECT_EQ(f.ZobrazitUlohu1->text(), QStringLiteral("Zobraziť úlohu"));
-  EXPECT_FALSE(f.ZobrazitUlohu1->isEnabled());
+  EXPECT_EQ(akcie[akcie.size() - 2], zobrazit);
+  EXPECT_EQ(akcie.back(), akcia("VytvoritUlohuZoSimulacie1"));
+  EXPECT_EQ(zobrazit->text(), QStringLiteral("Zobraziť úlohu"));
+  EXPECT_FALSE(zobrazit->isEnabled());
 
   adresar.zapis(QStringLiteral("u.orbu"),
                 R"({"verzia": 1, "nazov": "Delič", "kroky": [{"zdroje": {"U1": 10}}]})");
   dialogyUlohy().otvor = [&](QWidget*, const QString&) { return adresar.cesta() + QStringLiteral("/u.orbu"); };
-  f.OtvoritUlohu1->trigger();
+  akcia("OtvoritUlohu1")->trigger();
   ASSERT_TRUE(orbtest::uloha().uloha());
-  ASSERT_TRUE(f.panelUlohy && f.panelUlohy->isVisible());
-  f.panelUlohy->close();
-  ASSERT_FALSE(f.panelUlohy->isVisible());
-  ASSERT_TRUE(f.ZobrazitUlohu1->isEnabled());
-  f.ZobrazitUlohu1->trigger();
-  EXPECT_TRUE(f.panelUlohy->isVisible());
-  f.ZavrietUlohu1->trigger();
-  EXPECT_FALSE(f.ZobrazitUlohu1->isEnabled());
-  EXPECT_FALSE(f.panelUlohy->isVisible());
+  TUloha* panel = f.findChild<TUloha*>(QStringLiteral("TUloha"));
+  ASSERT_TRUE(panel && panel->isVisible());
+  panel->close();
+  ASSERT_FALSE(panel->isVisible());
+  ASSERT_TRUE(zobrazit->isEnabled());
+  zobrazit->trigger();
+  EXPECT_TRUE(panel->isVisible());
+  akcia("ZavrietUlohu1")->trigger();
+  EXPECT_FALSE(zobrazit->isEnabled());
+  EXPECT_FALSE(panel->isVisible());
 
   // "Vytvoriť úlohu z meraní…": the file written is named in a message.
   ASSERT_TRUE(orbtest::schema().pridajPrvok(11, 32));
@@ -129,7 +133,7 @@ TEST_F(PrvePouzitieOkna, TheTaskPanelComesBackAndTheWrittenTaskIsTold) {
   orbtest::merania().uloz();
   const QString cesta = adresar.cesta() + QStringLiteral("/nova");
   dialogyUlohy().uloz = [&](QWidget*, const QString&) { return cesta; };
-  f.VytvoritUlohu1->trigger();
+  akcia("VytvoritUlohu1")->trigger();
   ASSERT_TRUE(QFile::exists(cesta + QStringLiteral(".orbu")))
       << (hooks().zaznam.empty() ? "" : hooks().zaznam.back().text.toStdString());
   const auto s = spravy();

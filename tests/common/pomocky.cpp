@@ -14,7 +14,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "measuring/uMeasuring.h"
 #include "session/relaciamodel.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
@@ -63,8 +62,6 @@ int zapisSuciastky(const QString& adresar) { return orbkresba::zapisVsetky(adres
 
 void pripravProstredie() {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // No test starts a browser engine: the instruments window's W4 tab gets a plain link.
-  orb::TForm2::webovyPohlad = false;
   if (!std::getenv("XDG_RUNTIME_DIR")) {
     const QByteArray dir = QDir::tempPath().toUtf8() + "/orbeta-test-runtime";
     QDir().mkpath(QString::fromUtf8(dir));

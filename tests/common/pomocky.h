@@ -99,7 +99,7 @@ class BezVytvarania {
 int zapisSuciastky(const QString& adresar);
 
 // The environment every test binary runs in: Qt offscreen unless set otherwise, a private
-// runtime folder, no browser engine. Called by a test main before the application object exists.
+// runtime folder. Called by a test main before the application object exists.
 void pripravProstredie();
 
 // Is a file whose path contains this text mapped into the process (/proc/self/maps)?

@@ -15,6 +15,7 @@
 #include "session/relaciamodel.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "common/ovladac.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "editor/plocha.h"
@@ -201,11 +202,12 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   orbtest::schema().prestavRaster();
   f1->prekresliCanvas();
   const QImage bez = f1->Plocha->obraz().copy();
-  ASSERT_TRUE(f1->HodnotyNaScheme1->isChecked());
+  QAction* hodnotyNaScheme = orbtest::ovladac<QAction>(*f1, QStringLiteral("HodnotyNaScheme1"));
+  ASSERT_TRUE(hodnotyNaScheme->isChecked());
   // Followed by "Predpoveď na schéme", the last item.
   const auto akcie = f1->fgh1->actions();
   ASSERT_GE(akcie.size(), 2);
-  EXPECT_EQ(akcie[akcie.size() - 2], f1->HodnotyNaScheme1);
+  EXPECT_EQ(akcie[akcie.size() - 2], hodnotyNaScheme);
   EXPECT_EQ(akcie.back(), f1->PredpovedNaScheme1);
 
   std::string realne;
@@ -230,12 +232,12 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   EXPECT_NE(s, bez);
   EXPECT_EQ(s.copy(0, 0, 930, 62), bez.copy(0, 0, 930, 62)) << "nothing above the meter's row";
 
-  f1->HodnotyNaScheme1->setChecked(false);
+  hodnotyNaScheme->setChecked(false);
   EXPECT_EQ(f1->Plocha->obraz(), bez);
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(f1->Plocha->obraz(), bez);
-  f1->HodnotyNaScheme1->setChecked(true);
+  hodnotyNaScheme->setChecked(true);
   EXPECT_EQ(f1->Plocha->obraz(), s);
 
   f1->connectionClick();  // "Odpojiť"

@@ -23,6 +23,9 @@
 
 using namespace orb;
 
+// The window as the program makes it, with the module built here.
+const PohladW4 kSModulom{.webovy = true, .modul = QStringLiteral(ORB_MODUL_W4)};
+
 // Sessions whose W4 tab the user never sees: the module stays out of the process, whatever the
 // tab widget shows meanwhile. Each case runs in a process of its own (ctest), as the engine
 // would stay once loaded.
@@ -39,12 +42,10 @@ TEST(ModulW4, NotLoadedWithoutAWattmeterW4OnScreen) {
     SCOPED_TRACE(p.nazov);
     orbtest::resetStavu();
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    TForm2::webovyPohlad = true;
-    TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
     cv().adresaURL = QStringLiteral("http://127.0.0.1:9/orb/soft/watta/uploaded/");  // never asked
     for (int id : p.prvky) cv().pouzitePrvky[id] = 1;
     orbtest::nastavStav(3);
-    TForm2 okno(orbtest::merania());
+    TForm2 okno(orbtest::merania(), orbtest::schema(), kSModulom);
     okno.show();
     okno.FormActivate();
     // Every tab index, also those of hidden tabs; the window hidden and shown again.
@@ -57,27 +58,21 @@ TEST(ModulW4, NotLoadedWithoutAWattmeterW4OnScreen) {
     EXPECT_FALSE(orbtest::nacitanaVProcese(QStringLiteral("orbeta-w4.so")));
     EXPECT_FALSE(orbtest::nacitanaVProcese(QStringLiteral("libQt6WebEngine")));
   }
-  TForm2::webovyPohlad = false;
-  TForm2::modulW4.clear();
 }
 
 // Placed and in a session, but the window not yet on the screen and then no session: nothing.
 TEST(ModulW4, NotLoadedOutsideASession) {
   orbtest::resetStavu();
   if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  TForm2::webovyPohlad = true;
-  TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
   cv().adresaURL = QStringLiteral("http://127.0.0.1:9/orb/soft/watta/uploaded/");
   cv().pouzitePrvky[123] = 1;
   orbtest::nastavStav(1);
-  TForm2 okno(orbtest::merania());
+  TForm2 okno(orbtest::merania(), orbtest::schema(), kSModulom);
   okno.show();
   okno.FormActivate();
   okno.wpgc->setCurrentIndex(3);
   EXPECT_EQ(okno.wb4, nullptr);
   EXPECT_FALSE(orbtest::nacitanaVProcese(QStringLiteral("orbeta-w4.so")));
-  TForm2::webovyPohlad = false;
-  TForm2::modulW4.clear();
 }
 
 TEST(ModulW4, LoadedWhenTheW4TabIsFirstShown) {
@@ -103,15 +98,13 @@ TEST(ModulW4, LoadedWhenTheW4TabIsFirstShown) {
   orbtest::resetStavu();
   // As root the engine runs only without its sandbox; that choice is made outside the program.
   if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  TForm2::webovyPohlad = true;
-  TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
   cv().adresaURL = QStringLiteral("http://127.0.0.1:%1/orb/soft/watta/uploaded/").arg(port);
   cv().pouzitePrvky[120] = 1;  // W1
   cv().pouzitePrvky[123] = 1;  // W4
   orbtest::nastavStav(3);        // a session runs
 
   {
-    TForm2 okno(orbtest::merania());
+    TForm2 okno(orbtest::merania(), orbtest::schema(), kSModulom);
     okno.show();
     okno.FormActivate();
     ASSERT_EQ(okno.wpgc->currentIndex(), 0);
@@ -142,6 +135,4 @@ TEST(ModulW4, LoadedWhenTheW4TabIsFirstShown) {
     EXPECT_EQ(okno.wb4, pohlad);
   }
   EXPECT_EQ(ziadosti.load(), 1);
-  TForm2::webovyPohlad = false;
-  TForm2::modulW4.clear();
 }

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -172,11 +173,7 @@ TEST_F(OknoMeracov, WithoutTheW4ModuleTheTabShowsTheLink) {
   umiestni({123});
   orbtest::nastavStav(3);  // the page is asked for only in a session
   for (const Pripad& p : pripady) {
-    TForm2::webovyPohlad = true;
-    TForm2::modulW4 = p.modul;
-    okno = std::make_unique<TForm2>(orbtest::merania(), orbtest::schema());
-    TForm2::webovyPohlad = false;
-    TForm2::modulW4.clear();
+    okno = std::make_unique<TForm2>(orbtest::merania(), orbtest::schema(), PohladW4{.webovy = true, .modul = p.modul});
     okno->show();
     okno->FormActivate();
     ASSERT_EQ(okno->wpgc->currentIndex(), 3) << p.nazov;
@@ -224,4 +221,35 @@ TEST_F(OknoMeracov, TenthSaveDisablesTheCommandForGood) {
   EXPECT_EQ(u[41][5], QStringLiteral("0.33"));
   EXPECT_TRUE(u[123][1].isEmpty());  // W4..W6 store nothing
   okno->hide();
+}
+
+// "REPORT" and "KONIEC" ask the main window, by a click or by Space on the focused command, each
+// once and only for itself.
+TEST_F(OknoMeracov, ReportAndEndAreAskedForBySignals) {
+  QSignalSpy report(okno.get(), &TForm2::reportZiadany);
+  QSignalSpy koniec(okno.get(), &TForm2::koniecZiadany);
+  okno->show();
+  struct Pripad {
+    const char* nazov;
+    TPopis* prikaz;
+    bool klavesou;
+    int reportov, koncov;
+  };
+  const Pripad pripady[] = {
+      {"REPORT clicked", okno->genReportL, false, 1, 0},
+      {"KONIEC clicked", okno->Label28, false, 1, 1},
+      {"REPORT by Space", okno->genReportL, true, 2, 1},
+      {"KONIEC by Space", okno->Label28, true, 2, 2},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.nazov);
+    if (p.klavesou) {
+      p.prikaz->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(p.prikaz, Qt::Key_Space);
+    } else {
+      QTest::mouseClick(p.prikaz, Qt::LeftButton);
+    }
+    EXPECT_EQ(report.count(), p.reportov);
+    EXPECT_EQ(koniec.count(), p.koncov);
+  }
 }

@@ -2,15 +2,19 @@
 // the report's table, a task made from readings, and the circuit check's refusals.
 #include <QDir>
 #include <QFile>
+#include <QWidget>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "common/ovladac.h"
 #include "common/pomocky.h"
 #include "measuring/report.h"
 #include "measuring/htmlulohy.h"
+#include "measuring/otvorenauloha.h"
+#include "measuring/panelulohy.h"
 #include "measuring/uUloha.h"
 #include "measuring/uloha.h"
 #include "measuring/vyhodnotenie.h"
@@ -433,6 +437,53 @@ TEST_F(UlohaTest, PanelShowsTheSimulatedValueBesideAnExpectedOneItDiffersFrom) {
   EXPECT_TRUE(s.contains(QStringLiteral("V1 = 10 V ± 2 % (simulácia: 9.091 V)"))) << s.toStdString();
   // Without predictions (none yet, or switched off) the page is as before.
   EXPECT_FALSE(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, merania.ulozene()), nullptr).contains(QStringLiteral("simulácia")));
+}
+
+// The panel beside a window follows the task, the saved and shown readings, the session and the
+// predictions handed to it, with nobody asking it to redraw.
+TEST_F(UlohaTest, ThePanelFollowsTheTaskTheReadingsTheSessionAndThePredictions) {
+  QWidget okno;
+  OtvorenaUloha uloha;
+  PanelUlohy diel(&okno, uloha, merania, Relacia::hlavna(), [] { return 0; });
+  diel.zobraz();  // no task: nothing is made
+  EXPECT_EQ(okno.findChild<TUloha*>(), nullptr);
+
+  uloha.nastav(otvor(R"({"verzia": 1, "nazov": "Delič", "kroky": [
+    {"zdroje": {"U1": 10}, "ocakavane": {"V1": "5 V ± 2 %"}},
+    {"zdroje": {"U1": 20}, "ocakavane": {"V1": "10 V ± 2 %"}}]})"));
+  diel.zobraz();
+  const TUloha* panel = orbtest::ovladac<TUloha>(okno, QStringLiteral("TUloha"));
+  ASSERT_TRUE(panel->isVisible());
+  auto stranka = [&] { return panel->zobrazene().toStdString(); };
+  EXPECT_TRUE(panel->zobrazene().contains(QStringLiteral("☐ Krok 1"))) << stranka();
+
+  uloz("10.0", "5.3", "");  // a saved reading
+  EXPECT_TRUE(panel->zobrazene().contains(QStringLiteral("✗ Krok 1</b> (meranie 1)"))) << stranka();
+
+  // A reading shown while measuring is checked live; the session's end takes the check away.
+  MeraneHodnoty zive;
+  zive.zdroje[1] = QStringLiteral("20.1");
+  zive.voltmetre[1] = QStringLiteral("10.15");
+  orbtest::nastavStav(3);
+  merania.zobraz(zive);
+  EXPECT_TRUE(panel->zobrazene().contains(QStringLiteral("nastavené teraz"))) << stranka();
+  orbtest::nastavStav(1);
+  emit Relacia::hlavna().relaciaSkoncila(KoniecRelacie::Pouzivatel);
+  EXPECT_FALSE(panel->zobrazene().contains(QStringLiteral("teraz"))) << stranka();
+
+  // Predictions show only as one per step.
+  std::vector<MeraneHodnoty> sim(2);
+  sim[1].voltmetre[1] = QStringLiteral("9.091");
+  diel.nastavPredpovede(sim);
+  EXPECT_TRUE(panel->zobrazene().contains(QStringLiteral("(simulácia: 9.091 V)"))) << stranka();
+  sim.pop_back();
+  diel.nastavPredpovede(sim);
+  EXPECT_FALSE(panel->zobrazene().contains(QStringLiteral("simulácia"))) << stranka();
+
+  uloha.zavri();  // a closed task takes its panel away
+  EXPECT_FALSE(panel->isVisible());
+  diel.zobraz();
+  EXPECT_FALSE(panel->isVisible());
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QUndoStack>
 
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "common/ovladac.h"
 #include "common/pomocky.h"
 #include "editor/kontrola.h"
 #include "common/testserver.h"
@@ -50,6 +52,10 @@ class MenuUlohy : public ::testing::Test {
     return dir_.cesta() + QLatin1Char('/') + QString::fromLatin1(meno);
   }
 
+  // The menu's items and the task panel, by their names.
+  QAction* akcia(const char* meno) const { return orbtest::ovladac<QAction>(*f_, QString::fromLatin1(meno)); }
+  TUloha* panel() const { return f_->findChild<TUloha*>(QStringLiteral("TUloha")); }
+
   orbtest::DocasnyAdresar dir_;
   orbtest::TestServer server_;
   TForm1* f_ = nullptr;
@@ -60,39 +66,39 @@ const QByteArray kDelic = R"({"verzia": 1, "nazov": "Delič", "pokyny": ["Zmeraj
   "kroky": [{"zdroje": {"U1": 10}, "ocakavane": {"V1": "5 V ± 2 %"}}]})";
 
 TEST_F(MenuUlohy, TheMenuComesAfterTheOthersAndWithoutATaskNothingShows) {
-  EXPECT_EQ(f_->menuBar()->actions().back(), f_->Uloha1->menuAction());
-  EXPECT_EQ(f_->Uloha1->title().remove(QLatin1Char('&')), QStringLiteral("Úloha"));
-  EXPECT_EQ(f_->OtvoritUlohu1->text(), QStringLiteral("Otvoriť úlohu…"));
-  EXPECT_EQ(f_->VytvoritUlohu1->text(), QStringLiteral("Vytvoriť úlohu z meraní…"));
-  EXPECT_EQ(f_->ZavrietUlohu1->text(), QStringLiteral("Zavrieť úlohu"));
-  EXPECT_FALSE(f_->ZavrietUlohu1->isEnabled());
-  EXPECT_EQ(f_->panelUlohy, nullptr);
+  EXPECT_EQ(f_->menuBar()->actions().back(), orbtest::ovladac<QMenu>(*f_, QStringLiteral("Uloha1"))->menuAction());
+  EXPECT_EQ(orbtest::ovladac<QMenu>(*f_, QStringLiteral("Uloha1"))->title().remove(QLatin1Char('&')), QStringLiteral("Úloha"));
+  EXPECT_EQ(akcia("OtvoritUlohu1")->text(), QStringLiteral("Otvoriť úlohu…"));
+  EXPECT_EQ(akcia("VytvoritUlohu1")->text(), QStringLiteral("Vytvoriť úlohu z meraní…"));
+  EXPECT_EQ(akcia("ZavrietUlohu1")->text(), QStringLiteral("Zavrieť úlohu"));
+  EXPECT_FALSE(akcia("ZavrietUlohu1")->isEnabled());
+  EXPECT_EQ(panel(), nullptr);
   otvor_.clear();  // a cancelled dialog
-  f_->OtvoritUlohu1->trigger();
+  akcia("OtvoritUlohu1")->trigger();
   EXPECT_FALSE(orbtest::uloha().uloha());
-  EXPECT_EQ(f_->panelUlohy, nullptr);
+  EXPECT_EQ(panel(), nullptr);
 }
 
 TEST_F(MenuUlohy, OpeningLoadsTheSchemaAsOneUndoableStepAndShowsThePanel) {
   const Schema pred = orbtest::sloty();
   const int krokov = f_->zmenySchemy->count();
   otvor_ = uloha("delic.orbu", kDelic);
-  f_->OtvoritUlohu1->trigger();
+  akcia("OtvoritUlohu1")->trigger();
   ASSERT_TRUE(orbtest::uloha().uloha()) << (hooks().zaznam.empty() ? "" : hooks().zaznam.back().text.toStdString());
   EXPECT_EQ(orbtest::sloty(), citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
   EXPECT_EQ(f_->zmenySchemy->count(), krokov + 1);
-  ASSERT_TRUE(f_->panelUlohy);
-  EXPECT_TRUE(f_->panelUlohy->isVisible());
-  EXPECT_TRUE(f_->panelUlohy->zobrazene().contains(QStringLiteral("Delič")));
-  EXPECT_TRUE(f_->panelUlohy->zobrazene().contains(QStringLiteral("V1 = 5 V ± 2 %")));
-  EXPECT_TRUE(f_->ZavrietUlohu1->isEnabled());
+  ASSERT_TRUE(panel());
+  EXPECT_TRUE(panel()->isVisible());
+  EXPECT_TRUE(panel()->zobrazene().contains(QStringLiteral("Delič")));
+  EXPECT_TRUE(panel()->zobrazene().contains(QStringLiteral("V1 = 5 V ± 2 %")));
+  EXPECT_TRUE(akcia("ZavrietUlohu1")->isEnabled());
   f_->SpatClick();
   EXPECT_EQ(orbtest::sloty(), pred);
 
-  f_->ZavrietUlohu1->trigger();
+  akcia("ZavrietUlohu1")->trigger();
   EXPECT_FALSE(orbtest::uloha().uloha());
-  EXPECT_FALSE(f_->panelUlohy->isVisible());
-  EXPECT_FALSE(f_->ZavrietUlohu1->isEnabled());
+  EXPECT_FALSE(panel()->isVisible());
+  EXPECT_FALSE(akcia("ZavrietUlohu1")->isEnabled());
 }
 
 // The check's window, open, follows the task's allowed elements as a task opens and closes, with
@@ -107,22 +113,22 @@ TEST_F(MenuUlohy, TheOpenCheckFollowsTheTasksAllowedElements) {
   };
   EXPECT_EQ(nepovolene(), 0);
   otvor_ = uloha("bez-r7.orbu", R"({"verzia": 1, "nazov": "Bez R7", "povolene": ["R3"], "kroky": [{"zdroje": {"U1": 1}}]})");
-  f_->OtvoritUlohu1->trigger();
+  akcia("OtvoritUlohu1")->trigger();
   ASSERT_TRUE(orbtest::uloha().uloha()) << (hooks().zaznam.empty() ? "" : hooks().zaznam.back().text.toStdString());
   EXPECT_EQ(nepovolene(), 1);  // R7, placed in the set-up
-  f_->ZavrietUlohu1->trigger();
+  akcia("ZavrietUlohu1")->trigger();
   EXPECT_EQ(nepovolene(), 0);
 }
 
 TEST_F(MenuUlohy, ABadFileSaysWhatAndWhereAndLeavesTaskAndSchema) {
   otvor_ = uloha("dobra.orbu", R"({"verzia": 1, "nazov": "Prvá", "kroky": [{"zdroje": {"U1": 1}}]})");
-  f_->OtvoritUlohu1->trigger();
+  akcia("OtvoritUlohu1")->trigger();
   const Uloha* prva = orbtest::uloha().uloha();
   ASSERT_TRUE(prva);
   const Schema pred = orbtest::sloty();
   const int krokov = f_->zmenySchemy->count();
   otvor_ = uloha("zla.orbu", QByteArray(kDelic).replace("\"V1\"", "\"V11\""));
-  f_->OtvoritUlohu1->trigger();
+  akcia("OtvoritUlohu1")->trigger();
   ASSERT_EQ(hooks().zaznam.size(), 1u);
   EXPECT_EQ(hooks().zaznam[0],
             (Hlasenie{QStringLiteral("Úloha"),
@@ -135,7 +141,7 @@ TEST_F(MenuUlohy, ABadFileSaysWhatAndWhereAndLeavesTaskAndSchema) {
 
 TEST_F(MenuUlohy, CreatingFromReadingsWritesATaskThatOpens) {
   uloz_ = dir_.cesta() + QStringLiteral("/nova");
-  f_->VytvoritUlohu1->trigger();  // nothing saved yet
+  akcia("VytvoritUlohu1")->trigger();  // nothing saved yet
   ASSERT_EQ(hooks().zaznam.size(), 1u);
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Vytvoriť úlohu z meraní"));
   EXPECT_FALSE(QFile::exists(uloz_ + QStringLiteral(".orbu")));
@@ -146,7 +152,7 @@ TEST_F(MenuUlohy, CreatingFromReadingsWritesATaskThatOpens) {
   h.voltmetre[1] = QStringLiteral("5.000");
   orbtest::zobraz(h);
   orbtest::merania().uloz();
-  f_->VytvoritUlohu1->trigger();
+  akcia("VytvoritUlohu1")->trigger();
   const CitanieUlohy c = citajUlohu(uloz_ + QStringLiteral(".orbu"));
   ASSERT_TRUE(c.uloha) << c.chyba.toStdString();
   ASSERT_EQ(c.uloha->kroky.size(), 1u);
