@@ -375,11 +375,10 @@ void TForm2::FormCreate() {
 void TForm2::obnovPopisy() {
   // A reading shown under another name than the schema, the report and the CSV give it would be
   // a wrong result: each row bears its element's designation from the catalogue.
-  const auto& c = cv();
   auto popisy = [&](siete::Skupina skupina, std::array<QLabel*, 11>& l, std::array<QLineEdit*, 11>& polia,
                     const char* const* pevne) {
     for (int r = 1; r <= 10; ++r) {
-      const QString& oznacenie = c.katalogPrvkov[siete::idSlotu(skupina, r)].oznacenie;
+      const QString& oznacenie = schema_.katalog()[siete::idSlotu(skupina, r)].oznacenie;
       const QString text = oznacenie.isEmpty() ? QLatin1String(pevne[r]) : oznacenie;
       if (l[r]->text() == text) continue;
       l[r]->setText(text);
@@ -391,14 +390,13 @@ void TForm2::obnovPopisy() {
 }
 
 void TForm2::FormActivate() {
-  const auto& c = cv();
   obnovPopisy();
   const MeraneHodnoty& z = merania_.zobrazene();
   auto zbal = [&](siete::Skupina skupina, std::array<QLabel*, 11>& popisy, std::array<QLineEdit*, 11>& polia,
                   const std::array<QString, 11>& hodnoty) {
     int y = kPrvyRiadok;
     for (int r = 1; r <= 10; ++r) {
-      const bool umiestneny = c.pouzitePrvky[siete::idSlotu(skupina, r)] != 0;
+      const bool umiestneny = schema_.pouzite()[siete::idSlotu(skupina, r)] != 0;
       if (umiestneny) {
         zobrazCitanie(polia[r], hodnoty[r]);
         polia[r]->move(polia[r]->x(), y);
@@ -413,16 +411,15 @@ void TForm2::FormActivate() {
   zbal(siete::Skupina::Ampermeter, ampermetreL, ampermetreE, z.ampermetre);
 
   for (int j = 1; j <= siete::kWattmetrov; ++j)
-    if (c.pouzitePrvky[siete::idSlotu(siete::Skupina::Wattmeter, j)] != 0)
+    if (schema_.pouzite()[siete::idSlotu(siete::Skupina::Wattmeter, j)] != 0)
       for (int k = 1; k <= siete::kCitaniWattmetra; ++k) zobrazCitanie(watmetreE[j][k], z.watmetre[j][k]);
   zobrazZalozky();
   skusNacitatW4();
 }
 
 void TForm2::zobrazZalozky() {
-  const auto& c = cv();
   // The tabs W1..W6.
-  for (int j = 1; j <= 6; ++j) wpgc->setTabVisible(j - 1, c.pouzitePrvky[siete::idSlotu("W", j)] != 0);
+  for (int j = 1; j <= 6; ++j) wpgc->setTabVisible(j - 1, schema_.pouzite()[siete::idSlotu("W", j)] != 0);
 
   // A hidden tab cannot stay selected: the first shown one takes its place.
   if (!wpgc->isTabVisible(wpgc->currentIndex()))
@@ -499,7 +496,7 @@ void TForm2::koniecMerania() { emit koniecZiadany(); }
 bool TForm2::w4Videny() const {
   // A placed W4 in a running session, its tab the current and shown one of a shown window: a
   // page the tab widget shows while every tab is hidden does not count.
-  return cv().pouzitePrvky[siete::idSlotu("W", 4)] != 0 && Relacia::meria() && isVisible() && wpgc->isVisibleTo(this) &&
+  return schema_.pouzite()[siete::idSlotu("W", 4)] != 0 && Relacia::meria() && isVisible() && wpgc->isVisibleTo(this) &&
          wpgc->currentIndex() == 3 && wpgc->isTabVisible(3);
 }
 
@@ -511,14 +508,13 @@ void TForm2::zaostriNevinne() {
   // A window that opens must not hold the focus on "KONIEC" (from an earlier session): one
   // Space would end the session. The first placed reading takes it (Space there does nothing),
   // else "Uložiť hodnoty", else nothing.
-  const auto& c = cv();
   QWidget* ciel = nullptr;
   for (auto [skupina, polia] : {std::pair{siete::Skupina::Voltmeter, &voltmetreE},
                                 std::pair{siete::Skupina::Ampermeter, &ampermetreE}})
     for (int r = 1; r <= 10 && !ciel; ++r)
-      if (c.pouzitePrvky[siete::idSlotu(skupina, r)] != 0) ciel = (*polia)[r];
+      if (schema_.pouzite()[siete::idSlotu(skupina, r)] != 0) ciel = (*polia)[r];
   for (int j = 1; j <= siete::kWattmetrov && !ciel; ++j)
-    if (c.pouzitePrvky[siete::idSlotu(siete::Skupina::Wattmeter, j)] != 0) ciel = watmetreE[j][siete::kCitanieNapatie];
+    if (schema_.pouzite()[siete::idSlotu(siete::Skupina::Wattmeter, j)] != 0) ciel = watmetreE[j][siete::kCitanieNapatie];
   if (!ciel && SaveValueL->isEnabled()) ciel = SaveValueL;
   if (ciel)
     ciel->setFocus(Qt::OtherFocusReason);
