@@ -17,6 +17,7 @@
 #include "app/orbeta.h"
 #include "ovladace/ovladace.h"
 #include "editor/canvas.h"
+#include "editor/editor.h"
 #include "editor/plocha.h"
 #include "measuring/hodnotyschemy.h"
 #include "measuring/report.h"
@@ -31,9 +32,9 @@ namespace orb {
 namespace {
 
 // The inputs of a report as the windows hold them now.
-VstupyReportu vstupyReportu(TForm1* f) {
+VstupyReportu vstupyReportu(TForm1* f, const QImage& schema) {
   VstupyReportu v;
-  if (f->Plocha) v.schema = f->Plocha->obraz();
+  v.schema = schema;
   if (f->Edit1) v.u1 = f->Edit1->text();
   if (auto* login = okna().Form3; login && login->Edit1) v.login = login->Edit1->text();
   v.cas = QDateTime::currentDateTime();
@@ -101,7 +102,7 @@ void TForm1::zobrazenieNameranychUdajov() {
 void TForm1::generujReport() {
   QString stranka;
   try {
-    stranka = vytvorReport(vstupyReportu(this), merania_, uloha_.uloha());
+    stranka = vytvorReport(vstupyReportu(this, editor_->plocha().obraz()), merania_, uloha_.uloha());
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());  // nothing is opened
     return;
@@ -123,7 +124,7 @@ void TForm1::otvorReport(const QString& stranka) {
 }
 
 QString TForm1::pp1HTMLTag(const QString& tag) {
-  return nahradaZnacky(tag, vstupyReportu(this), merania_, uloha_.uloha());
+  return nahradaZnacky(tag, vstupyReportu(this, editor_->plocha().obraz()), merania_, uloha_.uloha());
 }
 
 bool TForm1::hodnotyNaScheme() const {
@@ -133,18 +134,18 @@ bool TForm1::hodnotyNaScheme() const {
 void TForm1::nakresliHodnotyNaScheme(const QFont& pismo) {
   // The readings beside their predictions, or the predictions alone (app/predpoved_form1.cpp).
   zobrazeneNaScheme = textyBoxov();
-  if (Plocha) kresliBoxyNaScheme(schema_, Plocha->obraz(), pismo, [this](int id) { return boxMeraca(id); });
+  if (editor_) kresliBoxyNaScheme(schema_, editor_->plocha().obraz(), pismo, [this](int id) { return boxMeraca(id); });
 }
 
 void TForm1::obnovHodnotyNaScheme() {
   obnovUpozornenie();
   const QStringList nove = textyBoxov();
-  if (nove == zobrazeneNaScheme || !Plocha) return;
+  if (nove == zobrazeneNaScheme || !editor_) return;
   // Remembered before the redraw: a picture that cannot be read was reported when the schema
   // was drawn, and is not reported again with every reading.
   zobrazeneNaScheme = nove;
   try {
-    prekresliCanvas();
+    editor_->prekresliCanvas();
   } catch (const ChybaObrazka&) {
   }
 }

@@ -11,7 +11,8 @@
 #include "app/dialogy.h"
 #include "app/modely.h"
 #include "app/orbeta.h"
-#include "editor/kontrola.h"
+#include "editor/editor.h"
+#include "editor/panel.h"
 #include "editor/plocha.h"
 #include "measuring/htmlulohy.h"
 #include "measuring/uUloha.h"
@@ -42,7 +43,7 @@ void TForm1::vytvorMenuUlohy() {
   connect(&merania_, &Merania::ulozeneZmenene, this, bezpecne([this] { obnovPanelUlohy(); }));
   // The check's findings follow the task's allowed elements.
   connect(&uloha_, &OtvorenaUloha::zmenena, this, bezpecne([this] {
-            if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
+            editor_->obnovKontrolu();
           }));
 }
 
@@ -51,7 +52,7 @@ void TForm1::ZobrazitUlohuClick() {
   if (!panelUlohy) panelUlohy = new TUloha(this);
   const QRect obrazovka = screen() ? screen()->availableGeometry() : QRect(frameGeometry().topLeft(), QSize(1 << 20, 1 << 20));
   const QRect miesto = miestoPaneluUlohy(frameGeometry(), panelUlohy->frameGeometry().width(), obrazovka,
-                                         Plocha->mapToGlobal(QPoint(0, 0)).y());
+                                         editor_->plocha().mapToGlobal(QPoint(0, 0)).y());
   panelUlohy->resize(panelUlohy->width(), miesto.height());
   panelUlohy->move(miesto.topLeft());
   obnovPanelUlohy();
@@ -79,8 +80,8 @@ void TForm1::OtvoritUlohuClick() {
     // As "Načítať schému": one step that "Späť" undoes.
     nahradSchemu(*u->schema);
     schema_.prestavRaster();
-    prekresliCanvas();
-    TypPrvkuComboBChange();
+    editor_->prekresliCanvas();
+    panel_->TypPrvkuComboBChange();
   }
   ZavrietUlohu1->setEnabled(true);
   ZobrazitUlohu1->setEnabled(true);

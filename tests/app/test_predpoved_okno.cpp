@@ -12,6 +12,7 @@
 #include "app/aplikacia.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "common/ovladac.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "editor/plocha.h"
@@ -67,7 +68,7 @@ TEST_F(PredpovedOkno, BezLaboratoriaBoxyUkazuPredpoved) {
   EXPECT_EQ(f.zobrazeneNaScheme, f.textyBoxov());  // drawn on the canvas
 
   // Screen readers: the meter's item tells its prediction.
-  QAccessibleInterface* plocha = QAccessible::queryAccessibleInterface(f.Plocha);
+  QAccessibleInterface* plocha = QAccessible::queryAccessibleInterface(orbtest::ovladac<TPlocha>(f, QStringLiteral("Plocha")));
   ASSERT_NE(plocha, nullptr);
   bool najdeny = false;
   for (int i = 0; i < plocha->childCount(); ++i)

@@ -15,6 +15,7 @@
 #include "session/relaciamodel.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "common/ovladac.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "editor/plocha.h"
@@ -200,7 +201,8 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   c.pouzitePrvky[kV1] = 1;
   orbtest::schema().prestavRaster();
   f1->prekresliCanvas();
-  const QImage bez = f1->Plocha->obraz().copy();
+  TPlocha* plocha = orbtest::ovladac<TPlocha>(*f1, QStringLiteral("Plocha"));
+  const QImage bez = plocha->obraz().copy();
   ASSERT_TRUE(f1->HodnotyNaScheme1->isChecked());
   // Followed by "Predpoveď na schéme", the last item.
   const auto akcie = f1->fgh1->actions();
@@ -221,26 +223,26 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   okna().Form3->Label2Click();
   ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(orb::Relacia::stav(), 3);
-  EXPECT_EQ(f1->Plocha->obraz(), bez) << "no value yet, no box";
+  EXPECT_EQ(plocha->obraz(), bez) << "no value yet, no box";
 
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(orbtest::merania().zobrazene().voltmetre[1], QStringLiteral("5.003"));
-  const QImage s = f1->Plocha->obraz().copy();
+  const QImage s = plocha->obraz().copy();
   EXPECT_NE(s, bez);
   EXPECT_EQ(s.copy(0, 0, 930, 62), bez.copy(0, 0, 930, 62)) << "nothing above the meter's row";
 
   f1->HodnotyNaScheme1->setChecked(false);
-  EXPECT_EQ(f1->Plocha->obraz(), bez);
+  EXPECT_EQ(plocha->obraz(), bez);
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(f1->Plocha->obraz(), bez);
+  EXPECT_EQ(plocha->obraz(), bez);
   f1->HodnotyNaScheme1->setChecked(true);
-  EXPECT_EQ(f1->Plocha->obraz(), s);
+  EXPECT_EQ(plocha->obraz(), s);
 
   f1->connectionClick();  // "Odpojiť"
   EXPECT_NE(orb::Relacia::stav(), 3);
-  EXPECT_EQ(f1->Plocha->obraz(), bez);
+  EXPECT_EQ(plocha->obraz(), bez);
   zrusOkna();
   orbtest::resetStavu();
 }
