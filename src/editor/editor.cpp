@@ -65,7 +65,8 @@ void EditorSchemy::PlochaMouseDown(Qt::MouseButton tlacidlo, int x, int y) {
 void EditorSchemy::stlacenieNaBunke(Qt::MouseButton tlacidlo, int bunka) {
   auto& d = schema_;
   if (jeRezimUmiestnovania() && tlacidlo == Qt::LeftButton) {
-    if (!napojenie_.meria() && d.vybranyPrvok() > 0) zmenSchemu(std::make_unique<PridaniePrvku>(d.vybranyPrvok(), bunka));
+    if (!napojenie_.meria() && d.vybranyPrvok() > 0)
+      zmenSchemu(std::make_unique<PridaniePrvku>(d.vybranyPrvok(), bunka));
     prekresliCanvas();
   }
   vypniRezimUmiestnovania();  // any press on the canvas ends placing mode

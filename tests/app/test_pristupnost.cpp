@@ -103,7 +103,8 @@ TEST_F(Pristupnost, MainControlsAreNamedAfterTheirCaptions) {
       {f.Edit3, "U3 zadané"},  {f.Edit4, "U3 skutočné"},  {f.Edit7, "Us1 zadané"},  {f.Edit8, "Us1 skutočné"},
       {f.Edit12, "Us3 zadané"}, {f.Edit11, "Us3 skutočné"},
       {ov<QListWidget>(f, "PrvkyListBox"), "Prvok"}, {ov<QPlainTextEdit>(f, "PoznMemo"), "Poznámka"},
-      {ov<TPopis>(f, "Label5"), "pridať"}, {ov<TPopis>(f, "Label4"), "odobrať"}, {ov<TPopis>(f, "Label11"), "otočiť prvok"},
+      {ov<TPopis>(f, "Label5"), "pridať"}, {ov<TPopis>(f, "Label4"), "odobrať"},
+      {ov<TPopis>(f, "Label11"), "otočiť prvok"},
       {f.Label17, "odoslať vstupy"},
       {m.voltmetreE[1], "V1"}, {m.ampermetreE[1], "A1"}, {m.watmetreE[1][2], "W1 W"}, {m.watmetreE[2][1], "W2 cos a"},
       {m.SaveValueL, "Uložiť hodnoty"}, {m.genReportL, "REPORT"}, {m.Label28, "KONIEC"},
@@ -155,7 +156,10 @@ TEST_F(Pristupnost, PicturesUnderCaptionsAreHidden) {
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   const std::pair<TObrazok*, TPopis*> podklady[] = {
-      {ov<TObrazok>(f, "Image2"), ov<TPopis>(f, "Label4")},  {ov<TObrazok>(f, "Image3"), ov<TPopis>(f, "Label5")},  {ov<TObrazok>(f, "Image4"), ov<TPopis>(f, "Label11")}, {f.Image15, f.Label17},
+      {ov<TObrazok>(f, "Image2"), ov<TPopis>(f, "Label4")},
+      {ov<TObrazok>(f, "Image3"), ov<TPopis>(f, "Label5")},
+      {ov<TObrazok>(f, "Image4"), ov<TPopis>(f, "Label11")},
+      {f.Image15, f.Label17},
       {f.Image17, f.Label21}, {o.Form3->Image4, o.Form3->Label2}, {o.Form3->Image5, o.Form3->Label1},
       {o.Form5->Image4, o.Form5->Label3}, {o.Form6->Image5, o.Form6->Label3}};
   for (auto [obrazok, popis] : podklady) {
@@ -215,7 +219,9 @@ TEST_F(Pristupnost, TabReachesTheCaptionsInTheOrderOfThePanel) {
     while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(&f)) w = w->nextInFocusChain();
     poradie.push_back(w);
   }
-  EXPECT_EQ(poradie, (std::vector<QWidget*>{ov<QPlainTextEdit>(f, "PoznMemo"), ov<TPopis>(f, "Label4"), ov<TPopis>(f, "Label5"), ov<TPopis>(f, "Label11"), ov<TPlocha>(f, "Plocha"), f.Label31}));
+  EXPECT_EQ(poradie, (std::vector<QWidget*>{ov<QPlainTextEdit>(f, "PoznMemo"), ov<TPopis>(f, "Label4"),
+                                            ov<TPopis>(f, "Label5"), ov<TPopis>(f, "Label11"),
+                                            ov<TPlocha>(f, "Plocha"), f.Label31}));
 }
 
 TEST_F(Pristupnost, FocusFrameOnlyWhenTheKeyboardBroughtTheFocus) {

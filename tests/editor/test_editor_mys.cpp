@@ -79,7 +79,8 @@ TEST_F(Editor, PlacingAResistorFromTheList) {
       EXPECT_EQ(orbtest::vybranyPrvok(), 5);
       EXPECT_EQ(orbtest::vybraneUmiestnenie(), 29);
       EXPECT_EQ(zoznam(), QStringList{"R2"});
-      EXPECT_TRUE(o<TPopis>("Label4")->isEnabled() && o<TPopis>("Label11")->isEnabled() && !o<TPopis>("Label5")->isEnabled());
+      EXPECT_TRUE(o<TPopis>("Label4")->isEnabled() && o<TPopis>("Label11")->isEnabled() &&
+                  !o<TPopis>("Label5")->isEnabled());
       EXPECT_TRUE(obsahuje(plocha()->obraz(), QStringLiteral("R"), 1, 29));
       EXPECT_TRUE(hooks().zaznam.empty());
     } else {
@@ -183,7 +184,8 @@ TEST_F(Editor, RotateAndDeleteFromTheKeyboardAndTheButtons) {
   QTest::mouseClick(o<TPopis>("Label4"), Qt::LeftButton);
   EXPECT_EQ(orbtest::pocet(), 0);
   EXPECT_EQ(zoznam(), (QStringList{"R1", "R2"}));
-  EXPECT_FALSE(o<TPopis>("Label4")->isEnabled() || o<TPopis>("Label5")->isEnabled() || o<TPopis>("Label11")->isEnabled());
+  EXPECT_FALSE(o<TPopis>("Label4")->isEnabled() || o<TPopis>("Label5")->isEnabled() ||
+               o<TPopis>("Label11")->isEnabled());
 }
 
 TEST_F(Editor, WhileMeasuringNothingIsAddedOrDragged) {

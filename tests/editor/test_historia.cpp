@@ -225,21 +225,22 @@ TEST_F(Historia, CheckWindowSelectsTheFindingAndLoginShowsTheCount) {
   pridaj(L, 2);
   pridaj(I, 3);
   o<QAction>("Kontrola1")->trigger();
-  ASSERT_NE(f->findChild<TKontrola*>(), nullptr);
-  EXPECT_TRUE(f->findChild<TKontrola*>()->isVisible());
+  TKontrola* kontrola = f->findChild<TKontrola*>();
+  ASSERT_NE(kontrola, nullptr);
+  EXPECT_TRUE(kontrola->isVisible());
   QStringList riadky;
-  for (int i = 0; i < f->findChild<TKontrola*>()->nalezy->count(); ++i) riadky << f->findChild<TKontrola*>()->nalezy->item(i)->text();
+  for (int i = 0; i < kontrola->nalezy->count(); ++i) riadky << kontrola->nalezy->item(i)->text();
   EXPECT_EQ(riadky, (QStringList{"U1 (bunka 62, riadok 3, stĺpec 2): svorka dole nie je nikam pripojená",
                                  "Spoj I (bunka 3, riadok 1, stĺpec 3): koniec vpravo nevedie nikam"}));
-  f->findChild<TKontrola*>()->nalezy->setCurrentRow(1);
+  kontrola->nalezy->setCurrentRow(1);
   EXPECT_EQ(orbtest::vybranyPrvok(), I);
   EXPECT_EQ(orbtest::vybraneUmiestnenie(), 3);
   EXPECT_TRUE(o<TPopis>("Label4")->isEnabled());  // "odobrať": a placement is selected
 
   // The window follows the schema: undoing the I leaves the L's end open instead.
   spat();
-  ASSERT_EQ(f->findChild<TKontrola*>()->nalezy->count(), 2);
-  EXPECT_EQ(f->findChild<TKontrola*>()->nalezy->item(1)->text(),
+  ASSERT_EQ(kontrola->nalezy->count(), 2);
+  EXPECT_EQ(kontrola->nalezy->item(1)->text(),
             QStringLiteral("Spoj L (bunka 2, riadok 1, stĺpec 2): koniec vpravo nevedie nikam"));
 
   TForm3* login = okna().Form3;

@@ -224,16 +224,17 @@ TEST_F(Klavesnica, CanvasListsThePlacementsAndTheMenuShowsTheSameText) {
   ASSERT_EQ(f->Schma1->actions().last(), o<QAction>("PopisZapojenia1"));
   EXPECT_EQ(o<QAction>("PopisZapojenia1")->text(), QStringLiteral("Popis zapojenia"));
   o<QAction>("PopisZapojenia1")->trigger();
-  ASSERT_NE(f->findChild<TPopisZapojenia*>(), nullptr);
-  EXPECT_TRUE(f->findChild<TPopisZapojenia*>()->isVisible());
-  EXPECT_EQ(f->findChild<TPopisZapojenia*>()->text->toPlainText(), popisZapojenia(orbtest::schema()));
-  EXPECT_TRUE(f->findChild<TPopisZapojenia*>()->text->isReadOnly());
-  EXPECT_TRUE(f->findChild<TPopisZapojenia*>()->text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-  f->findChild<TPopisZapojenia*>()->text->selectAll();
-  f->findChild<TPopisZapojenia*>()->text->copy();
+  TPopisZapojenia* popis = f->findChild<TPopisZapojenia*>();
+  ASSERT_NE(popis, nullptr);
+  EXPECT_TRUE(popis->isVisible());
+  EXPECT_EQ(popis->text->toPlainText(), popisZapojenia(orbtest::schema()));
+  EXPECT_TRUE(popis->text->isReadOnly());
+  EXPECT_TRUE(popis->text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  popis->text->selectAll();
+  popis->text->copy();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), popisZapojenia(orbtest::schema()));
   // It follows changes of the schema while it is open, undo included.
   editor().SpatClick();
-  EXPECT_EQ(f->findChild<TPopisZapojenia*>()->text->toPlainText(), popisZapojenia(orbtest::schema()));
+  EXPECT_EQ(popis->text->toPlainText(), popisZapojenia(orbtest::schema()));
   EXPECT_EQ(popisUmiestneni(orbtest::schema()).size(), 3u);
 }

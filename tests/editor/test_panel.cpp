@@ -119,7 +119,8 @@ TEST_F(Panel, ChoosingFillsTheInfoBoxAndPickingATypeClearsIt) {
   EXPECT_TRUE(o<QLabel>("typL")->text().isEmpty());
   EXPECT_TRUE(o<QLabel>("oznacenieL")->text().isEmpty());
   EXPECT_TRUE(o<QLabel>("rozsahL")->text().isEmpty());
-  EXPECT_EQ(o<QPlainTextEdit>("PoznMemo")->toPlainText(), QStringLiteral("Spajaci prvok - +, spoji vsetky 4 prvky do jedneho uzla"));
+  EXPECT_EQ(o<QPlainTextEdit>("PoznMemo")->toPlainText(),
+            QStringLiteral("Spajaci prvok - +, spoji vsetky 4 prvky do jedneho uzla"));
   EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{false, true, false}));
 
   // A placement selected on the canvas, then a type picked by the user: all cleared.

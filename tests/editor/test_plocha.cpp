@@ -73,7 +73,8 @@ TEST_F(Plocha, EmptySchemaWhiteLogoAndDottedGrid) {
   EXPECT_EQ(p.pixel(230 + 488, 181), kBiela);  // the widening
   // The header picture shows the same logo from its top-left corner.
   ASSERT_FALSE(o<TObrazok>("Image1")->pixmap().isNull());
-  EXPECT_EQ(o<TObrazok>("Image1")->pixmap().toImage().convertToFormat(QImage::Format_RGB32).pixel(5, 5), logo.pixel(5, 5));
+  const QImage hlavicka = o<TObrazok>("Image1")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(hlavicka.pixel(5, 5), logo.pixel(5, 5));
 
   cv().zobrazMriezku = false;
   f->prekresliCanvas();

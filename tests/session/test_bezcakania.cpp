@@ -89,7 +89,8 @@ TEST_F(Asynchronne, TheWindowShowsBeforeTheCatalogueAndFillsWhenItArrives) {
   // The sequence has run to its end: polling on, the panel with the connectors only.
   EXPECT_TRUE(orbtest::casovacPollu()->isActive());
   ASSERT_EQ(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->count(), 1);
-  EXPECT_EQ(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->itemText(0), cv().textPrepojovaciePrvky);
+  EXPECT_EQ(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->itemText(0),
+            cv().textPrepojovaciePrvky);
   EXPECT_TRUE(cv().katalogPrvkov[5].oznacenie.isEmpty());
 
   ASSERT_TRUE(orbtest::vybavSiet());
