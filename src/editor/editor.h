@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "schema/zapojenie.h"
+#include "schema/zmeny.h"
 
 class QAction;
 class QFont;
@@ -16,18 +17,14 @@ class QImage;
 class QKeyEvent;
 class QMenu;
 class QTimer;
-class QUndoStack;
 class QWidget;
 
 namespace orb {
 
-class DokumentSchemy;  // schema/schema.h
-class PanelPrvkov;     // editor/panel.h
+class PanelPrvkov;  // editor/panel.h
 class TKontrola;
 class TPlocha;
 class TPopisZapojenia;
-class ZmenaSchemy;
-struct VysledokUpravy;
 
 class EditorSchemy : public QObject {
   Q_OBJECT

@@ -26,9 +26,15 @@ namespace {
 
 constexpr int kIdRole = Qt::UserRole;  // the element id an entry of the list carries
 
-QLabel* popisok(QWidget* rodic, const char* meno, const QString& text, int x, int y, int w, int h) {
-  auto* l = new QLabel(text, rodic);
-  l->setObjectName(QLatin1String(meno));
+// A control by its design name; its caption comes from PanelPrvkov::nastavTexty.
+template <class T>
+T* nazvany(T* w, const char* meno) {
+  w->setObjectName(QLatin1String(meno));
+  return w;
+}
+
+QLabel* popisok(QWidget* rodic, const char* meno, int x, int y, int w, int h) {
+  auto* l = nazvany(new QLabel(rodic), meno);
   umiestni(l, x, y, w, h);
   return l;
 }
@@ -61,23 +67,21 @@ PanelPrvkov::PanelPrvkov(QWidget* klientskaPlocha, DokumentSchemy& schema)
     : QObject(klientskaPlocha), schema_(schema) {
   setObjectName(QStringLiteral("panelPrvkov"));
   QWidget* r = klientskaPlocha;
-  Image1 = new TObrazok(r);
-  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1 = nazvany(new TObrazok(r), "Image1");
   umiestni(Image1, 0, 0, 199, 31);
   Image1->setAccessibleName(tr("Logo ORBETA"));
 
   // The header and the combo's caption share the 27 pixels above the combo: 8 pt, as designed.
-  Label1 = popisok(r, "Label1", tr("Prvky schémy"), 12, 31, 175, 14);
+  Label1 = popisok(r, "Label1", 12, 31, 175, 14);
   QFont hlavicka = Label1->font();
   hlavicka.setPointSize(8);
   hlavicka.setBold(true);
   Label1->setFont(hlavicka);
-  Label2 = popisok(r, "Label2", tr("Typ prvku"), 12, 44, 175, 14);
+  Label2 = popisok(r, "Label2", 12, 44, 175, 14);
   QFont popis = Label2->font();
   popis.setPointSize(8);
   Label2->setFont(popis);
-  TypPrvkuComboB = new QComboBox(r);
-  TypPrvkuComboB->setObjectName(QStringLiteral("TypPrvkuComboB"));
+  TypPrvkuComboB = nazvany(new QComboBox(r), "TypPrvkuComboB");
   TypPrvkuComboB->setEditable(false);
   // The list opens below the field: laid over it with the current type under the pointer, it
   // jumped as it opened and a wrong type was easily chosen.
@@ -86,28 +90,26 @@ PanelPrvkov::PanelPrvkov(QWidget* klientskaPlocha, DokumentSchemy& schema)
   umiestni(TypPrvkuComboB, 12, 58, 175, 21);
   TypPrvkuComboB->setAccessibleName(tr("Typ prvku"));
   Label2->setBuddy(TypPrvkuComboB);  // read as the combo's label (the combo is named by its text)
-  Label34 = popisok(r, "Label34", tr("Prvok"), 12, 97, 175, 14);
-  PrvkyListBox = new QListWidget(r);
-  PrvkyListBox->setObjectName(QStringLiteral("PrvkyListBox"));
+  Label34 = popisok(r, "Label34", 12, 97, 175, 14);
+  PrvkyListBox = nazvany(new QListWidget(r), "PrvkyListBox");
   PrvkyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   PrvkyListBox->setSortingEnabled(false);
   umiestni(PrvkyListBox, 12, 113, 175, 99);
   PrvkyListBox->setAccessibleName(tr("Prvok"));
   Label34->setBuddy(PrvkyListBox);
 
-  Label3 = popisok(r, "Label3", tr("Typ:"), 16, 222, 70, 16);
-  Label32 = popisok(r, "Label32", tr("Označenie:"), 16, 242, 70, 16);
-  Label33 = popisok(r, "Label33", tr("Rozsah:"), 16, 262, 70, 16);
-  typL = popisok(r, "typL", QString(), 88, 222, 100, 16);
-  oznacenieL = popisok(r, "oznacenieL", QString(), 88, 242, 100, 16);
-  rozsahL = popisok(r, "rozsahL", QString(), 88, 262, 100, 16);
+  Label3 = popisok(r, "Label3", 16, 222, 70, 16);
+  Label32 = popisok(r, "Label32", 16, 242, 70, 16);
+  Label33 = popisok(r, "Label33", 16, 262, 70, 16);
+  typL = popisok(r, "typL", 88, 222, 100, 16);
+  oznacenieL = popisok(r, "oznacenieL", 88, 242, 100, 16);
+  rozsahL = popisok(r, "rozsahL", 88, 262, 100, 16);
   for (QLabel* l : {typL, oznacenieL, rozsahL}) {
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
   }
-  PoznMemo = new QPlainTextEdit(r);
-  PoznMemo->setObjectName(QStringLiteral("PoznMemo"));
+  PoznMemo = nazvany(new QPlainTextEdit(r), "PoznMemo");
   PoznMemo->setReadOnly(true);
   QPalette pm = PoznMemo->palette();
   pm.setColor(QPalette::Base, QColor(172, 168, 153));
@@ -115,18 +117,13 @@ PanelPrvkov::PanelPrvkov(QWidget* klientskaPlocha, DokumentSchemy& schema)
   umiestni(PoznMemo, 16, 288, 153, 65);
   PoznMemo->setAccessibleName(tr("Poznámka"));
 
-  Image2 = new TObrazok(r);
-  Image3 = new TObrazok(r);
-  Image4 = new TObrazok(r);
-  Label4 = new TPopis(tr("odobrať"), r);
-  Label5 = new TPopis(tr("pridať"), r);
-  Label11 = new TPopis(tr("otočiť prvok"), r);
-  Image2->setObjectName(QStringLiteral("Image2"));
-  Image3->setObjectName(QStringLiteral("Image3"));
-  Image4->setObjectName(QStringLiteral("Image4"));
-  Label4->setObjectName(QStringLiteral("Label4"));
-  Label5->setObjectName(QStringLiteral("Label5"));
-  Label11->setObjectName(QStringLiteral("Label11"));
+  Image2 = nazvany(new TObrazok(r), "Image2");
+  Image3 = nazvany(new TObrazok(r), "Image3");
+  Image4 = nazvany(new TObrazok(r), "Image4");
+  Label4 = nazvany(new TPopis(QString(), r), "Label4");
+  Label5 = nazvany(new TPopis(QString(), r), "Label5");
+  Label11 = nazvany(new TPopis(QString(), r), "Label11");
+  nastavTexty();  // before the buttons take their captions as their names
   tlacidlo(Image2, Label4, 0, 363, 92, 26, QColor(190, 60, 50), this, [this] { emit odobrat(); });
   tlacidlo(Image3, Label5, 96, 358, 100, 32, QColor(50, 140, 70), this, [this] { emit pridat(); });
   tlacidlo(Image4, Label11, 42, 391, 112, 26, QColor(70, 130, 180), this, [this] { emit otocit(); });
