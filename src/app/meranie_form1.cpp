@@ -32,9 +32,10 @@ namespace orb {
 namespace {
 
 // The inputs of a report as the windows hold them now.
-VstupyReportu vstupyReportu(TForm1* f, const QImage& schema) {
+VstupyReportu vstupyReportu(TForm1* f) {
   VstupyReportu v;
-  v.schema = schema;
+  // The canvas as drawn, found by its design name: it belongs to the window's editor.
+  if (auto* plocha = f->findChild<TPlocha*>(QStringLiteral("Plocha"))) v.schema = plocha->obraz();
   if (f->Edit1) v.u1 = f->Edit1->text();
   if (auto* login = okna().Form3; login && login->Edit1) v.login = login->Edit1->text();
   v.cas = QDateTime::currentDateTime();
@@ -102,7 +103,7 @@ void TForm1::zobrazenieNameranychUdajov() {
 void TForm1::generujReport() {
   QString stranka;
   try {
-    stranka = vytvorReport(vstupyReportu(this, editor_->plocha().obraz()), merania_, uloha_.uloha());
+    stranka = vytvorReport(vstupyReportu(this), merania_, uloha_.uloha());
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());  // nothing is opened
     return;
@@ -124,7 +125,7 @@ void TForm1::otvorReport(const QString& stranka) {
 }
 
 QString TForm1::pp1HTMLTag(const QString& tag) {
-  return nahradaZnacky(tag, vstupyReportu(this, editor_->plocha().obraz()), merania_, uloha_.uloha());
+  return nahradaZnacky(tag, vstupyReportu(this), merania_, uloha_.uloha());
 }
 
 bool TForm1::hodnotyNaScheme() const {
