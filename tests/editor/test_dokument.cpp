@@ -64,7 +64,7 @@ class DokumentPocasMerania : public OknoEditora {
   void zaciatok() {
     ASSERT_TRUE(editor().zmenSchemu(std::make_unique<PridaniePrvku>(R1, 29)));
     ASSERT_TRUE(editor().zmenSchemu(std::make_unique<PridaniePrvku>(R2, 200)));
-    editor().SpatClick();
+    o<QAction>("Spat1")->trigger();
     f->TypPrvkuComboBChange();
     klikniVZozname(QStringLiteral("R2"));
     ASSERT_EQ(orbtest::vybranyPrvok(), R2);

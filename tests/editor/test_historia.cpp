@@ -84,11 +84,11 @@ class Historia : public OknoEditora {
   }
   void otoc(int bunka) {
     klikniNaPlochu(stredBunky(bunka));
-    editor().otocitClick();
+    QTest::mouseClick(o<TPopis>("Label11"), Qt::LeftButton);  // "otočiť prvok"
   }
   void odober(int bunka) {
     klikniNaPlochu(stredBunky(bunka));
-    editor().odobratClick();
+    QTest::mouseClick(o<TPopis>("Label4"), Qt::LeftButton);  // "odobrať"
   }
   void nova() { f->Novschma1->trigger(); }
   void nacitaj(const std::vector<umiestnenie>& u) {

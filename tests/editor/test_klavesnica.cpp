@@ -234,7 +234,7 @@ TEST_F(Klavesnica, CanvasListsThePlacementsAndTheMenuShowsTheSameText) {
   popis->text->copy();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), popisZapojenia(orbtest::schema()));
   // It follows changes of the schema while it is open, undo included.
-  editor().SpatClick();
+  o<QAction>("Spat1")->trigger();
   EXPECT_EQ(popis->text->toPlainText(), popisZapojenia(orbtest::schema()));
   EXPECT_EQ(popisUmiestneni(orbtest::schema()).size(), 3u);
 }
