@@ -896,6 +896,80 @@ The program goes on without it; measurements are not recorded.</translation>
     </message>
 </context>
 <context>
+    <name>orb::EditorSchemy</name>
+    <message>
+        <source>Späť</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Znova</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Kontrola zapojenia</source>
+        <translation>Circuit check</translation>
+    </message>
+    <message>
+        <source>Popis zapojenia</source>
+        <translation>Circuit description</translation>
+    </message>
+    <message>
+        <source>Plná schéma</source>
+        <translation>Schema full</translation>
+    </message>
+    <message>
+        <source>Schéma už obsahuje %1 prvkov, viac sa do nej nezmestí. Prvok nebol pridaný.</source>
+        <translation>The schema holds %1 elements already; no more fit. The element was not added.</translation>
+    </message>
+</context>
+<context>
+    <name>orb::PanelPrvkov</name>
+    <message>
+        <source>Logo ORBETA</source>
+        <translation>ORBETA logo</translation>
+    </message>
+    <message>
+        <source>Prvky schémy</source>
+        <translation>Schema elements</translation>
+    </message>
+    <message>
+        <source>Typ prvku</source>
+        <translation>Element type</translation>
+    </message>
+    <message>
+        <source>Prvok</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Označenie:</source>
+        <translation>Label:</translation>
+    </message>
+    <message>
+        <source>Rozsah:</source>
+        <translation>Range:</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>odobrať</source>
+        <translation>remove</translation>
+    </message>
+    <message>
+        <source>pridať</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>otočiť prvok</source>
+        <translation>turn element</translation>
+    </message>
+</context>
+<context>
     <name>orb::TForm1</name>
     <message>
         <source>REPORT</source>
@@ -1076,42 +1150,6 @@ No program opened it. Open the file “%2” of that folder in a browser.</trans
         <translation>Loading a schema</translation>
     </message>
     <message>
-        <source>Prvky schémy</source>
-        <translation>Schema elements</translation>
-    </message>
-    <message>
-        <source>Typ prvku</source>
-        <translation>Element type</translation>
-    </message>
-    <message>
-        <source>Prvok</source>
-        <translation>Element</translation>
-    </message>
-    <message>
-        <source>Typ:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>Označenie:</source>
-        <translation>Label:</translation>
-    </message>
-    <message>
-        <source>Rozsah:</source>
-        <translation>Range:</translation>
-    </message>
-    <message>
-        <source>odobrať</source>
-        <translation>remove</translation>
-    </message>
-    <message>
-        <source>pridať</source>
-        <translation>add</translation>
-    </message>
-    <message>
-        <source>otočiť prvok</source>
-        <translation>turn element</translation>
-    </message>
-    <message>
         <source>Nastavenie U zdrojov</source>
         <translation>Source voltages</translation>
     </message>
@@ -1248,38 +1286,6 @@ Edit the title, the instructions and the tolerances in a text editor.</translati
     <message>
         <source>Zdroje %1 sa vypli: prúd prekročil obmedzenie. Znížte nastavenie alebo skontrolujte zapojenie a odošlite vstupy znova.</source>
         <translation>Sources %1 switched off: the current exceeded their limits. Lower the settings or check the circuit and send the inputs again.</translation>
-    </message>
-    <message>
-        <source>Späť</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Znova</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>Kontrola zapojenia</source>
-        <translation>Circuit check</translation>
-    </message>
-    <message>
-        <source>Popis zapojenia</source>
-        <translation>Circuit description</translation>
-    </message>
-    <message>
-        <source>Plná schéma</source>
-        <translation>Schema full</translation>
-    </message>
-    <message>
-        <source>Schéma už obsahuje %1 prvkov, viac sa do nej nezmestí. Prvok nebol pridaný.</source>
-        <translation>The schema holds %1 elements already; no more fit. The element was not added.</translation>
-    </message>
-    <message>
-        <source>Logo ORBETA</source>
-        <translation>ORBETA logo</translation>
-    </message>
-    <message>
-        <source>Poznámka</source>
-        <translation>Note</translation>
     </message>
 </context>
 <context>

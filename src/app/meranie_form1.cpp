@@ -16,6 +16,7 @@
 #include "app/orbeta.h"
 #include "ovladace/ovladace.h"
 #include "editor/canvas.h"
+#include "editor/editor.h"
 #include "editor/plocha.h"
 #include "measuring/hodnotyschemy.h"
 #include "measuring/report.h"
@@ -32,7 +33,8 @@ namespace {
 // The inputs of a report as the windows hold them now.
 VstupyReportu vstupyReportu(TForm1* f, const QString& login) {
   VstupyReportu v;
-  if (f->Plocha) v.schema = f->Plocha->obraz();
+  // The canvas as drawn, found by its design name: it belongs to the window's editor.
+  if (auto* plocha = f->findChild<TPlocha*>(QStringLiteral("Plocha"))) v.schema = plocha->obraz();
   if (f->Edit1) v.u1 = f->Edit1->text();
   v.login = login;
   v.cas = QDateTime::currentDateTime();
@@ -144,18 +146,18 @@ bool TForm1::hodnotyNaScheme() const {
 void TForm1::nakresliHodnotyNaScheme(const QFont& pismo) {
   // The readings beside their predictions, or the predictions alone (app/predpoved_form1.cpp).
   zobrazeneNaScheme = textyBoxov();
-  if (Plocha) kresliBoxyNaScheme(schema_, Plocha->obraz(), pismo, [this](int id) { return boxMeraca(id); });
+  if (editor_) kresliBoxyNaScheme(schema_, editor_->plocha().obraz(), pismo, [this](int id) { return boxMeraca(id); });
 }
 
 void TForm1::obnovHodnotyNaScheme() {
   obnovUpozornenie();
   const QStringList nove = textyBoxov();
-  if (nove == zobrazeneNaScheme || !Plocha) return;
+  if (nove == zobrazeneNaScheme || !editor_) return;
   // Remembered before the redraw: a picture that cannot be read was reported when the schema
   // was drawn, and is not reported again with every reading.
   zobrazeneNaScheme = nove;
   try {
-    prekresliCanvas();
+    editor_->prekresliCanvas();
   } catch (const ChybaObrazka&) {
   }
 }

@@ -1,7 +1,6 @@
 #include "app/orbeta.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -12,7 +11,6 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUndoStack>
 
 #include "app/aplikacia.h"
 #include "ovladace/bezpecne.h"
@@ -23,6 +21,8 @@
 #include "app/uError.h"
 #include "app/uSettings.h"
 #include "config/nastavenia.h"
+#include "editor/editor.h"
+#include "editor/panel.h"
 #include "measuring/uMeasuring.h"
 #include "measuring/zaznam.h"
 #include "schema/katalog.h"
@@ -80,11 +80,18 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
   oddelovac->setFrameShape(QFrame::VLine);
   oddelovac->setGeometry(198, 30, 1, 643);
 
-  vytvorPanel();
-  vytvorPlochu();
+  // The element panel and the canvas first: the keyboard reaches them in this order.
+  panel_ = std::make_unique<PanelPrvkov>(klientskaPlocha, schema_);
+  EditorSchemy::Napojenie napojenie;
+  napojenie.meria = [] { return Relacia::meria(); };
+  napojenie.kresliNavrch = [this](QImage&, const QFont& pismo) { nakresliHodnotyNaScheme(pismo); };
+  napojenie.nalezyKontroly = [this] { return nalezyKontroly(); };
+  editor_ = std::make_unique<EditorSchemy>(klientskaPlocha, Schma1, schema_, *panel_, std::move(napojenie));
+  connect(editor_.get(), &EditorSchemy::krokHistorie, this, bezpecne([this] {
+            if (Relacia::meria()) povolZdroje(true);  // a source removed now takes its field along
+          }));
   vytvorHornuListu();
   vytvorZdroje();
-  vytvorHistoriu();
   vytvorMenuUlohy();
   vytvorPredpoved();  // the prediction on the schema (app/predpoved_form1.cpp)
 
@@ -109,8 +116,6 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
   };
   phpTimer = casovac(1000, true, &TForm1::phpTimerTimer);
   Timer4 = casovac(1000, true, &TForm1::Timer4Timer);
-  PrekresliTimer = casovac(20, false, &TForm1::PrekresliTimerTimer);
-  PrekresliTimer->setSingleShot(true);
 
   qApp->installEventFilter(this);
   setFixedSize(sizeHint());
@@ -123,12 +128,11 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
   }
 }
 
-TForm1::~TForm1() {
-  qApp->removeEventFilter(this);
-  // The undo stack empties itself when its parent deletes it and says so; by then this window
-  // is no longer a TForm1, so nothing may listen any more.
-  if (zmenySchemy) zmenySchemy->disconnect();
-}
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
+
+void TForm1::prekresliCanvas() { editor_->prekresliCanvas(); }
+
+void TForm1::TypPrvkuComboBChange() { panel_->TypPrvkuComboBChange(); }
 
 void TForm1::FormCreate() {
   // 1. Centre on the screen.
@@ -140,16 +144,16 @@ void TForm1::FormCreate() {
   labelsINI();                // 3.
   inicializujTexty();         // 4.
   // 5. The catalogue is asked for last (below) and taken when it arrives: the window does not wait.
-  prekresliCanvas();          // 6.
+  editor_->prekresliCanvas();  // 6.
   poziadajPredpoved();        // the start's schema (the sources' fields follow what is placed)
   Memo1->hide();              // 7.
   Memo2->hide();
   Relacia::hlavna().spustiPolling();  // 8.
-  updateButtons();            // 9.
+  panel_->updateButtons();    // 9.
   updateGUI();                // 10.
   PageControl1->setCurrentIndex(0);  // 11.
   // 12. The report's template is pracovnyAdresar + "/template.html" (read at every report).
-  updateTypPrvkuComboB();     // 13.
+  panel_->updateTypPrvkuComboB();  // 13.
   nacitajKatalog();
 }
 
@@ -162,8 +166,8 @@ void TForm1::nacitajKatalog() {
       // schema and the prediction (app/predpoved_form1.cpp). An unreadable reply came from it.
       if (!dynamic_cast<const ChybaKonverzie*>(chyba)) {
         nahradnyKatalog();
-        updateTypPrvkuComboB();
-        prekresliCanvas();
+        panel_->updateTypPrvkuComboB();
+        editor_->prekresliCanvas();
         poziadajPredpoved();  // the catalogue is part of what is predicted
         poziadajPredpovedeUlohy();
       }
@@ -173,9 +177,9 @@ void TForm1::nacitajKatalog() {
     if (!cv().webOk) return;  // the laboratory's own error is pending
     ulozKatalogLaboratoria();  // kept for a run without the laboratory (app/predpoved_form1.cpp)
     katalogNacitany = true;
-    updateTypPrvkuComboB();
+    panel_->updateTypPrvkuComboB();
     if (pristroje_) pristroje_->obnovPopisy();  // the meters' designations
-    prekresliCanvas();
+    editor_->prekresliCanvas();
     poziadajPredpoved();  // the catalogue is part of what is predicted
     poziadajPredpovedeUlohy();
   }));
@@ -195,7 +199,8 @@ void TForm1::FormClose() {
   // A laboratory that cannot be reached does not keep the program open: the session ends on
   // the client all the same.
   const auto zastavCasovace = [this] {
-    for (QTimer* t : {phpTimer, Timer4, PrekresliTimer}) t->stop();
+    for (QTimer* t : {phpTimer, Timer4}) t->stop();
+    editor_->zastav();
     Relacia::hlavna().zastav();
   };
   Relacia::hlavna().zatvaraSa();
@@ -229,7 +234,7 @@ void TForm1::ohlasPrerusenyStart(const std::exception& e) {
   }
   // No polling until the server link is restarted.
   Relacia::hlavna().casovacPollu().stop();
-  if (TypPrvkuComboB && TypPrvkuComboB->count() == 0) TypPrvkuComboB->addItem(QString());
+  if (panel_) panel_->doplnPrazdnyTyp();
 }
 
 void TForm1::Zavrieprogram1Click() { close(); }
@@ -271,7 +276,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
       auto* k = static_cast<QKeyEvent*>(e);
       bezpecneVykonaj([&] {
         FormKeyPress(k);
-        FormKeyDown(k);
+        if (editor_) editor_->FormKeyDown(k);
       });
     }
   }

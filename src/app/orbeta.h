@@ -4,9 +4,7 @@
 //   app/orbeta.cpp          frame, start-up sequence, menu, key preview, log panes, close
 //   app/texty.cpp           labelsINI
 //   app/schemaprikazy.cpp   "&Nová schéma", "&Načítať schému", "&Uložiť schému"
-//   editor/panel.cpp        element panel
-//   editor/canvas.cpp       canvas rendering
-//   editor/editor.cpp       mouse, buttons and keys of the editor
+//   app/orbeta.cpp          also the wiring of the editor's parts (editor/panel.h, editor/editor.h)
 //   app/relacia_form1.cpp   top bar: the session model's state, countdown and readings shown
 //   app/zdroje_form1.cpp    source inputs
 //   app/meranie_form1.cpp   shown values, saved readings, report
@@ -30,17 +28,14 @@
 #include "shared/cvars.h"
 
 class QAction;
-class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
 class QTimer;
 class QFrame;
-class QUndoStack;
 
 namespace orb {
 
@@ -51,17 +46,14 @@ class DokumentSchemy;   // schema/schema.h
 class Merania;          // measuring/merania.h
 class OtvorenaUloha;    // measuring/otvorenauloha.h
 
-struct VysledokUpravy;
+class EditorSchemy;     // editor/editor.h
+class PanelPrvkov;      // editor/panel.h
 class TObrazok;
 class TPopis;
-class TPlocha;
-class TKontrola;
-class TPopisZapojenia;
 class TForm2;
 class TForm3;
 class PanelUlohy;
 class Vysledok;
-class ZmenaSchemy;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -86,7 +78,6 @@ class TForm1 : public QMainWindow {
   QPlainTextEdit* Memo2 = nullptr;
   QTimer* phpTimer = nullptr;
   QTimer* Timer4 = nullptr;
-  QTimer* PrekresliTimer = nullptr;
 
   void FormCreate();   // the start-up sequence
   void FormClose();    // the close handler
@@ -110,75 +101,9 @@ class TForm1 : public QMainWindow {
   // A schema read in full made the list, as one step of the history.
   void nahradSchemu(const Schema& sloty);
 
-  // ---- element panel (editor/panel.cpp) ----
-  TObrazok* Image1 = nullptr;  // header picture 199 x 31 at (0, 0)
-  QLabel* Label1 = nullptr;    // "Prvky schémy"
-  QLabel* Label2 = nullptr;    // "Typ prvku"
-  QComboBox* TypPrvkuComboB = nullptr;
-  QLabel* Label34 = nullptr;   // "Prvok"
-  QListWidget* PrvkyListBox = nullptr;
-  QLabel* Label3 = nullptr;    // "Typ:"
-  QLabel* Label32 = nullptr;   // "Označenie:"
-  QLabel* Label33 = nullptr;   // "Rozsah:"
-  QLabel* typL = nullptr;      // value labels of the info box
-  QLabel* oznacenieL = nullptr;
-  QLabel* rozsahL = nullptr;
-  QPlainTextEdit* PoznMemo = nullptr;
-  TObrazok* Image2 = nullptr;  // remove picture, caption Label4 "odobrať"
-  TObrazok* Image3 = nullptr;  // add picture, caption Label5 "pridať"
-  TObrazok* Image4 = nullptr;  // rotate picture, caption Label11 "otočiť prvok"
-  TPopis* Label4 = nullptr;
-  TPopis* Label5 = nullptr;
-  TPopis* Label11 = nullptr;
-  void vytvorPanel();
-  void updateTypPrvkuComboB();
-  void TypPrvkuComboBChange();
-  void TypPrvkuComboBClick();
-  void PrvkyListBoxClick();
-  void updateInfoBox();
-  void updateButtons();
-
-  // ---- canvas (editor/canvas.cpp) ----
-  TPlocha* Plocha = nullptr;  // 930 x 620 at (201, 28)
-  void vytvorPlochu();
+  // ---- the element panel and the schema editor (editor/), delegates for their callers ----
   void prekresliCanvas();
-  void PrekresliTimerTimer();
-
-  // ---- editor (editor/editor.cpp) ----
-  int bunkaStlacenia = 0;
-  void PlochaMouseDown(Qt::MouseButton tlacidlo, int x, int y);
-  void PlochaMouseUp(Qt::MouseButton tlacidlo, int x, int y);
-  void PlochaClick();
-  // The press itself, on a cell (the mouse's, or the keyboard cursor's).
-  void stlacenieNaBunke(Qt::MouseButton tlacidlo, int bunka);
-  void PlochaEnter(int bunka);   // Enter on the canvas
-  void PlochaKurzor(int bunka);  // the keyboard cursor moved
-  void pridatClick();    // "pridať" and the list's double click
-  void odobratClick();   // "odobrať"
-  void otocitClick();    // "otočiť prvok"
-  void FormKeyDown(QKeyEvent* e);  // R I L T P O Delete Escape
-
-  // ---- undo and redo, circuit check, net tint (editor/historia.cpp) ----
-  QUndoStack* zmenySchemy = nullptr;  // one step per change of the schema
-  QAction* Spat1 = nullptr;           // "Späť" (Ctrl+Z)
-  QAction* Znova1 = nullptr;          // "Znova" (Ctrl+Y, Ctrl+Shift+Z)
-  QAction* Kontrola1 = nullptr;       // "Kontrola zapojenia"
-  TKontrola* kontrola = nullptr;      // the check's window, made at its first use
-  QAction* PopisZapojenia1 = nullptr; // "Popis zapojenia", the last item of "&Schéma"
-  TPopisZapojenia* popisSchemy = nullptr;  // its window, made at its first use
-  int bunkaPodMysou = 0;              // cell whose nets are tinted (0 none)
-  std::vector<int> tonovaneBunky;     // cells tinted at the last redraw
-  void vytvorHistoriu();
-  // Runs a change of the schema and keeps it as a step when it changed anything.
-  bool zmenSchemu(std::unique_ptr<ZmenaSchemy> zmena);
-  void SpatClick();
-  void ZnovaClick();
-  void poKrokuHistorie();
-  void KontrolaZapojeniaClick();
-  void PopisZapojeniaClick();
-  void PlochaMouseMove(int x, int y);
-  void PlochaMouseLeave();
-  void tonujSiete();  // part of the canvas redraw
+  void TypPrvkuComboBChange();
 
   // ---- session (app/relacia_form1.cpp) ----
   TObrazok* Image10 = nullptr;  // connect picture (202, 0)
@@ -332,10 +257,9 @@ class TForm1 : public QMainWindow {
   void VytvoritUlohuClick();
   void ZavrietUlohuClick();
   void ZobrazitUlohuClick();  // the open task's panel, shown again in its place
+  // The editor's parts; the editor refers to the panel, so it goes first.
+  std::unique_ptr<PanelPrvkov> panel_;
+  std::unique_ptr<EditorSchemy> editor_;
 };
-
-// What the schema refused, told to the user as the editor tells it: one message per refusal, in
-// the order they came (editor/historia.cpp).
-void zobrazOdmietnutia(const VysledokUpravy& v);
 
 }  // namespace orb

@@ -15,7 +15,7 @@
 #include "app/dialogy.h"
 #include "app/modely.h"
 #include "app/orbeta.h"
-#include "editor/kontrola.h"
+#include "editor/editor.h"
 #include "editor/plocha.h"
 #include "measuring/porovnanie.h"
 #include "measuring/panelulohy.h"
@@ -90,7 +90,7 @@ void TForm1::vytvorPredpoved() {
           }));
   // The task panel's steps have settings of their own: the source fields do not touch them.
   connect(&uloha_, &OtvorenaUloha::zmenena, this, bezpecne(this, &TForm1::poziadajPredpovedeUlohy));
-  Plocha->popisHodnoty = [this](int id) {
+  editor_->plocha().popisHodnoty = [this](int id) {
     if (!siete::jeMeracSCitanim(id) || !predpovedNaScheme()) return QString();
     return popisPorovnania(id, porovnaj(id, merania_.zobrazene(), merania_.predpoved(), toleranciaPredpovede),
                            Relacia::meria());
@@ -148,7 +148,7 @@ void TForm1::poziadajPredpoved() {
 void TForm1::predpovedPrisla(quint64, const MeraneHodnoty& hodnoty, const QString& chyba) {
   // What the boxes show, and what a reading saved now is compared with.
   merania_.nastavPredpoved(chyba.isEmpty() ? hodnoty : MeraneHodnoty{});
-  if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
+  editor_->obnovKontrolu();
   obnovHodnotyNaScheme();
 }
 

@@ -10,6 +10,7 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/modely.h"
+#include "editor/panel.h"
 #include "ovladace/ovladace.h"
 #include "measuring/uMeasuring.h"
 #include "session/relaciamodel.h"
@@ -126,17 +127,12 @@ void TForm1::updateGUI() {
 
   const bool meria = stav == 3;
   if (stav != 2 && stav != 4) {
-    TypPrvkuComboB->setEnabled(!meria);
-    PrvkyListBox->setEnabled(!meria);
+    panel_->povolVyber(!meria);
     for (QWidget* w : {static_cast<QWidget*>(Label17), static_cast<QWidget*>(Image15), static_cast<QWidget*>(Label21),
                        static_cast<QWidget*>(Image17)})
       w->setEnabled(meria);
   }
-  if (meria) {
-    Label4->setEnabled(false);
-    Label5->setEnabled(false);
-    Label11->setEnabled(false);
-  }
+  if (meria) panel_->zakazTlacidla();
 
   switch (stav) {
     case 1:
@@ -207,9 +203,7 @@ void TForm1::poZaciatkuRelacie() {
   if (okna().Form2) okna().Form2->show();
   Label10->show();
   Label45->show();
-  Label4->setEnabled(false);
-  Label5->setEnabled(false);
-  Label11->setEnabled(false);
+  panel_->zakazTlacidla();
   // The label shows the granted time at once: a "00:00" left from an earlier session must not
   // end this one.
   Label45->setText(formatCasu(Relacia::hlavna().zostava()));

@@ -4,6 +4,8 @@
 
 #include "app/dialogy.h"
 #include "app/orbeta.h"
+#include "editor/editor.h"
+#include "editor/panel.h"
 #include "schema/schema.h"
 #include "schema/subory.h"
 #include "schema/zmeny.h"
@@ -23,10 +25,10 @@ QString nazovSuboruSchemy(const QString& zvolene) {
 }
 
 void TForm1::Novschma1Click() {
-  zmenSchemu(std::make_unique<NovaSchema>());
-  prekresliCanvas();
-  updateButtons();
-  updateInfoBox();
+  editor_->zmenSchemu(std::make_unique<NovaSchema>());
+  editor_->prekresliCanvas();
+  panel_->updateButtons();
+  panel_->updateInfoBox();
 }
 
 void TForm1::Nataschmu1Click() {
@@ -41,15 +43,15 @@ void TForm1::Nataschmu1Click() {
     if (n.vynechanych > 0) zobrazChybu(tr("Načítanie schémy"), textVynechanych(n.vynechanych));
   }
   schema_.prestavRaster();
-  prekresliCanvas();
-  TypPrvkuComboBChange();
+  editor_->prekresliCanvas();
+  panel_->TypPrvkuComboBChange();
 }
 
 void TForm1::nahradSchemu(const Schema& sloty) {
-  zmenSchemu(std::make_unique<NacitanieSchemy>(sloty));
-  prekresliCanvas();
-  updateButtons();
-  updateInfoBox();
+  editor_->zmenSchemu(std::make_unique<NacitanieSchemy>(sloty));
+  editor_->prekresliCanvas();
+  panel_->updateButtons();
+  panel_->updateInfoBox();
 }
 
 void TForm1::Uloischmu1Click() {

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "app/orbeta.h"
+#include "editor/panel.h"
 #include "ovladace/ovladace.h"
 #include "shared/cvars.h"
 
@@ -70,15 +71,7 @@ void inicializujTexty() {
 
 void TForm1::labelsINI() {
   setWindowTitle(tr("ORBETA - CLIENT :: MERIDIA"));
-  text(Label1, tr("Prvky schémy"));
-  text(Label2, tr("Typ prvku"));
-  text(Label34, tr("Prvok"));
-  text(Label3, tr("Typ:"));
-  text(Label32, tr("Označenie:"));
-  text(Label33, tr("Rozsah:"));
-  text(Label4, tr("odobrať"));
-  text(Label5, tr("pridať"));
-  text(Label11, tr("otočiť prvok"));
+  if (panel_) panel_->nastavTexty();  // the note emptied too
   text(Label6, tr("Nastavenie U zdrojov"));
   textZalozky(PageControl1, TabSheet1, tr("jednosmerné"));
   textZalozky(PageControl1, TabSheet2, tr("striedavé"));
@@ -98,7 +91,6 @@ void TForm1::labelsINI() {
   text(Zavrieprogram1, tr("&Zavrieť program"));
   text(Oprogame1, tr("&O programe"));
   if (Label31) Label31->setEnabled(false);
-  if (PoznMemo) PoznMemo->clear();
 }
 
 }  // namespace orb

@@ -10,7 +10,8 @@
 #include "app/dialogy.h"
 #include "app/modely.h"
 #include "app/orbeta.h"
-#include "editor/kontrola.h"
+#include "editor/editor.h"
+#include "editor/panel.h"
 #include "editor/plocha.h"
 #include "measuring/panelulohy.h"
 #include "measuring/uUloha.h"
@@ -44,12 +45,12 @@ void TForm1::vytvorMenuUlohy() {
   // The panel stands beside the window and stays below the top bar; it follows the task, the
   // readings and the session itself.
   panelUlohy_ = new PanelUlohy(this, uloha_, merania_, Relacia::hlavna(),
-                               [this] { return Plocha->mapToGlobal(QPoint(0, 0)).y(); });
+                               [this] { return editor_->plocha().mapToGlobal(QPoint(0, 0)).y(); });
   connect(&uloha_, &OtvorenaUloha::zmenena, this, bezpecne([this] {
             ZavrietUlohu1->setEnabled(bool(uloha_));
             ZobrazitUlohu1->setEnabled(bool(uloha_));
             // The check's findings follow the task's allowed elements.
-            if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
+            editor_->obnovKontrolu();
           }));
 }
 
@@ -75,8 +76,8 @@ void TForm1::OtvoritUlohuClick() {
     // As "Načítať schému": one step that "Späť" undoes.
     nahradSchemu(*u->schema);
     schema_.prestavRaster();
-    prekresliCanvas();
-    TypPrvkuComboBChange();
+    editor_->prekresliCanvas();
+    panel_->TypPrvkuComboBChange();
   }
   ZobrazitUlohuClick();
 }

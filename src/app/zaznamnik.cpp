@@ -143,7 +143,7 @@ Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic
   ZaznamyMerani1->setObjectName(QStringLiteral("ZaznamyMerani1"));
   connect(ZaznamyMerani1, &QAction::triggered, this, bezpecne(this, &Zaznamnik::ZaznamyClick));
   // The schema on the canvas is kept after every step of its history (an edit, undo, redo).
-  connect(okno_->zmenySchemy, &QUndoStack::indexChanged, this,
+  connect(okno_->findChild<QUndoStack*>(QStringLiteral("zmenySchemy")), &QUndoStack::indexChanged, this,
           bezpecne([this] { zapisnik_.schema(zostavSchemu(modely_.schema.sloty())); }));
 
   // The offer after an unclean exit: a line in the top bar, between the connect label and the

@@ -15,10 +15,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "ovladace/bezpecne.h"
-#include "app/orbeta.h"
-#include "ovladace/ovladace.h"
 #include "config/jazyk.h"
+#include "editor/editor.h"
+#include "editor/panel.h"
 #include "editor/plocha.h"
 #include "schema/katalog.h"
 #include "schema/schema.h"
@@ -193,36 +192,28 @@ void prekresliPlochu(const DokumentSchemy& d, QImage& platno, const QFont& pismo
   }
 }
 
-void TForm1::vytvorPlochu() {
-  Plocha = new TPlocha(schema_, klientskaPlocha);
-  Plocha->move(201, 28);
-  Plocha->naStlacenie = bezpecne([this](Qt::MouseButton b, int x, int y) { PlochaMouseDown(b, x, y); });
-  Plocha->naUvolnenie = bezpecne([this](Qt::MouseButton b, int x, int y) { PlochaMouseUp(b, x, y); });
-  Plocha->naKlik = bezpecne([this] { PlochaClick(); });
-  Plocha->naEnter = bezpecne([this](int bunka) { PlochaEnter(bunka); });
-  Plocha->naKurzor = bezpecne([this](int bunka) { PlochaKurzor(bunka); });
-}
-
-void TForm1::prekresliCanvas() {
+void EditorSchemy::prekresliCanvas() {
   // The canvas and the header show whatever was drawn, also when a picture stopped the drawing.
   QImage logo;
   struct Ukaz {
-    TForm1* f;
+    EditorSchemy* e;
     QImage& logo;
     ~Ukaz() {
-      if (!logo.isNull()) f->Image1->setPixmap(QPixmap::fromImage(logo));
-      f->Plocha->update();
-      f->Plocha->ohlasZmenu();
+      if (!logo.isNull()) e->panel_.nastavHlavicku(QPixmap::fromImage(logo));
+      e->Plocha->update();
+      e->Plocha->ohlasZmenu();
     }
   } ukaz{this, logo};
   QFont pismo = Plocha->font();
   pismo.setPointSize(8);
   prekresliPlochu(schema_, Plocha->obraz(), pismo, &logo);
   tonujSiete();
-  nakresliHodnotyNaScheme(pismo);
+  if (napojenie_.kresliNavrch) napojenie_.kresliNavrch(Plocha->obraz(), pismo);
 }
 
-void TForm1::PrekresliTimerTimer() {
+void EditorSchemy::zastav() { PrekresliTimer->stop(); }
+
+void EditorSchemy::PrekresliTimerTimer() {
   PrekresliTimer->stop();
   prekresliCanvas();
 }

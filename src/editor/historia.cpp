@@ -1,4 +1,4 @@
-// Undo and redo, the circuit check and the net tint of the main window.
+// Undo and redo, the circuit check and the net tint of the schema editor.
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -6,15 +6,14 @@
 #include <QPainter>
 #include <QUndoStack>
 
-#include "ovladace/bezpecne.h"
-#include "app/orbeta.h"
+#include "editor/editor.h"
 #include "editor/kontrola.h"
+#include "editor/panel.h"
 #include "editor/plocha.h"
-#include "measuring/uloha.h"
+#include "ovladace/bezpecne.h"
 #include "schema/schema.h"
 #include "schema/zapojenie.h"
 #include "schema/zmeny.h"
-#include "session/relaciamodel.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 
@@ -27,8 +26,9 @@ const QColor kFarbaSiete(255, 232, 140);
 
 }  // namespace
 
-void TForm1::vytvorHistoriu() {
+void EditorSchemy::vytvorHistoriu(QMenu* Schma1) {
   zmenySchemy = new QUndoStack(this);
+  zmenySchemy->setObjectName(QStringLiteral("zmenySchemy"));
   zmenySchemy->setUndoLimit(kKrokovSpat);
   Schma1->addSeparator();
   Spat1 = Schma1->addAction(tr("Späť"));
@@ -40,29 +40,30 @@ void TForm1::vytvorHistoriu() {
   Schma1->addSeparator();
   Kontrola1 = Schma1->addAction(tr("Kontrola zapojenia"));
   PopisZapojenia1 = Schma1->addAction(tr("Popis zapojenia"));
+  Spat1->setObjectName(QStringLiteral("Spat1"));
+  Znova1->setObjectName(QStringLiteral("Znova1"));
+  Kontrola1->setObjectName(QStringLiteral("Kontrola1"));
+  PopisZapojenia1->setObjectName(QStringLiteral("PopisZapojenia1"));
   connect(zmenySchemy, &QUndoStack::canUndoChanged, Spat1, &QAction::setEnabled);
   connect(zmenySchemy, &QUndoStack::canRedoChanged, Znova1, &QAction::setEnabled);
   connect(zmenySchemy, &QUndoStack::indexChanged, this, bezpecne([this] {
-            if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
+            obnovKontrolu();
             if (popisSchemy && popisSchemy->isVisible()) popisSchemy->obnov();
-            if (Relacia::meria()) povolZdroje(true);  // a source removed now takes its field along
+            emit krokHistorie();
           }));
   connect(Spat1, &QAction::triggered, this, bezpecne([this] { SpatClick(); }));
   connect(Znova1, &QAction::triggered, this, bezpecne([this] { ZnovaClick(); }));
   connect(Kontrola1, &QAction::triggered, this, bezpecne([this] { KontrolaZapojeniaClick(); }));
   connect(PopisZapojenia1, &QAction::triggered, this, bezpecne([this] { PopisZapojeniaClick(); }));
-
-  Plocha->naPohyb = bezpecne([this](int x, int y) { PlochaMouseMove(x, y); });
-  Plocha->naOdchod = bezpecne([this] { PlochaMouseLeave(); });
 }
 
 void zobrazOdmietnutia(const VysledokUpravy& v) {
   for (const Odmietnutie o : v.odmietnutia) {
     switch (o) {
       case Odmietnutie::PlnaSchema:
-        zobrazChybu(QCoreApplication::translate("orb::TForm1", "Plná schéma"),
+        zobrazChybu(QCoreApplication::translate("orb::EditorSchemy", "Plná schéma"),
                     QCoreApplication::translate(
-                        "orb::TForm1", "Schéma už obsahuje %1 prvkov, viac sa do nej nezmestí. Prvok nebol pridaný.")
+                        "orb::EditorSchemy", "Schéma už obsahuje %1 prvkov, viac sa do nej nezmestí. Prvok nebol pridaný.")
                         .arg(kMaxUmiestneni));
         break;
       case Odmietnutie::Prekryvanie:
@@ -72,38 +73,38 @@ void zobrazOdmietnutia(const VysledokUpravy& v) {
   }
 }
 
-bool TForm1::zmenSchemu(std::unique_ptr<ZmenaSchemy> zmena) {
+bool EditorSchemy::zmenSchemu(std::unique_ptr<ZmenaSchemy> zmena) {
   // The messages come as the action's own, before the step is kept.
   return zaznamenaj(*zmenySchemy, schema_, std::move(zmena), zobrazOdmietnutia);
 }
 
-void TForm1::SpatClick() {
+void EditorSchemy::SpatClick() {
   // Refused while measuring, like adding: the laboratory measures the schema it was sent.
-  if (Relacia::meria() || !zmenySchemy->canUndo()) return;
+  if (napojenie_.meria() || !zmenySchemy->canUndo()) return;
   zmenySchemy->undo();
   poKrokuHistorie();
 }
 
-void TForm1::ZnovaClick() {
-  if (Relacia::meria() || !zmenySchemy->canRedo()) return;
+void EditorSchemy::ZnovaClick() {
+  if (napojenie_.meria() || !zmenySchemy->canRedo()) return;
   zmenySchemy->redo();
   poKrokuHistorie();
 }
 
-void TForm1::poKrokuHistorie() {
+void EditorSchemy::poKrokuHistorie() {
   // A selected placement may be gone or elsewhere: select whatever its cell holds now.
   if (schema_.vybraneUmiestnenie() > 0) schema_.vyberPrvok(schema_.vybraneUmiestnenie());
   prekresliCanvas();
-  TypPrvkuComboBChange();  // the list, then the buttons and the info box
+  panel_.TypPrvkuComboBChange();  // the list, then the buttons and the info box
 }
 
-void TForm1::KontrolaZapojeniaClick() {
+void EditorSchemy::KontrolaZapojeniaClick() {
   if (!kontrola) {
-    kontrola = new TKontrola(this);
+    kontrola = new TKontrola(Plocha->window());
     kontrola->naVyber = [this](const Nalez& n) {
       schema_.vyberPrvok(n.bunka);
-      updateInfoBox();
-      updateButtons();
+      panel_.updateInfoBox();
+      panel_.updateButtons();
       // The nets of the chosen placement are tinted until the mouse moves over the canvas.
       bunkaPodMysou = n.bunka;
       prekresliCanvas();
@@ -113,13 +114,13 @@ void TForm1::KontrolaZapojeniaClick() {
     kontrola->move(Plocha->mapToGlobal(QPoint(kSirkaPlochy - kontrola->width() - 8,
                                                kVyskaPlochy - kontrola->height() - 8)));
   }
-  kontrola->zobraz(nalezyKontroly());
+  kontrola->zobraz(napojenie_.nalezyKontroly());
   kontrola->show();
   kontrola->raise();
 }
 
-void TForm1::PopisZapojeniaClick() {
-  if (!popisSchemy) popisSchemy = new TPopisZapojenia(schema_, this);
+void EditorSchemy::PopisZapojeniaClick() {
+  if (!popisSchemy) popisSchemy = new TPopisZapojenia(schema_, Plocha->window());
   popisSchemy->obnov();
   popisSchemy->show();
   popisSchemy->raise();
@@ -127,7 +128,11 @@ void TForm1::PopisZapojeniaClick() {
   popisSchemy->setFocus();
 }
 
-void TForm1::PlochaMouseMove(int x, int y) {
+void EditorSchemy::obnovKontrolu() {
+  if (kontrola && kontrola->isVisible()) kontrola->zobraz(napojenie_.nalezyKontroly());
+}
+
+void EditorSchemy::PlochaMouseMove(int x, int y) {
   const int bunka = jeRezimUmiestnovania() ? 0 : bunkaNaPozicii(x, y);
   // Within one cell nothing changes: every change of the schema redraws, and the redraw
   // tints the nets of this cell afresh.
@@ -136,12 +141,12 @@ void TForm1::PlochaMouseMove(int x, int y) {
   if (bunkySieti(schema_, bunkaPodMysou) != tonovaneBunky) prekresliCanvas();
 }
 
-void TForm1::PlochaMouseLeave() {
+void EditorSchemy::PlochaMouseLeave() {
   bunkaPodMysou = 0;
   if (!tonovaneBunky.empty()) prekresliCanvas();
 }
 
-void TForm1::tonujSiete() {
+void EditorSchemy::tonujSiete() {
   tonovaneBunky = jeRezimUmiestnovania() ? std::vector<int>{} : bunkySieti(schema_, bunkaPodMysou);
   if (tonovaneBunky.empty()) return;
   QPainter p(&Plocha->obraz());

@@ -1,19 +1,23 @@
+#include "editor/panel.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QStyle>
 #include <QFont>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include <functional>
+
+#include "editor/plocha.h"
 #include "ovladace/bezpecne.h"
 #include "ovladace/obrazky.h"
-#include "app/orbeta.h"
 #include "ovladace/ovladace.h"
-#include "editor/plocha.h"
-#include "schema/schema.h"
 #include "schema/katalog.h"
+#include "schema/schema.h"
 #include "shared/cvars.h"
 
 namespace orb {
@@ -22,8 +26,15 @@ namespace {
 
 constexpr int kIdRole = Qt::UserRole;  // the element id an entry of the list carries
 
-QLabel* popisok(QWidget* rodic, const QString& text, int x, int y, int w, int h) {
-  auto* l = new QLabel(text, rodic);
+// A control by its design name; its caption comes from PanelPrvkov::nastavTexty.
+template <class T>
+T* nazvany(T* w, const char* meno) {
+  w->setObjectName(QLatin1String(meno));
+  return w;
+}
+
+QLabel* popisok(QWidget* rodic, const char* meno, int x, int y, int w, int h) {
+  auto* l = nazvany(new QLabel(rodic), meno);
   umiestni(l, x, y, w, h);
   return l;
 }
@@ -52,25 +63,25 @@ void tlacidlo(TObrazok* obr, TPopis* popis, int x, int y, int w, int h, const QC
 
 }  // namespace
 
-void TForm1::vytvorPanel() {
+PanelPrvkov::PanelPrvkov(QWidget* klientskaPlocha, DokumentSchemy& schema)
+    : QObject(klientskaPlocha), schema_(schema) {
+  setObjectName(QStringLiteral("panelPrvkov"));
   QWidget* r = klientskaPlocha;
-  Image1 = new TObrazok(r);
-  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1 = nazvany(new TObrazok(r), "Image1");
   umiestni(Image1, 0, 0, 199, 31);
   Image1->setAccessibleName(tr("Logo ORBETA"));
 
   // The header and the combo's caption share the 27 pixels above the combo: 8 pt, as designed.
-  Label1 = popisok(r, tr("Prvky schémy"), 12, 31, 175, 14);
+  Label1 = popisok(r, "Label1", 12, 31, 175, 14);
   QFont hlavicka = Label1->font();
   hlavicka.setPointSize(8);
   hlavicka.setBold(true);
   Label1->setFont(hlavicka);
-  Label2 = popisok(r, tr("Typ prvku"), 12, 44, 175, 14);
+  Label2 = popisok(r, "Label2", 12, 44, 175, 14);
   QFont popis = Label2->font();
   popis.setPointSize(8);
   Label2->setFont(popis);
-  TypPrvkuComboB = new QComboBox(r);
-  TypPrvkuComboB->setObjectName(QStringLiteral("TypPrvkuComboB"));
+  TypPrvkuComboB = nazvany(new QComboBox(r), "TypPrvkuComboB");
   TypPrvkuComboB->setEditable(false);
   // The list opens below the field: laid over it with the current type under the pointer, it
   // jumped as it opened and a wrong type was easily chosen.
@@ -79,28 +90,26 @@ void TForm1::vytvorPanel() {
   umiestni(TypPrvkuComboB, 12, 58, 175, 21);
   TypPrvkuComboB->setAccessibleName(tr("Typ prvku"));
   Label2->setBuddy(TypPrvkuComboB);  // read as the combo's label (the combo is named by its text)
-  Label34 = popisok(r, tr("Prvok"), 12, 97, 175, 14);
-  PrvkyListBox = new QListWidget(r);
-  PrvkyListBox->setObjectName(QStringLiteral("PrvkyListBox"));
+  Label34 = popisok(r, "Label34", 12, 97, 175, 14);
+  PrvkyListBox = nazvany(new QListWidget(r), "PrvkyListBox");
   PrvkyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   PrvkyListBox->setSortingEnabled(false);
   umiestni(PrvkyListBox, 12, 113, 175, 99);
   PrvkyListBox->setAccessibleName(tr("Prvok"));
   Label34->setBuddy(PrvkyListBox);
 
-  Label3 = popisok(r, tr("Typ:"), 16, 222, 70, 16);
-  Label32 = popisok(r, tr("Označenie:"), 16, 242, 70, 16);
-  Label33 = popisok(r, tr("Rozsah:"), 16, 262, 70, 16);
-  typL = popisok(r, QString(), 88, 222, 100, 16);
-  oznacenieL = popisok(r, QString(), 88, 242, 100, 16);
-  rozsahL = popisok(r, QString(), 88, 262, 100, 16);
+  Label3 = popisok(r, "Label3", 16, 222, 70, 16);
+  Label32 = popisok(r, "Label32", 16, 242, 70, 16);
+  Label33 = popisok(r, "Label33", 16, 262, 70, 16);
+  typL = popisok(r, "typL", 88, 222, 100, 16);
+  oznacenieL = popisok(r, "oznacenieL", 88, 242, 100, 16);
+  rozsahL = popisok(r, "rozsahL", 88, 262, 100, 16);
   for (QLabel* l : {typL, oznacenieL, rozsahL}) {
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
   }
-  PoznMemo = new QPlainTextEdit(r);
-  PoznMemo->setObjectName(QStringLiteral("PoznMemo"));
+  PoznMemo = nazvany(new QPlainTextEdit(r), "PoznMemo");
   PoznMemo->setReadOnly(true);
   QPalette pm = PoznMemo->palette();
   pm.setColor(QPalette::Base, QColor(172, 168, 153));
@@ -108,21 +117,16 @@ void TForm1::vytvorPanel() {
   umiestni(PoznMemo, 16, 288, 153, 65);
   PoznMemo->setAccessibleName(tr("Poznámka"));
 
-  Image2 = new TObrazok(r);
-  Image3 = new TObrazok(r);
-  Image4 = new TObrazok(r);
-  Label4 = new TPopis(tr("odobrať"), r);
-  Label5 = new TPopis(tr("pridať"), r);
-  Label11 = new TPopis(tr("otočiť prvok"), r);
-  Image2->setObjectName(QStringLiteral("Image2"));
-  Image3->setObjectName(QStringLiteral("Image3"));
-  Image4->setObjectName(QStringLiteral("Image4"));
-  Label4->setObjectName(QStringLiteral("Label4"));
-  Label5->setObjectName(QStringLiteral("Label5"));
-  Label11->setObjectName(QStringLiteral("Label11"));
-  tlacidlo(Image2, Label4, 0, 363, 92, 26, QColor(190, 60, 50), this, [this] { odobratClick(); });
-  tlacidlo(Image3, Label5, 96, 358, 100, 32, QColor(50, 140, 70), this, [this] { pridatClick(); });
-  tlacidlo(Image4, Label11, 42, 391, 112, 26, QColor(70, 130, 180), this, [this] { otocitClick(); });
+  Image2 = nazvany(new TObrazok(r), "Image2");
+  Image3 = nazvany(new TObrazok(r), "Image3");
+  Image4 = nazvany(new TObrazok(r), "Image4");
+  Label4 = nazvany(new TPopis(QString(), r), "Label4");
+  Label5 = nazvany(new TPopis(QString(), r), "Label5");
+  Label11 = nazvany(new TPopis(QString(), r), "Label11");
+  nastavTexty();  // before the buttons take their captions as their names
+  tlacidlo(Image2, Label4, 0, 363, 92, 26, QColor(190, 60, 50), this, [this] { emit odobrat(); });
+  tlacidlo(Image3, Label5, 96, 358, 100, 32, QColor(50, 140, 70), this, [this] { emit pridat(); });
+  tlacidlo(Image4, Label11, 42, 391, 112, 26, QColor(70, 130, 180), this, [this] { emit otocit(); });
 
   // A pick by the user raises the click, then the change; filling from the program raises neither.
   connect(TypPrvkuComboB, &QComboBox::activated, this, bezpecne([this](int) {
@@ -136,10 +140,10 @@ void TForm1::vytvorPanel() {
     if (!PrvkyListBox->selectedItems().isEmpty()) PrvkyListBoxClick();
   }));
   connect(PrvkyListBox, &QListWidget::itemPressed, this, bezpecne([this](QListWidgetItem*) { PrvkyListBoxClick(); }));
-  connect(PrvkyListBox, &QListWidget::itemDoubleClicked, this, bezpecne([this](QListWidgetItem*) { pridatClick(); }));
+  connect(PrvkyListBox, &QListWidget::itemDoubleClicked, this, bezpecne([this](QListWidgetItem*) { emit pridat(); }));
 }
 
-void TForm1::updateTypPrvkuComboB() {
+void PanelPrvkov::updateTypPrvkuComboB() {
   const auto& c = cv();
   const QSignalBlocker ticho(TypPrvkuComboB);
   TypPrvkuComboB->clear();
@@ -161,7 +165,7 @@ void TForm1::updateTypPrvkuComboB() {
   TypPrvkuComboBChange();
 }
 
-void TForm1::TypPrvkuComboBChange() {
+void PanelPrvkov::TypPrvkuComboBChange() {
   const auto& c = cv();
   {
     const QSignalBlocker ticho(PrvkyListBox);
@@ -185,9 +189,9 @@ void TForm1::TypPrvkuComboBChange() {
   updateInfoBox();
 }
 
-void TForm1::TypPrvkuComboBClick() { schema_.zrusVyber(); }
+void PanelPrvkov::TypPrvkuComboBClick() { schema_.zrusVyber(); }
 
-void TForm1::PrvkyListBoxClick() {
+void PanelPrvkov::PrvkyListBoxClick() {
   QListWidgetItem* polozka = PrvkyListBox->currentItem();
   if (!polozka) return;
   vypniRezimUmiestnovania();
@@ -196,7 +200,7 @@ void TForm1::PrvkyListBoxClick() {
   updateButtons();
 }
 
-void TForm1::updateInfoBox() {
+void PanelPrvkov::updateInfoBox() {
   const auto& c = cv();
   typL->clear();
   oznacenieL->clear();
@@ -214,7 +218,38 @@ void TForm1::updateInfoBox() {
   }
 }
 
-void TForm1::updateButtons() {
+void PanelPrvkov::nastavTexty() {
+  Label1->setText(tr("Prvky schémy"));
+  Label2->setText(tr("Typ prvku"));
+  Label34->setText(tr("Prvok"));
+  Label3->setText(tr("Typ:"));
+  Label32->setText(tr("Označenie:"));
+  Label33->setText(tr("Rozsah:"));
+  Label4->setText(tr("odobrať"));
+  Label5->setText(tr("pridať"));
+  Label11->setText(tr("otočiť prvok"));
+  PoznMemo->clear();
+}
+
+void PanelPrvkov::nastavHlavicku(const QPixmap& obrazok) { Image1->setPixmap(obrazok); }
+
+void PanelPrvkov::povolVyber(bool povolit) {
+  TypPrvkuComboB->setEnabled(povolit);
+  PrvkyListBox->setEnabled(povolit);
+}
+
+void PanelPrvkov::zakazTlacidla() {
+  // The captions only: the pictures under them are no buttons of their own.
+  for (TPopis* p : {Label4, Label5, Label11}) p->setEnabled(false);
+}
+
+void PanelPrvkov::doplnPrazdnyTyp() {
+  if (TypPrvkuComboB->count() == 0) TypPrvkuComboB->addItem(QString());
+}
+
+void PanelPrvkov::zamerajTyp() { TypPrvkuComboB->setFocus(); }
+
+void PanelPrvkov::updateButtons() {
   const bool vybrany = schema_.vybranyPrvok() > 0;
   const bool umiestneny = schema_.vybraneUmiestnenie() > 0;
   const bool odobrat = vybrany && umiestneny;

@@ -18,6 +18,7 @@
 
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "common/ovladac.h"
 #include "ovladace/ovladace.h"
 #include "app/schemaprikazy.h"
 #include "app/uError.h"
@@ -34,6 +35,9 @@ namespace {
 
 class HlavneOkno : public orbtest::SOknami {};
 
+// A caption of the editor's panel by its design name.
+QLabel* lab(const TForm1& f, const char* meno) { return orbtest::ovladac<QLabel>(f, QLatin1String(meno)); }
+
 }  // namespace
 
 TEST_F(HlavneOkno, CaptionsAndTextsAfterStartUp) {
@@ -44,9 +48,9 @@ TEST_F(HlavneOkno, CaptionsAndTextsAfterStartUp) {
     const char* text;
   };
   const Popis popisy[] = {
-      {f.Label1, "Prvky schémy"},   {f.Label2, "Typ prvku"},         {f.Label34, "Prvok"},
-      {f.Label3, "Typ:"},           {f.Label32, "Označenie:"},       {f.Label33, "Rozsah:"},
-      {f.Label4, "odobrať"},        {f.Label5, "pridať"},            {f.Label11, "otočiť prvok"},
+      {lab(f, "Label1"), "Prvky schémy"}, {lab(f, "Label2"), "Typ prvku"},   {lab(f, "Label34"), "Prvok"},
+      {lab(f, "Label3"), "Typ:"},         {lab(f, "Label32"), "Označenie:"}, {lab(f, "Label33"), "Rozsah:"},
+      {lab(f, "Label4"), "odobrať"},      {lab(f, "Label5"), "pridať"},      {lab(f, "Label11"), "otočiť prvok"},
       {f.Label6, "Nastavenie U zdrojov"}, {f.Label15, "zadané"},     {f.Label16, "skutočné"},
       {f.Label17, "odoslať vstupy"}, {f.Label22, "zadané"},          {f.Label23, "skutočné"},
       {f.Label21, "odoslať vstupy"}, {f.Label10, "Zostavajúci čas"}, {f.Label7, "Stav servera:"},
@@ -87,11 +91,11 @@ TEST_F(HlavneOkno, LabelsIniDisablesTheConnectLabelAndEmptiesTheNote) {
   TForm1& f = *okna().Form1;
   f.Label31->setEnabled(true);
   f.Label31->setText(QStringLiteral("Pripojiť"));
-  f.PoznMemo->setPlainText(QStringLiteral("poznámka"));
+  orbtest::ovladac<QPlainTextEdit>(f, QStringLiteral("PoznMemo"))->setPlainText(QStringLiteral("poznámka"));
   f.labelsINI();
   EXPECT_EQ(f.Label31->text(), QStringLiteral("Server obsadený"));
   EXPECT_FALSE(f.Label31->isEnabled());
-  EXPECT_TRUE(f.PoznMemo->toPlainText().isEmpty());
+  EXPECT_TRUE(orbtest::ovladac<QPlainTextEdit>(f, QStringLiteral("PoznMemo"))->toPlainText().isEmpty());
 }
 
 TEST_F(HlavneOkno, ErrorDialogCentredOverTheMainWindow) {

@@ -68,7 +68,8 @@ TEST_F(PredpovedOkno, BezLaboratoriaBoxyUkazuPredpoved) {
   EXPECT_EQ(f.zobrazeneNaScheme, f.textyBoxov());  // drawn on the canvas
 
   // Screen readers: the meter's item tells its prediction.
-  QAccessibleInterface* plocha = QAccessible::queryAccessibleInterface(f.Plocha);
+  QAccessibleInterface* plocha =
+      QAccessible::queryAccessibleInterface(orbtest::ovladac<TPlocha>(f, QStringLiteral("Plocha")));
   ASSERT_NE(plocha, nullptr);
   bool najdeny = false;
   for (int i = 0; i < plocha->childCount(); ++i)

@@ -25,6 +25,7 @@
 #include "app/aplikacia.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "common/ovladac.h"
 #include "ovladace/ovladace.h"
 #include "app/uAbout.h"
 #include "app/uError.h"
@@ -226,7 +227,7 @@ TEST_P(Anglicky, TheMainWindowsMenusAndTheLoginDialogSpeakEnglish) {
   EXPECT_EQ(f.Novschma1->text(), QStringLiteral("&New schema"));
   EXPECT_EQ(f.N1->text(), QStringLiteral("&Settings"));
   EXPECT_EQ(orbtest::ovladac<QMenu>(f, QStringLiteral("Uloha1"))->title(), QStringLiteral("&Task"));
-  EXPECT_EQ(f.Label5->text(), QStringLiteral("add"));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(f, QStringLiteral("Label5"))->text(), QStringLiteral("add"));
   EXPECT_EQ(cv().nazvyTypov[0], QStringLiteral("DC voltage source"));
   // Every item of every menu has left Slovak behind (no Slovak letter is left in its caption).
   for (QAction* menu : f.menuBar()->actions()) {

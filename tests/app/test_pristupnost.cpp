@@ -19,6 +19,7 @@
 #include "app/uAbout.h"
 #include "app/uError.h"
 #include "app/uSettings.h"
+#include "common/ovladac.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "editor/plocha.h"
@@ -30,6 +31,12 @@
 using namespace orb;
 
 namespace {
+
+// A control of the main window's editor by its design name.
+template <class T>
+T* ov(const QObject& okno, const char* meno) {
+  return orbtest::ovladac<T>(okno, QLatin1String(meno));
+}
 
 class Pristupnost : public orbtest::SOknami {
  protected:
@@ -95,8 +102,9 @@ TEST_F(Pristupnost, MainControlsAreNamedAfterTheirCaptions) {
       {f.Edit1, "U1 zadané"},  {f.Edit2, "U1 skutočné"},  {f.Edit6, "U2 zadané"},   {f.Edit5, "U2 skutočné"},
       {f.Edit3, "U3 zadané"},  {f.Edit4, "U3 skutočné"},  {f.Edit7, "Us1 zadané"},  {f.Edit8, "Us1 skutočné"},
       {f.Edit12, "Us3 zadané"}, {f.Edit11, "Us3 skutočné"},
-      {f.PrvkyListBox, "Prvok"}, {f.PoznMemo, "Poznámka"},
-      {f.Label5, "pridať"}, {f.Label4, "odobrať"}, {f.Label11, "otočiť prvok"},
+      {ov<QListWidget>(f, "PrvkyListBox"), "Prvok"}, {ov<QPlainTextEdit>(f, "PoznMemo"), "Poznámka"},
+      {ov<TPopis>(f, "Label5"), "pridať"}, {ov<TPopis>(f, "Label4"), "odobrať"},
+      {ov<TPopis>(f, "Label11"), "otočiť prvok"},
       {f.Label17, "odoslať vstupy"},
       {m.voltmetreE[1], "V1"}, {m.ampermetreE[1], "A1"}, {m.watmetreE[1][2], "W1 W"}, {m.watmetreE[2][1], "W2 cos a"},
       {m.SaveValueL, "Uložiť hodnoty"}, {m.genReportL, "REPORT"}, {m.Label28, "KONIEC"},
@@ -106,13 +114,13 @@ TEST_F(Pristupnost, MainControlsAreNamedAfterTheirCaptions) {
   // The connect caption reads as the top bar shows it ("Pripojiť", "Odpojiť", the state).
   EXPECT_EQ(meno(f.Label31), f.Label31->text());
   // A drop-down list is named by what it shows; its caption labels it.
-  QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(f.TypPrvkuComboB);
+  QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(ov<QComboBox>(f, "TypPrvkuComboB"));
   bool oznaceny = false;
   for (const auto& [kto, vztah] : combo->relations(QAccessible::Label))
     oznaceny = oznaceny || kto->text(QAccessible::Name) == QStringLiteral("Typ prvku");
   EXPECT_TRUE(oznaceny);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Edit1)->role(), QAccessible::EditableText);
-  EXPECT_TRUE(meno(f.Plocha).startsWith(QStringLiteral("Schéma, riadok 1, stĺpec 1")));
+  EXPECT_TRUE(meno(ov<TPlocha>(f, "Plocha")).startsWith(QStringLiteral("Schéma, riadok 1, stĺpec 1")));
 }
 
 TEST_F(Pristupnost, NoUnnamedControlOrPictureInAnyWindow) {
@@ -148,7 +156,10 @@ TEST_F(Pristupnost, PicturesUnderCaptionsAreHidden) {
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   const std::pair<TObrazok*, TPopis*> podklady[] = {
-      {f.Image2, f.Label4},  {f.Image3, f.Label5},  {f.Image4, f.Label11}, {f.Image15, f.Label17},
+      {ov<TObrazok>(f, "Image2"), ov<TPopis>(f, "Label4")},
+      {ov<TObrazok>(f, "Image3"), ov<TPopis>(f, "Label5")},
+      {ov<TObrazok>(f, "Image4"), ov<TPopis>(f, "Label11")},
+      {f.Image15, f.Label17},
       {f.Image17, f.Label21}, {o.Form3->Image4, o.Form3->Label2}, {o.Form3->Image5, o.Form3->Label1},
       {o.Form5->Image4, o.Form5->Label3}, {o.Form6->Image5, o.Form6->Label3}};
   for (auto [obrazok, popis] : podklady) {
@@ -173,7 +184,7 @@ TEST_F(Pristupnost, FocusFrameStandsOutOnEveryCaption) {
   f.show();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-  for (TPopis* p : {f.Label31, f.Label5}) {
+  for (TPopis* p : {f.Label31, ov<TPopis>(f, "Label5")}) {
     SCOPED_TRACE(p->text().toStdString());
     p->setEnabled(true);
     p->show();
@@ -196,19 +207,21 @@ TEST_F(Pristupnost, FocusFrameStandsOutOnEveryCaption) {
 
 TEST_F(Pristupnost, TabReachesTheCaptionsInTheOrderOfThePanel) {
   TForm1& f = *okna().Form1;
-  for (TPopis* p : {f.Label4, f.Label5, f.Label11, f.Label31}) {
+  for (TPopis* p : {ov<TPopis>(f, "Label4"), ov<TPopis>(f, "Label5"), ov<TPopis>(f, "Label11"), f.Label31}) {
     p->setEnabled(true);
     p->show();
   }
   // From the element list on: the note, then the three captions, the canvas and "Pripojiť".
   std::vector<QWidget*> poradie;
-  QWidget* w = f.PrvkyListBox;
+  QWidget* w = ov<QListWidget>(f, "PrvkyListBox");
   for (int i = 0; i < 6; ++i) {
     w = w->nextInFocusChain();
     while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(&f)) w = w->nextInFocusChain();
     poradie.push_back(w);
   }
-  EXPECT_EQ(poradie, (std::vector<QWidget*>{f.PoznMemo, f.Label4, f.Label5, f.Label11, f.Plocha, f.Label31}));
+  EXPECT_EQ(poradie, (std::vector<QWidget*>{ov<QPlainTextEdit>(f, "PoznMemo"), ov<TPopis>(f, "Label4"),
+                                            ov<TPopis>(f, "Label5"), ov<TPopis>(f, "Label11"),
+                                            ov<TPlocha>(f, "Plocha"), f.Label31}));
 }
 
 TEST_F(Pristupnost, FocusFrameOnlyWhenTheKeyboardBroughtTheFocus) {

@@ -15,6 +15,7 @@
 
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "common/ovladac.h"
 #include "ovladace/ovladace.h"
 #include "common/ovladac.h"
 #include "app/soknami.h"
@@ -145,7 +146,7 @@ TEST_F(PrvePouzitieOkna, TheTaskPanelComesBackAndTheWrittenTaskIsTold) {
 // pointer.
 TEST_F(PrvePouzitieOkna, TheTypeListOpensBelowItsField) {
   TForm1& f = *okna().Form1;
-  QComboBox* c = f.TypPrvkuComboB;
+  QComboBox* c = orbtest::ovladac<QComboBox>(f, QStringLiteral("TypPrvkuComboB"));
   c->clear();
   for (const char* t : {"Rezistory", "Cievky", "Kondenzátory", "Zdroje", "Meracie prístroje"})
     c->addItem(QString::fromUtf8(t));

@@ -29,6 +29,7 @@
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 #include "web/phpcomm.h"
+#include "common/ovladac.h"
 
 using namespace orb;
 
@@ -143,8 +144,9 @@ TEST_F(Start, SequenceAgainstTheLaboratory) {
     EXPECT_TRUE(f.Memo2->isHidden());
     EXPECT_TRUE(f.phpTimer->isActive());
     if (!p.katalog && !p.bezServera) {
-      EXPECT_EQ(f.TypPrvkuComboB->count(), 1);
-      EXPECT_EQ(f.TypPrvkuComboB->itemText(0), cv().textPrepojovaciePrvky);
+      QComboBox* typy = orbtest::ovladac<QComboBox>(f, QStringLiteral("TypPrvkuComboB"));
+      EXPECT_EQ(typy->count(), 1);
+      EXPECT_EQ(typy->itemText(0), cv().textPrepojovaciePrvky);
     }
     for (QWidget* w : ostatneOkna()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(hooks().zaznam.empty());  // nothing is shown during start-up
@@ -356,7 +358,8 @@ TEST_F(Start, CloseLogsOutWritesSettingsAndClosesTheWindowsInOrder) {
     EXPECT_TRUE(QFile::exists(adresar.cesta() + "/orbeta.ini"));
     EXPECT_TRUE(zlyhania.empty());
     // Nothing fires after the close: no poll, countdown, end watch or pending error.
-    for (QTimer* t : {orbtest::casovacPollu(), f.phpTimer, orbtest::casovacOdpoctu(), f.Timer4, f.PrekresliTimer})
+    for (QTimer* t : {orbtest::casovacPollu(), f.phpTimer, orbtest::casovacOdpoctu(), f.Timer4,
+                      orbtest::ovladac<QTimer>(f, QStringLiteral("PrekresliTimer"))})
       EXPECT_FALSE(t->isActive()) << t->interval();
     zrusOkna();
   }

@@ -22,6 +22,8 @@
 #include "ovladace/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "common/ovladac.h"
+#include "editor/editor.h"
 #include "ovladace/ovladace.h"
 #include "app/zaznamnik.h"
 #include "app/zaznamy.h"
@@ -97,8 +99,9 @@ class ZaznamnikTest : public ::testing::Test {
     zamok.write("2147483647\norbeta\n" + QSysInfo::machineHostName().toUtf8() + "\n");
   }
   void poloz() {
-    ASSERT_TRUE(f1_->zmenSchemu(std::make_unique<PridaniePrvku>(11, 32)));
-    ASSERT_TRUE(f1_->zmenSchemu(std::make_unique<PridaniePrvku>(31, 40)));
+    EditorSchemy* e = orbtest::ovladac<EditorSchemy>(*f1_, QStringLiteral("editorSchemy"));
+    ASSERT_TRUE(e->zmenSchemu(std::make_unique<PridaniePrvku>(11, 32)));
+    ASSERT_TRUE(e->zmenSchemu(std::make_unique<PridaniePrvku>(31, 40)));
   }
   void prihlas() {
     orbtest::nastavStav(1);
@@ -268,8 +271,8 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
   EXPECT_EQ(f2_->pocetHodnotL->text(), QStringLiteral("2"));
   EXPECT_FALSE(z_->obnovaL->isVisibleTo(f1_));
   // One step of the history: one undo gives the empty canvas back.
-  EXPECT_EQ(f1_->zmenySchemy->count(), 1);
-  f1_->SpatClick();
+  EXPECT_EQ(orbtest::ovladac<QUndoStack>(*f1_, QStringLiteral("zmenySchemy"))->count(), 1);
+  orbtest::ovladac<QAction>(*f1_, QStringLiteral("Spat1"))->trigger();
   EXPECT_EQ(orbtest::pocet(), 0);
 
   // Restored and not yet in a report: the close says they are kept.
@@ -307,7 +310,8 @@ TEST_F(ZaznamnikTest, TheRecordsWindowListsOpensAndLoads) {
   ASSERT_TRUE(z_->zapisnik().dopis());
   f1_->Novschma1Click();
   ASSERT_EQ(orbtest::pocet(), 0);
-  const int kroky = f1_->zmenySchemy->count();
+  QUndoStack* historia = orbtest::ovladac<QUndoStack>(*f1_, QStringLiteral("zmenySchemy"));
+  const int kroky = historia->count();
 
   z_->ZaznamyMerani1->trigger();
   TZaznamy* w = z_->zaznamy;
@@ -330,7 +334,7 @@ TEST_F(ZaznamnikTest, TheRecordsWindowListsOpensAndLoads) {
 
   w->schemaB->click();
   EXPECT_EQ(orbtest::pocet(), 2);
-  EXPECT_EQ(f1_->zmenySchemy->count(), kroky + 1);
+  EXPECT_EQ(historia->count(), kroky + 1);
 
   // Searching by day: today has all three, yesterday none.
   w->lenDen->setChecked(true);

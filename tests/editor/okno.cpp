@@ -7,6 +7,8 @@
 
 #include "app/okna.h"
 #include "common/pomocky.h"
+#include "editor/editor.h"
+#include "editor/panel.h"
 #include "editor/plocha.h"
 #include "shared/hlasenia.h"
 
@@ -39,7 +41,7 @@ void nastavKatalog(TForm1* f, const std::vector<PrvokKatalogu>& prvky) {
   }
   for (int i = 0; i < 18; ++i) c.nazvyTypov[i] = QString::fromUtf8(kNazvy[i]);
   c.textPrepojovaciePrvky = QStringLiteral("Prepojovacie prvky");
-  f->updateTypPrvkuComboB();
+  ovladac<PanelPrvkov>(*f, QStringLiteral("panelPrvkov"))->updateTypPrvkuComboB();
 }
 
 void OknoEditora::SetUp() {
@@ -76,25 +78,25 @@ void OknoEditora::TearDown() {
 
 QStringList OknoEditora::combo() const {
   QStringList t;
-  for (int i = 0; i < f->TypPrvkuComboB->count(); ++i) t << f->TypPrvkuComboB->itemText(i);
+  for (int i = 0; i < typPrvku()->count(); ++i) t << typPrvku()->itemText(i);
   return t;
 }
 
 QStringList OknoEditora::zoznam() const {
   QStringList t;
-  for (int i = 0; i < f->PrvkyListBox->count(); ++i) t << f->PrvkyListBox->item(i)->text();
+  for (int i = 0; i < prvkyList()->count(); ++i) t << prvkyList()->item(i)->text();
   return t;
 }
 
 void OknoEditora::klikniVZozname(const QString& text) {
-  const auto najdene = f->PrvkyListBox->findItems(text, Qt::MatchExactly);
+  QListWidget* l = prvkyList();
+  const auto najdene = l->findItems(text, Qt::MatchExactly);
   ASSERT_EQ(najdene.size(), 1) << text.toStdString();
-  QTest::mouseClick(f->PrvkyListBox->viewport(), Qt::LeftButton, {},
-                    f->PrvkyListBox->visualItemRect(najdene.first()).center());
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(najdene.first()).center());
 }
 
 void OknoEditora::klikniNaPlochu(QPoint bod, Qt::MouseButton b) {
-  QTest::mouseClick(f->Plocha, b, {}, bod);
+  QTest::mouseClick(plocha(), b, {}, bod);
 }
 
 QPoint OknoEditora::stredBunky(int bunka) {
@@ -102,12 +104,17 @@ QPoint OknoEditora::stredBunky(int bunka) {
 }
 
 void OknoEditora::vyberTyp(int index) {
-  f->TypPrvkuComboB->setFocus();
-  const int teraz = f->TypPrvkuComboB->currentIndex();
+  QComboBox* c = typPrvku();
+  c->setFocus();
+  const int teraz = c->currentIndex();
   if (index == teraz) return;
   const Qt::Key k = index > teraz ? Qt::Key_Down : Qt::Key_Up;
-  for (int i = 0; i < std::abs(index - teraz); ++i) QTest::keyClick(f->TypPrvkuComboB, k);
+  for (int i = 0; i < std::abs(index - teraz); ++i) QTest::keyClick(c, k);
 }
+
+PanelPrvkov& OknoEditora::panel() const { return *ovladac<PanelPrvkov>(*f, QStringLiteral("panelPrvkov")); }
+EditorSchemy& OknoEditora::editor() const { return *ovladac<EditorSchemy>(*f, QStringLiteral("editorSchemy")); }
+TPlocha* OknoEditora::plocha() const { return ovladac<TPlocha>(*f, QStringLiteral("Plocha")); }
 
 bool OknoEditora::rezimUmiestnovania() const {
   const QCursor* c = QApplication::overrideCursor();

@@ -5,14 +5,20 @@
 #include <QListWidget>
 #include <QPoint>
 #include <QStringList>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "app/orbeta.h"
+#include "common/ovladac.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
+#include "editor/editor.h"
+#include "editor/panel.h"
+#include "editor/plocha.h"
+#include "ovladace/ovladace.h"
 #include "shared/cvars.h"
 
 namespace orbtest {
@@ -46,6 +52,18 @@ class OknoEditora : public ::testing::Test {
   // Picks the combo entry at this index as the user does (keyboard).
   void vyberTyp(int index);
   bool rezimUmiestnovania() const;
+
+  // The editor's parts and controls, found in the window by their names.
+  orb::PanelPrvkov& panel() const;
+  orb::EditorSchemy& editor() const;
+  orb::TPlocha* plocha() const;
+  QComboBox* typPrvku() const { return ovladac<QComboBox>(*f, QStringLiteral("TypPrvkuComboB")); }
+  QListWidget* prvkyList() const { return ovladac<QListWidget>(*f, QStringLiteral("PrvkyListBox")); }
+  QUndoStack* historia() const { return ovladac<QUndoStack>(*f, QStringLiteral("zmenySchemy")); }
+  template <class T>
+  T* o(const char* meno) const {
+    return ovladac<T>(*f, QLatin1String(meno));
+  }
 
   std::unique_ptr<DocasnyAdresar> adresar;
   std::unique_ptr<TestServer> server;

@@ -62,19 +62,19 @@ class DokumentPocasMerania : public OknoEditora {
   // R1 placed at 29 as one step; R2 added at 200 and undone, so that a redo waits; R2 chosen in
   // the list; then the session measures.
   void zaciatok() {
-    ASSERT_TRUE(f->zmenSchemu(std::make_unique<PridaniePrvku>(R1, 29)));
-    ASSERT_TRUE(f->zmenSchemu(std::make_unique<PridaniePrvku>(R2, 200)));
-    f->SpatClick();
+    ASSERT_TRUE(editor().zmenSchemu(std::make_unique<PridaniePrvku>(R1, 29)));
+    ASSERT_TRUE(editor().zmenSchemu(std::make_unique<PridaniePrvku>(R2, 200)));
+    o<QAction>("Spat1")->trigger();
     f->TypPrvkuComboBChange();
     klikniVZozname(QStringLiteral("R2"));
     ASSERT_EQ(orbtest::vybranyPrvok(), R2);
-    ASSERT_TRUE(f->zmenySchemy->canRedo());
+    ASSERT_TRUE(historia()->canRedo());
     orbtest::nastavStav(3);
   }
   void enterNa(int bunka) {
-    f->Plocha->setFocus();
-    f->Plocha->nastavKurzor(bunka);
-    QTest::keyClick(f->Plocha, Qt::Key_Return);
+    plocha()->setFocus();
+    plocha()->nastavKurzor(bunka);
+    QTest::keyClick(plocha(), Qt::Key_Return);
   }
 };
 
@@ -88,23 +88,23 @@ TEST_F(DokumentPocasMerania, NoEntryPointOfTheEditorChangesTheSchema) {
   const Pripad pripady[] = {
       {"mouse: placing the chosen element",
        [&] {
-         f->pridatClick();
+         editor().pridatClick();
          klikniNaPlochu(stredBunky(100));
        }},
       {"mouse: a placement dragged",
        [&] {
-         QTest::mousePress(f->Plocha, Qt::LeftButton, {}, stredBunky(29));
-         QTest::mouseRelease(f->Plocha, Qt::LeftButton, {}, stredBunky(95));
+         QTest::mousePress(plocha(), Qt::LeftButton, {}, stredBunky(29));
+         QTest::mouseRelease(plocha(), Qt::LeftButton, {}, stredBunky(95));
        }},
       {"keyboard: placing with Enter",
        [&] {
-         f->pridatClick();
+         editor().pridatClick();
          enterNa(100);
        }},
       {"keyboard: a connector's key, then Enter",
        [&] {
-         f->Plocha->setFocus();
-         QTest::keyClick(f->Plocha, Qt::Key_I);
+         plocha()->setFocus();
+         QTest::keyClick(plocha(), Qt::Key_I);
          enterNa(100);
        }},
       {"keyboard: a move with Enter",
@@ -118,17 +118,17 @@ TEST_F(DokumentPocasMerania, NoEntryPointOfTheEditorChangesTheSchema) {
        }},
       {"menu: Späť and Znova",
        [&] {
-         f->Spat1->trigger();
-         f->Znova1->trigger();
+         o<QAction>("Spat1")->trigger();
+         o<QAction>("Znova1")->trigger();
        }},
   };
   for (const Pripad& p : pripady) {
     SCOPED_TRACE(p.nazov);
     orbtest::nastavStav(1);
     vypniRezimUmiestnovania();
-    f->Plocha->nastavPresun(0);
+    plocha()->nastavPresun(0);
     f->Novschma1Click();
-    f->zmenySchemy->clear();
+    historia()->clear();
     zaciatok();
     const Schema pred = orbtest::sloty();
     QSignalSpy zmeny(&orbtest::schema(), &DokumentSchemy::zmenena);
@@ -136,7 +136,7 @@ TEST_F(DokumentPocasMerania, NoEntryPointOfTheEditorChangesTheSchema) {
     EXPECT_EQ(zmeny.count(), 0);
     EXPECT_EQ(orbtest::sloty(), pred);
     EXPECT_EQ(orbtest::pocet(), 1);
-    EXPECT_TRUE(f->zmenySchemy->canRedo());
+    EXPECT_TRUE(historia()->canRedo());
   }
 }
 

@@ -44,8 +44,8 @@ class Editor : public OknoEditora {
     hooks().zaznam.clear();
     f->TypPrvkuComboBChange();
   }
-  void stlac(int bunka) { QTest::mousePress(f->Plocha, Qt::LeftButton, {}, stredBunky(bunka)); }
-  void pusti(QPoint kde) { QTest::mouseRelease(f->Plocha, Qt::LeftButton, {}, kde); }
+  void stlac(int bunka) { QTest::mousePress(plocha(), Qt::LeftButton, {}, stredBunky(bunka)); }
+  void pusti(QPoint kde) { QTest::mouseRelease(plocha(), Qt::LeftButton, {}, kde); }
   // A source input with the focus, as while measuring with a placed source.
   QLineEdit* vstupSoFokusom() {
     f->PageControl1->setCurrentIndex(0);
@@ -66,11 +66,11 @@ TEST_F(Editor, PlacingAResistorFromTheList) {
     SCOPED_TRACE(p.bunka);
     vymazSchemu();
     klikniVZozname(QStringLiteral("R1"));
-    QTest::mouseClick(f->Label5, Qt::LeftButton);  // "pridať"
+    QTest::mouseClick(o<TPopis>("Label5"), Qt::LeftButton);  // "pridať"
     ASSERT_TRUE(rezimUmiestnovania());
     klikniNaPlochu(stredBunky(p.bunka));
     EXPECT_FALSE(rezimUmiestnovania());
-    EXPECT_TRUE(f->TypPrvkuComboB->hasFocus());
+    EXPECT_TRUE(typPrvku()->hasFocus());
     if (p.prijaty) {
       EXPECT_EQ(orbtest::pocet(), 1);
       EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{29, 5, 1}));
@@ -79,8 +79,9 @@ TEST_F(Editor, PlacingAResistorFromTheList) {
       EXPECT_EQ(orbtest::vybranyPrvok(), 5);
       EXPECT_EQ(orbtest::vybraneUmiestnenie(), 29);
       EXPECT_EQ(zoznam(), QStringList{"R2"});
-      EXPECT_TRUE(f->Label4->isEnabled() && f->Label11->isEnabled() && !f->Label5->isEnabled());
-      EXPECT_TRUE(obsahuje(f->Plocha->obraz(), QStringLiteral("R"), 1, 29));
+      EXPECT_TRUE(o<TPopis>("Label4")->isEnabled() && o<TPopis>("Label11")->isEnabled() &&
+                  !o<TPopis>("Label5")->isEnabled());
+      EXPECT_TRUE(obsahuje(plocha()->obraz(), QStringLiteral("R"), 1, 29));
       EXPECT_TRUE(hooks().zaznam.empty());
     } else {
       EXPECT_EQ(orbtest::pocet(), 0);
@@ -93,7 +94,7 @@ TEST_F(Editor, PlacingAResistorFromTheList) {
 TEST_F(Editor, DragMovesAndAReleaseOffTheCanvasDoesNot) {
   ASSERT_TRUE(orbtest::schema().pridajPrvok(5, 29));
   f->prekresliCanvas();
-  QSignalSpy prekreslenie(f->PrekresliTimer, &QTimer::timeout);
+  QSignalSpy prekreslenie(o<QTimer>("PrekresliTimer"), &QTimer::timeout);
 
   stlac(30);  // the element's second cell selects it by its anchor
   EXPECT_EQ(orbtest::vybraneUmiestnenie(), 29);
@@ -101,16 +102,16 @@ TEST_F(Editor, DragMovesAndAReleaseOffTheCanvasDoesNot) {
   EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{95, 5, 1}));
   EXPECT_EQ(orbtest::vybraneUmiestnenie(), 95);
   ASSERT_TRUE(prekreslenie.wait(2000));
-  EXPECT_FALSE(f->PrekresliTimer->isActive());
-  EXPECT_TRUE(obsahuje(f->Plocha->obraz(), QStringLiteral("R"), 1, 95));
-  EXPECT_FALSE(obsahuje(f->Plocha->obraz(), QStringLiteral("R"), 1, 29));
+  EXPECT_FALSE(o<QTimer>("PrekresliTimer")->isActive());
+  EXPECT_TRUE(obsahuje(plocha()->obraz(), QStringLiteral("R"), 1, 95));
+  EXPECT_FALSE(obsahuje(plocha()->obraz(), QStringLiteral("R"), 1, 29));
 
   // Released below the canvas, right of it, or on the same cell: nothing moves.
   for (QPoint kde : {QPoint(140, 700), QPoint(935, 100), stredBunky(96)}) {
     stlac(96);
     pusti(kde);
     EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{95, 5, 1})) << kde.x() << "," << kde.y();
-    EXPECT_FALSE(f->PrekresliTimer->isActive());
+    EXPECT_FALSE(o<QTimer>("PrekresliTimer")->isActive());
   }
   // Onto another element: refused with the overlap message.
   ASSERT_TRUE(orbtest::schema().pridajPrvok(6, 200));
@@ -162,8 +163,8 @@ TEST_F(Editor, RotateAndDeleteFromTheKeyboardAndTheButtons) {
   stlac(29);
   QTest::keyClick(vstupSoFokusom(), Qt::Key_R);
   EXPECT_EQ(orbtest::sloty()[1].orientacia, 2);
-  EXPECT_TRUE(obsahuje(f->Plocha->obraz(), QStringLiteral("R"), 2, 29));
-  QTest::mouseClick(f->Label11, Qt::LeftButton);  // "otočiť prvok"
+  EXPECT_TRUE(obsahuje(plocha()->obraz(), QStringLiteral("R"), 2, 29));
+  QTest::mouseClick(o<TPopis>("Label11"), Qt::LeftButton);  // "otočiť prvok"
   EXPECT_EQ(orbtest::sloty()[1].orientacia, 3);
 
   // Delete with the focus in a source input removes the selection and still deletes there.
@@ -176,35 +177,36 @@ TEST_F(Editor, RotateAndDeleteFromTheKeyboardAndTheButtons) {
   EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{100, 6, 1}));
   EXPECT_EQ(orbtest::vybraneUmiestnenie(), 0);
   EXPECT_EQ(zoznam(), QStringList{"R1"});
-  EXPECT_EQ(f->Plocha->obraz().pixel(xBunky(29) + 30, yBunky(29) + 15), qRgb(255, 255, 255));
+  EXPECT_EQ(plocha()->obraz().pixel(xBunky(29) + 30, yBunky(29) + 15), qRgb(255, 255, 255));
 
   // "odobrať" removes what a press selected.
   stlac(101);
-  QTest::mouseClick(f->Label4, Qt::LeftButton);
+  QTest::mouseClick(o<TPopis>("Label4"), Qt::LeftButton);
   EXPECT_EQ(orbtest::pocet(), 0);
   EXPECT_EQ(zoznam(), (QStringList{"R1", "R2"}));
-  EXPECT_FALSE(f->Label4->isEnabled() || f->Label5->isEnabled() || f->Label11->isEnabled());
+  EXPECT_FALSE(o<TPopis>("Label4")->isEnabled() || o<TPopis>("Label5")->isEnabled() ||
+               o<TPopis>("Label11")->isEnabled());
 }
 
 TEST_F(Editor, WhileMeasuringNothingIsAddedOrDragged) {
   ASSERT_TRUE(orbtest::schema().pridajPrvok(5, 29));
   orbtest::nastavStav(3);
   klikniVZozname(QStringLiteral("R2"));
-  f->pridatClick();
+  editor().pridatClick();
   vstupSoFokusom();
   klikniNaPlochu(stredBunky(200));
   EXPECT_EQ(orbtest::pocet(), 1);
   EXPECT_FALSE(rezimUmiestnovania());
-  EXPECT_FALSE(f->TypPrvkuComboB->hasFocus());
+  EXPECT_FALSE(typPrvku()->hasFocus());
 
   stlac(29);
   EXPECT_EQ(orbtest::vybraneUmiestnenie(), 29);  // the press still selects
   pusti(stredBunky(95));
   EXPECT_EQ(orbtest::sloty()[1].bunka, 29);
-  EXPECT_FALSE(f->PrekresliTimer->isActive());
+  EXPECT_FALSE(o<QTimer>("PrekresliTimer")->isActive());
 
   // Removing is not refused.
-  f->odobratClick();
+  editor().odobratClick();
   EXPECT_EQ(orbtest::pocet(), 0);
   EXPECT_TRUE(hooks().zaznam.empty());
 }

@@ -50,6 +50,18 @@ std::string popis(const Stav& s) {
   return t;
 }
 
+// The cells the net tint coloured: those whose pixels differ from the canvas drawn without it.
+std::vector<int> tonovane(const QImage& bez, const QImage& s) {
+  std::vector<int> r;
+  for (int b = 1; b <= kPocetBuniek; ++b) {
+    bool ina = false;
+    for (int y = yBunky(b); y < yBunky(b) + kBunkaPx && !ina; ++y)
+      for (int x = xBunky(b); x < xBunky(b) + kBunkaPx && !ina; ++x) ina = bez.pixel(x, y) != s.pixel(x, y);
+    if (ina) r.push_back(b);
+  }
+  return r;
+}
+
 }  // namespace
 
 class Historia : public OknoEditora {
@@ -67,16 +79,16 @@ class Historia : public OknoEditora {
     klikniNaPlochu(stredBunky(bunka));
   }
   void presun(int z, int na) {
-    QTest::mousePress(f->Plocha, Qt::LeftButton, {}, stredBunky(z));
-    QTest::mouseRelease(f->Plocha, Qt::LeftButton, {}, stredBunky(na));
+    QTest::mousePress(plocha(), Qt::LeftButton, {}, stredBunky(z));
+    QTest::mouseRelease(plocha(), Qt::LeftButton, {}, stredBunky(na));
   }
   void otoc(int bunka) {
     klikniNaPlochu(stredBunky(bunka));
-    f->otocitClick();
+    QTest::mouseClick(o<TPopis>("Label11"), Qt::LeftButton);  // "otočiť prvok"
   }
   void odober(int bunka) {
     klikniNaPlochu(stredBunky(bunka));
-    f->odobratClick();
+    QTest::mouseClick(o<TPopis>("Label4"), Qt::LeftButton);  // "odobrať"
   }
   void nova() { f->Novschma1->trigger(); }
   void nacitaj(const std::vector<umiestnenie>& u) {
@@ -87,8 +99,8 @@ class Historia : public OknoEditora {
     dialogySchemy().otvor = [cesta](QWidget*, const QString&) { return cesta; };
     f->Nataschmu1->trigger();
   }
-  void spat() { f->Spat1->trigger(); }
-  void znova() { f->Znova1->trigger(); }
+  void spat() { o<QAction>("Spat1")->trigger(); }
+  void znova() { o<QAction>("Znova1")->trigger(); }
 };
 
 TEST_F(Historia, EveryActionUndoesAndRedoesToTheExactState) {
@@ -114,32 +126,32 @@ TEST_F(Historia, EveryActionUndoesAndRedoesToTheExactState) {
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazov);
-    f->zmenySchemy->clear();
+    historia()->clear();
     nova();
-    f->zmenySchemy->clear();
+    historia()->clear();
     std::vector<Stav> stavy{stav()};
     for (const auto& k : p.kroky) {
       k(*this);
       stavy.push_back(stav());
       ASSERT_NE(stavy.back(), stavy[stavy.size() - 2]) << "a step changed nothing";
     }
-    ASSERT_EQ(f->zmenySchemy->count(), static_cast<int>(p.kroky.size()));
-    EXPECT_FALSE(f->Znova1->isEnabled());
+    ASSERT_EQ(historia()->count(), static_cast<int>(p.kroky.size()));
+    EXPECT_FALSE(o<QAction>("Znova1")->isEnabled());
     for (size_t i = stavy.size() - 1; i > 0; --i) {
-      EXPECT_TRUE(f->Spat1->isEnabled());
+      EXPECT_TRUE(o<QAction>("Spat1")->isEnabled());
       spat();
       EXPECT_EQ(stav(), stavy[i - 1]) << "undo to state " << i - 1 << ": " << popis(stav()) << " instead of "
                                       << popis(stavy[i - 1]);
       EXPECT_EQ(orbtest::raster(), postavRaster(orbtest::sloty()));
     }
-    EXPECT_FALSE(f->Spat1->isEnabled());
-    EXPECT_TRUE(f->Znova1->isEnabled());
+    EXPECT_FALSE(o<QAction>("Spat1")->isEnabled());
+    EXPECT_TRUE(o<QAction>("Znova1")->isEnabled());
     for (size_t i = 1; i < stavy.size(); ++i) {
       znova();
       EXPECT_EQ(stav(), stavy[i]) << "redo to state " << i << ": " << popis(stav()) << " instead of "
                                   << popis(stavy[i]);
     }
-    EXPECT_FALSE(f->Znova1->isEnabled());
+    EXPECT_FALSE(o<QAction>("Znova1")->isEnabled());
   }
   EXPECT_TRUE(hooks().zaznam.empty());
 }
@@ -160,18 +172,18 @@ TEST_F(Historia, UndoRefreshesTheListAndKeysWork) {
 
 TEST_F(Historia, RefusedActionsLeaveNoStepAndUndoIsRefusedWhileMeasuring) {
   pridaj(R1, 40);
-  ASSERT_EQ(f->zmenySchemy->count(), 1);
+  ASSERT_EQ(historia()->count(), 1);
   pridaj(V1, 41);      // overlaps R1
   pridaj(R2, 30);      // would leave the grid
   presun(40, 599);     // fits, then back onto R1's own cell ...
   presun(599, 600);    // ... and off the grid: refused
   pridaj(U1, 580);
   otoc(580);           // the last row: refused
-  EXPECT_EQ(f->zmenySchemy->count(), 3);
+  EXPECT_EQ(historia()->count(), 3);
   EXPECT_EQ(hooks().zaznam.size(), 4u);
   nova();
   nova();              // nothing left to clear
-  EXPECT_EQ(f->zmenySchemy->count(), 4);
+  EXPECT_EQ(historia()->count(), 4);
 
   const Stav prazdna = stav();
   orbtest::nastavStav(3);
@@ -185,10 +197,10 @@ TEST_F(Historia, RefusedActionsLeaveNoStepAndUndoIsRefusedWhileMeasuring) {
 
 TEST_F(Historia, KeepsAThousandSteps) {
   pridaj(I, 1);
-  for (int i = 0; i < 1100; ++i) f->zmenSchemu(std::make_unique<OtoceniePrvku>(1));
-  EXPECT_EQ(f->zmenySchemy->count(), 1000);
-  for (int i = 0; i < 1000; ++i) f->zmenySchemy->undo();
-  EXPECT_FALSE(f->Spat1->isEnabled());
+  for (int i = 0; i < 1100; ++i) editor().zmenSchemu(std::make_unique<OtoceniePrvku>(1));
+  EXPECT_EQ(historia()->count(), 1000);
+  for (int i = 0; i < 1000; ++i) historia()->undo();
+  EXPECT_FALSE(o<QAction>("Spat1")->isEnabled());
   // 1101 steps were made: the first 101 went, so the oldest kept state is after 100 turns.
   EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{1, I, 1}));
 }
@@ -203,7 +215,7 @@ TEST_F(Historia, MenuKeepsThePartsItemsFirst) {
   for (QAction* a : akcie)
     if (!a->isSeparator()) texty << a->text();
   EXPECT_EQ(texty.mid(3), (QStringList{"Späť", "Znova", "Kontrola zapojenia", "Popis zapojenia"}));
-  EXPECT_EQ(f->Spat1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(o<QAction>("Spat1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
 }
 
 TEST_F(Historia, CheckWindowSelectsTheFindingAndLoginShowsTheCount) {
@@ -212,22 +224,23 @@ TEST_F(Historia, CheckWindowSelectsTheFindingAndLoginShowsTheCount) {
   otoc(32);
   pridaj(L, 2);
   pridaj(I, 3);
-  f->Kontrola1->trigger();
-  ASSERT_NE(f->kontrola, nullptr);
-  EXPECT_TRUE(f->kontrola->isVisible());
+  o<QAction>("Kontrola1")->trigger();
+  TKontrola* kontrola = f->findChild<TKontrola*>();
+  ASSERT_NE(kontrola, nullptr);
+  EXPECT_TRUE(kontrola->isVisible());
   QStringList riadky;
-  for (int i = 0; i < f->kontrola->nalezy->count(); ++i) riadky << f->kontrola->nalezy->item(i)->text();
+  for (int i = 0; i < kontrola->nalezy->count(); ++i) riadky << kontrola->nalezy->item(i)->text();
   EXPECT_EQ(riadky, (QStringList{"U1 (bunka 62, riadok 3, stĺpec 2): svorka dole nie je nikam pripojená",
                                  "Spoj I (bunka 3, riadok 1, stĺpec 3): koniec vpravo nevedie nikam"}));
-  f->kontrola->nalezy->setCurrentRow(1);
+  kontrola->nalezy->setCurrentRow(1);
   EXPECT_EQ(orbtest::vybranyPrvok(), I);
   EXPECT_EQ(orbtest::vybraneUmiestnenie(), 3);
-  EXPECT_TRUE(f->Label4->isEnabled());  // "odobrať": a placement is selected
+  EXPECT_TRUE(o<TPopis>("Label4")->isEnabled());  // "odobrať": a placement is selected
 
   // The window follows the schema: undoing the I leaves the L's end open instead.
   spat();
-  ASSERT_EQ(f->kontrola->nalezy->count(), 2);
-  EXPECT_EQ(f->kontrola->nalezy->item(1)->text(),
+  ASSERT_EQ(kontrola->nalezy->count(), 2);
+  EXPECT_EQ(kontrola->nalezy->item(1)->text(),
             QStringLiteral("Spoj L (bunka 2, riadok 1, stĺpec 2): koniec vpravo nevedie nikam"));
 
   TForm3* login = okna().Form3;
@@ -244,11 +257,11 @@ TEST_F(Historia, HoverTintsTheNetsAndLeavingClearsThem) {
   pridaj(I, 34);
   pridaj(R2, 40);
   QEvent odchod(QEvent::Leave);
-  QApplication::sendEvent(f->Plocha, &odchod);  // the clicks left the mouse over R2
-  const QImage bez = f->Plocha->obraz().copy();
-  QTest::mouseMove(f->Plocha, stredBunky(34));
-  EXPECT_EQ(f->tonovaneBunky, (std::vector<int>{33, 34}));
-  const QImage s = f->Plocha->obraz();
+  QApplication::sendEvent(plocha(), &odchod);  // the clicks left the mouse over R2
+  const QImage bez = plocha()->obraz().copy();
+  QTest::mouseMove(plocha(), stredBunky(34));
+  EXPECT_EQ(tonovane(bez, plocha()->obraz()), (std::vector<int>{33, 34}));
+  const QImage s = plocha()->obraz();
   EXPECT_NE(s.pixel(xBunky(34) + 1, yBunky(34) + 1), bez.pixel(xBunky(34) + 1, yBunky(34) + 1));
   EXPECT_EQ(s.pixel(xBunky(40) + 1, yBunky(40) + 1), bez.pixel(xBunky(40) + 1, yBunky(40) + 1));
   // Black lines of the pictures stay black under the tint.
@@ -258,10 +271,10 @@ TEST_F(Historia, HoverTintsTheNetsAndLeavingClearsThem) {
         ASSERT_EQ(s.pixel(x, y), qRgb(0, 0, 0));
       }
   // Not in placing mode, and gone when the mouse leaves.
-  QApplication::sendEvent(f->Plocha, &odchod);
-  EXPECT_TRUE(f->tonovaneBunky.empty());
-  EXPECT_EQ(f->Plocha->obraz(), bez);
+  QApplication::sendEvent(plocha(), &odchod);
+  EXPECT_TRUE(tonovane(bez, plocha()->obraz()).empty());
+  EXPECT_EQ(plocha()->obraz(), bez);
   zapniRezimUmiestnovania();
-  QTest::mouseMove(f->Plocha, stredBunky(33));
-  EXPECT_TRUE(f->tonovaneBunky.empty());
+  QTest::mouseMove(plocha(), stredBunky(33));
+  EXPECT_TRUE(tonovane(bez, plocha()->obraz()).empty());
 }

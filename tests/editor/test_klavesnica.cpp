@@ -42,18 +42,18 @@ class Klavesnica : public OknoEditora {
     orbtest::schema().prestavRaster();
     for (const umiestnenie& u : pred) ASSERT_TRUE(orbtest::schema().pridajPrvok(u.idPrvku, u.bunka));
     f->TypPrvkuComboBChange();
-    f->zmenySchemy->clear();
-    f->Plocha->nastavPresun(0);
-    f->Plocha->nastavKurzor(1);
+    historia()->clear();
+    plocha()->nastavPresun(0);
+    plocha()->nastavKurzor(1);
     hooks().zaznam.clear();
     orbtest::nastavStav(meria ? 3 : 1);
-    f->Plocha->setFocus();
+    plocha()->setFocus();
   }
   // Walks the cursor to a cell with the arrows, the canvas having the focus.
   void kurzorNa(int bunka) {
-    f->Plocha->setFocus();
-    ASSERT_TRUE(f->Plocha->hasFocus());
-    auto* p = f->Plocha;
+    plocha()->setFocus();
+    ASSERT_TRUE(plocha()->hasFocus());
+    auto* p = plocha();
     while (p->kurzor() != bunka) {
       const int r = (p->kurzor() - 1) / kStlpcov, s = (p->kurzor() - 1) % kStlpcov;
       const int cr = (bunka - 1) / kStlpcov, cs = (bunka - 1) % kStlpcov;
@@ -75,7 +75,7 @@ class Klavesnica : public OknoEditora {
       if (j == std::string::npos) j = skript.size();
       const std::string t = skript.substr(i, j - i);
       i = j + 1;
-      if (t == "pridat") QTest::keyClick(f->Label5, Qt::Key_Space);
+      if (t == "pridat") QTest::keyClick(o<TPopis>("Label5"), Qt::Key_Space);
       else if (t[0] == '@') kurzorNa(std::stoi(t.substr(1)));
       else if (t == "E") kluc(Qt::Key_Return);
       else if (t == "Esc") kluc(Qt::Key_Escape);
@@ -125,10 +125,10 @@ TEST_F(Klavesnica, CursorPlacesMovesTurnsAndRemovesUnderTheMousesRules) {
     vykonaj(p.skript);
     EXPECT_EQ(schema(), p.po);
     EXPECT_EQ(hooks().zaznam, p.prekryvanie ? std::vector<Hlasenie>{kPrekryvanie} : std::vector<Hlasenie>{});
-    EXPECT_EQ(f->zmenySchemy->count(), p.krokov);
+    EXPECT_EQ(historia()->count(), p.krokov);
     EXPECT_FALSE(rezimUmiestnovania());
-    EXPECT_EQ(f->Plocha->presun(), 0);
-    EXPECT_TRUE(f->Plocha->hasFocus());  // unlike a click, Enter leaves the focus on the canvas
+    EXPECT_EQ(plocha()->presun(), 0);
+    EXPECT_TRUE(plocha()->hasFocus());  // unlike a click, Enter leaves the focus on the canvas
   }
 }
 
@@ -137,18 +137,18 @@ TEST_F(Klavesnica, CursorStaysOnTheGridAndFollowsWithTheSelectionAndTheName) {
   kurzorNa(1);
   kluc(Qt::Key_Left);
   kluc(Qt::Key_Up);
-  EXPECT_EQ(f->Plocha->kurzor(), 1);
+  EXPECT_EQ(plocha()->kurzor(), 1);
   kluc(Qt::Key_End);
-  EXPECT_EQ(f->Plocha->kurzor(), 30);
+  EXPECT_EQ(plocha()->kurzor(), 30);
   kluc(Qt::Key_Right);
-  EXPECT_EQ(f->Plocha->kurzor(), 30);
+  EXPECT_EQ(plocha()->kurzor(), 30);
   for (int i = 0; i < 25; ++i) kluc(Qt::Key_Down);
-  EXPECT_EQ(f->Plocha->kurzor(), 600);
+  EXPECT_EQ(plocha()->kurzor(), 600);
   kluc(Qt::Key_Home);
-  EXPECT_EQ(f->Plocha->kurzor(), 571);
+  EXPECT_EQ(plocha()->kurzor(), 571);
 
   kurzorNa(30);
-  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f->Plocha);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(plocha());
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Schéma, ") + popisBunky(orbtest::schema(), 30));
   EXPECT_TRUE(a->text(QAccessible::Name).contains(QStringLiteral("R1"))) << a->text(QAccessible::Name).toStdString();
@@ -157,47 +157,47 @@ TEST_F(Klavesnica, CursorStaysOnTheGridAndFollowsWithTheSelectionAndTheName) {
 TEST_F(Klavesnica, CursorIsDrawnOnlyWhileTheCanvasHasTheFocus) {
   zaciatok({{29, 5, 1}}, false);
   f->prekresliCanvas();
-  const QImage obraz = f->Plocha->obraz().copy();
-  auto ukazane = [&] { return f->Plocha->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const QImage obraz = plocha()->obraz().copy();
+  auto ukazane = [&] { return plocha()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
 
-  f->TypPrvkuComboB->setFocus();
+  typPrvku()->setFocus();
   EXPECT_EQ(ukazane(), obraz);
   // A mouse click does not focus the canvas: the mouse user sees the picture alone.
   klikniNaPlochu(stredBunky(300));
-  EXPECT_FALSE(f->Plocha->hasFocus());
-  EXPECT_EQ(ukazane(), f->Plocha->obraz());
+  EXPECT_FALSE(plocha()->hasFocus());
+  EXPECT_EQ(ukazane(), plocha()->obraz());
 
   kurzorNa(300);  // along free cells: no net is tinted on the way
-  EXPECT_NE(ukazane(), f->Plocha->obraz());
-  EXPECT_EQ(f->Plocha->obraz(), obraz) << "the cursor never goes into the picture (nor the report's)";
+  EXPECT_NE(ukazane(), plocha()->obraz());
+  EXPECT_EQ(plocha()->obraz(), obraz) << "the cursor never goes into the picture (nor the report's)";
 }
 
 TEST_F(Klavesnica, EditorCaptionsActOnSpaceAndEnterAndTakeNoFocusFromTheMouse) {
   zaciatok({{29, 5, 1}}, false);
   // "pridať" by Enter: placing mode, as by a click.
   klikniVZozname(QStringLiteral("R2"));
-  QTest::keyClick(f->Label5, Qt::Key_Enter);
+  QTest::keyClick(o<TPopis>("Label5"), Qt::Key_Enter);
   EXPECT_TRUE(rezimUmiestnovania());
   vypniRezimUmiestnovania();
   // "otočiť prvok" by Space and "odobrať" by Return, on what a click selected.
   klikniNaPlochu(stredBunky(29));
-  QTest::keyClick(f->Label11, Qt::Key_Space);
+  QTest::keyClick(o<TPopis>("Label11"), Qt::Key_Space);
   EXPECT_EQ(orbtest::sloty()[1].orientacia, 2);
-  QTest::keyClick(f->Label4, Qt::Key_Return);
+  QTest::keyClick(o<TPopis>("Label4"), Qt::Key_Return);
   EXPECT_EQ(orbtest::pocet(), 0);
   // A disabled caption does nothing, whatever the key.
-  ASSERT_FALSE(f->Label4->isEnabled());
-  QTest::keyClick(f->Label4, Qt::Key_Space);
-  EXPECT_EQ(f->zmenySchemy->count(), 2);
+  ASSERT_FALSE(o<TPopis>("Label4")->isEnabled());
+  QTest::keyClick(o<TPopis>("Label4"), Qt::Key_Space);
+  EXPECT_EQ(historia()->count(), 2);
 
-  QTest::mouseClick(f->Label11, Qt::LeftButton);
-  EXPECT_FALSE(f->Label11->hasFocus());
+  QTest::mouseClick(o<TPopis>("Label11"), Qt::LeftButton);
+  EXPECT_FALSE(o<TPopis>("Label11")->hasFocus());
 }
 
 TEST_F(Klavesnica, CanvasListsThePlacementsAndTheMenuShowsTheSameText) {
   zaciatok({{29, 5, 1}, {100, 6, 1}}, false);
   vykonaj("I @31 E");
-  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f->Plocha);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(plocha());
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->role(), QAccessible::List);
   const std::vector<QString> riadky = popisUmiestneni(orbtest::schema());
@@ -221,19 +221,20 @@ TEST_F(Klavesnica, CanvasListsThePlacementsAndTheMenuShowsTheSameText) {
   EXPECT_EQ(a->child(1)->text(QAccessible::Name), popisUmiestneni(orbtest::schema())[1]);
 
   // "Popis zapojenia", the last item of "Schéma": the same text, to be read and copied.
-  ASSERT_EQ(f->Schma1->actions().last(), f->PopisZapojenia1);
-  EXPECT_EQ(f->PopisZapojenia1->text(), QStringLiteral("Popis zapojenia"));
-  f->PopisZapojenia1->trigger();
-  ASSERT_NE(f->popisSchemy, nullptr);
-  EXPECT_TRUE(f->popisSchemy->isVisible());
-  EXPECT_EQ(f->popisSchemy->text->toPlainText(), popisZapojenia(orbtest::schema()));
-  EXPECT_TRUE(f->popisSchemy->text->isReadOnly());
-  EXPECT_TRUE(f->popisSchemy->text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-  f->popisSchemy->text->selectAll();
-  f->popisSchemy->text->copy();
+  ASSERT_EQ(f->Schma1->actions().last(), o<QAction>("PopisZapojenia1"));
+  EXPECT_EQ(o<QAction>("PopisZapojenia1")->text(), QStringLiteral("Popis zapojenia"));
+  o<QAction>("PopisZapojenia1")->trigger();
+  TPopisZapojenia* popis = f->findChild<TPopisZapojenia*>();
+  ASSERT_NE(popis, nullptr);
+  EXPECT_TRUE(popis->isVisible());
+  EXPECT_EQ(popis->text->toPlainText(), popisZapojenia(orbtest::schema()));
+  EXPECT_TRUE(popis->text->isReadOnly());
+  EXPECT_TRUE(popis->text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  popis->text->selectAll();
+  popis->text->copy();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), popisZapojenia(orbtest::schema()));
   // It follows changes of the schema while it is open, undo included.
-  f->SpatClick();
-  EXPECT_EQ(f->popisSchemy->text->toPlainText(), popisZapojenia(orbtest::schema()));
+  o<QAction>("Spat1")->trigger();
+  EXPECT_EQ(popis->text->toPlainText(), popisZapojenia(orbtest::schema()));
   EXPECT_EQ(popisUmiestneni(orbtest::schema()).size(), 3u);
 }

@@ -46,12 +46,12 @@ TEST_F(Panel, ComboAndListFollowTheCatalogue) {
     SCOPED_TRACE(p.nazov);
     nastavKatalog(f, p.prvky);
     EXPECT_EQ(combo(), p.combo);
-    EXPECT_EQ(f->TypPrvkuComboB->currentIndex(), 0);
+    EXPECT_EQ(typPrvku()->currentIndex(), 0);
     ASSERT_EQ(p.zoznamy.size(), size_t(p.combo.size()));
     EXPECT_EQ(zoznam(), p.zoznamy[0]);
     for (int i = 1; i < p.combo.size(); ++i) {
       vyberTyp(i);
-      EXPECT_EQ(f->TypPrvkuComboB->currentIndex(), i);
+      EXPECT_EQ(typPrvku()->currentIndex(), i);
       EXPECT_EQ(zoznam(), p.zoznamy[size_t(i)]) << "combo entry " << i;
     }
   }
@@ -61,7 +61,7 @@ TEST_F(Panel, PlacedElementsLeaveTheListAndComeBack) {
   cv().pouzitePrvky[31] = 1;
   cv().pouzitePrvky[32] = 1;
   vyberTyp(2);  // "Voltmeter jednosmerný": both placed, the type stays with an empty list
-  EXPECT_EQ(f->TypPrvkuComboB->currentText(), QStringLiteral("Voltmeter jednosmerný"));
+  EXPECT_EQ(typPrvku()->currentText(), QStringLiteral("Voltmeter jednosmerný"));
   EXPECT_TRUE(zoznam().isEmpty());
   cv().pouzitePrvky[31] = 0;
   f->TypPrvkuComboBChange();
@@ -70,10 +70,12 @@ TEST_F(Panel, PlacedElementsLeaveTheListAndComeBack) {
 
 // Remove, add, rotate: enabled as picture and caption together.
 static std::array<bool, 3> tlacidla(TForm1* f) {
-  EXPECT_EQ(f->Image2->isEnabled(), f->Label4->isEnabled());
-  EXPECT_EQ(f->Image3->isEnabled(), f->Label5->isEnabled());
-  EXPECT_EQ(f->Image4->isEnabled(), f->Label11->isEnabled());
-  return {f->Label4->isEnabled(), f->Label5->isEnabled(), f->Label11->isEnabled()};
+  auto stav = [f](const char* obrazok, const char* popis) {
+    const bool zapnuty = ovladac<TPopis>(*f, QLatin1String(popis))->isEnabled();
+    EXPECT_EQ(ovladac<TObrazok>(*f, QLatin1String(obrazok))->isEnabled(), zapnuty) << popis;
+    return zapnuty;
+  };
+  return {stav("Image2", "Label4"), stav("Image3", "Label5"), stav("Image4", "Label11")};
 }
 
 TEST_F(Panel, ButtonEnablingTable) {
@@ -89,7 +91,7 @@ TEST_F(Panel, ButtonEnablingTable) {
   for (const auto& p : pripady) {
     orbtest::vybranyPrvok() = p.prvok;
     orbtest::vybraneUmiestnenie() = p.umiestnenie;
-    f->updateButtons();
+    panel().updateButtons();
     EXPECT_EQ(tlacidla(f), p.odobratPridatOtocit) << p.prvok << " / " << p.umiestnenie;
   }
 }
@@ -99,51 +101,52 @@ TEST_F(Panel, ChoosingFillsTheInfoBoxAndPickingATypeClearsIt) {
   ASSERT_EQ(combo(), (QStringList{"Odpor", "Napäťový zdroj jednosmerný", "Voltmeter jednosmerný", "Prepojovacie prvky"}));
   klikniVZozname(QStringLiteral("R2"));
   EXPECT_EQ(orbtest::vybranyPrvok(), 6);
-  EXPECT_EQ(f->typL->text(), QStringLiteral("R"));
-  EXPECT_EQ(f->oznacenieL->text(), QStringLiteral("R2"));
-  EXPECT_EQ(f->rozsahL->text(), QStringLiteral("100 Ohm"));
-  EXPECT_EQ(f->PoznMemo->toPlainText(), QStringLiteral("poznámka R2"));
+  EXPECT_EQ(o<QLabel>("typL")->text(), QStringLiteral("R"));
+  EXPECT_EQ(o<QLabel>("oznacenieL")->text(), QStringLiteral("R2"));
+  EXPECT_EQ(o<QLabel>("rozsahL")->text(), QStringLiteral("100 Ohm"));
+  EXPECT_EQ(o<QPlainTextEdit>("PoznMemo")->toPlainText(), QStringLiteral("poznámka R2"));
   EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{false, true, false}));
 
   // An empty unit still leaves the joining blank.
   cv().katalogPrvkov[6].jednotka.clear();
-  f->updateInfoBox();
-  EXPECT_EQ(f->rozsahL->text(), QStringLiteral("100 "));
+  panel().updateInfoBox();
+  EXPECT_EQ(o<QLabel>("rozsahL")->text(), QStringLiteral("100 "));
 
   // A connector shows only its note.
   vyberTyp(3);
   klikniVZozname(QStringLiteral("+"));
   EXPECT_EQ(orbtest::vybranyPrvok(), 204);
-  EXPECT_TRUE(f->typL->text().isEmpty());
-  EXPECT_TRUE(f->oznacenieL->text().isEmpty());
-  EXPECT_TRUE(f->rozsahL->text().isEmpty());
-  EXPECT_EQ(f->PoznMemo->toPlainText(), QStringLiteral("Spajaci prvok - +, spoji vsetky 4 prvky do jedneho uzla"));
+  EXPECT_TRUE(o<QLabel>("typL")->text().isEmpty());
+  EXPECT_TRUE(o<QLabel>("oznacenieL")->text().isEmpty());
+  EXPECT_TRUE(o<QLabel>("rozsahL")->text().isEmpty());
+  EXPECT_EQ(o<QPlainTextEdit>("PoznMemo")->toPlainText(),
+            QStringLiteral("Spajaci prvok - +, spoji vsetky 4 prvky do jedneho uzla"));
   EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{false, true, false}));
 
   // A placement selected on the canvas, then a type picked by the user: all cleared.
   orbtest::vybraneUmiestnenie() = 40;
-  f->updateButtons();
+  panel().updateButtons();
   EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{true, false, true}));
   vyberTyp(0);
   EXPECT_EQ(orbtest::vybranyPrvok(), 0);
   EXPECT_EQ(orbtest::vybraneUmiestnenie(), 0);
   EXPECT_EQ(tlacidla(f), (std::array<bool, 3>{false, false, false}));
-  EXPECT_TRUE(f->PoznMemo->toPlainText().isEmpty());
+  EXPECT_TRUE(o<QPlainTextEdit>("PoznMemo")->toPlainText().isEmpty());
 }
 
 TEST_F(Panel, ListClickEndsPlacingModeAndDoubleClickStartsIt) {
-  f->pridatClick();
+  editor().pridatClick();
   ASSERT_TRUE(rezimUmiestnovania());
   klikniVZozname(QStringLiteral("R1"));
   EXPECT_FALSE(rezimUmiestnovania());
   EXPECT_EQ(orbtest::vybranyPrvok(), 5);
 
-  const auto polozka = f->PrvkyListBox->findItems(QStringLiteral("R2"), Qt::MatchExactly).first();
+  const auto polozka = prvkyList()->findItems(QStringLiteral("R2"), Qt::MatchExactly).first();
   // What the system sends for a double click: press, release, double click, release.
-  const QPoint kde = f->PrvkyListBox->visualItemRect(polozka).center();
-  QTest::mouseClick(f->PrvkyListBox->viewport(), Qt::LeftButton, {}, kde);
-  QTest::mouseDClick(f->PrvkyListBox->viewport(), Qt::LeftButton, {}, kde);
-  QTest::mouseRelease(f->PrvkyListBox->viewport(), Qt::LeftButton, {}, kde);
+  const QPoint kde = prvkyList()->visualItemRect(polozka).center();
+  QTest::mouseClick(prvkyList()->viewport(), Qt::LeftButton, {}, kde);
+  QTest::mouseDClick(prvkyList()->viewport(), Qt::LeftButton, {}, kde);
+  QTest::mouseRelease(prvkyList()->viewport(), Qt::LeftButton, {}, kde);
   EXPECT_TRUE(rezimUmiestnovania());
   EXPECT_EQ(orbtest::vybranyPrvok(), 6);
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
@@ -151,9 +154,9 @@ TEST_F(Panel, ListClickEndsPlacingModeAndDoubleClickStartsIt) {
   // The add button's caption enters placing mode too; entering twice does not stack cursors.
   QApplication::restoreOverrideCursor();
   ASSERT_FALSE(rezimUmiestnovania());
-  QTest::mouseClick(f->Label5, Qt::LeftButton);
+  QTest::mouseClick(o<TPopis>("Label5"), Qt::LeftButton);
   EXPECT_TRUE(rezimUmiestnovania());
-  f->pridatClick();
+  editor().pridatClick();
   QApplication::restoreOverrideCursor();
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -166,22 +169,22 @@ TEST_F(Panel, FocusIntoTheListAfterARefillChoosesNothing) {
     SCOPED_TRACE(dovod);
     vyberTyp(0);
     klikniVZozname(QStringLiteral("R2"));
-    f->pridatClick();
+    editor().pridatClick();
     ASSERT_TRUE(rezimUmiestnovania());
     f->TypPrvkuComboBChange();  // the refill after a press on the canvas
-    ASSERT_EQ(f->PrvkyListBox->currentRow(), -1);
+    ASSERT_EQ(prvkyList()->currentRow(), -1);
     const auto tlacidlaPredtym = tlacidla(f);
 
     QFocusEvent fokus(QEvent::FocusIn, dovod);
-    QApplication::sendEvent(f->PrvkyListBox, &fokus);
+    QApplication::sendEvent(prvkyList(), &fokus);
     EXPECT_EQ(orbtest::vybranyPrvok(), 6);
     EXPECT_EQ(orbtest::vybraneUmiestnenie(), 0);
     EXPECT_TRUE(rezimUmiestnovania());
     EXPECT_EQ(tlacidla(f), tlacidlaPredtym);
 
     // A choice with the keys still chooses.
-    QTest::keyClick(f->PrvkyListBox, Qt::Key_Down);
-    EXPECT_EQ(orbtest::vybranyPrvok(), f->PrvkyListBox->currentItem()->data(Qt::UserRole).toInt());
+    QTest::keyClick(prvkyList(), Qt::Key_Down);
+    EXPECT_EQ(orbtest::vybranyPrvok(), prvkyList()->currentItem()->data(Qt::UserRole).toInt());
     EXPECT_FALSE(rezimUmiestnovania());
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   }

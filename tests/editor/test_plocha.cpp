@@ -47,7 +47,7 @@ QRect rozdiel(const QImage& a, const QImage& b) {
 
 class Plocha : public OknoEditora {
  protected:
-  const QImage& platno() { return f->Plocha->obraz(); }
+  const QImage& platno() { return plocha()->obraz(); }
 };
 
 TEST_F(Plocha, EmptySchemaWhiteLogoAndDottedGrid) {
@@ -72,8 +72,9 @@ TEST_F(Plocha, EmptySchemaWhiteLogoAndDottedGrid) {
   EXPECT_EQ(p.pixel(248, 200), kMriezka);  // column 248 is grid: a dot over the logo
   EXPECT_EQ(p.pixel(230 + 488, 181), kBiela);  // the widening
   // The header picture shows the same logo from its top-left corner.
-  ASSERT_FALSE(f->Image1->pixmap().isNull());
-  EXPECT_EQ(f->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32).pixel(5, 5), logo.pixel(5, 5));
+  ASSERT_FALSE(o<TObrazok>("Image1")->pixmap().isNull());
+  const QImage hlavicka = o<TObrazok>("Image1")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(hlavicka.pixel(5, 5), logo.pixel(5, 5));
 
   cv().zobrazMriezku = false;
   f->prekresliCanvas();
@@ -116,7 +117,7 @@ TEST_F(Plocha, DesignationBesideOrAboveTheElement) {
   };
   const Pripad pripady[] = {{1, 2, {30, 25}}, {1, 4, {30, 25}}, {95, 1, {124 + 25, 93 - 13}}, {95, 3, {149, 80}}};
   const QFontMetrics fm([&] {
-    QFont p = f->Plocha->font();
+    QFont p = plocha()->font();
     p.setPointSize(8);
     return p;
   }());

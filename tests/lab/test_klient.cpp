@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ovladac.h"
 #include "session/relaciamodel.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
@@ -54,12 +55,14 @@ TEST(KlientProtiLaboratoriu, StartStavAPrihlasenie) {
   EXPECT_EQ(cv().katalogPrvkov[123].typ, QStringLiteral("Watt4"));
   EXPECT_EQ(cv().pripojenePrvky[11], 1);
   EXPECT_EQ(cv().pripojenePrvky[13], 0);
-  ASSERT_GT(f->TypPrvkuComboB->count(), 0) << "the element panel is not filled";
+  QComboBox* typy = orbtest::ovladac<QComboBox>(*f, QStringLiteral("TypPrvkuComboB"));
+  QListWidget* prvky = orbtest::ovladac<QListWidget>(*f, QStringLiteral("PrvkyListBox"));
+  ASSERT_GT(typy->count(), 0) << "the element panel is not filled";
   QStringList ponuka;
-  for (int i = 0; i < f->TypPrvkuComboB->count(); ++i) {
-    f->TypPrvkuComboB->setCurrentIndex(i);
+  for (int i = 0; i < typy->count(); ++i) {
+    typy->setCurrentIndex(i);
     f->TypPrvkuComboBChange();
-    for (int k = 0; k < f->PrvkyListBox->count(); ++k) ponuka << f->PrvkyListBox->item(k)->text();
+    for (int k = 0; k < prvky->count(); ++k) ponuka << prvky->item(k)->text();
   }
   EXPECT_TRUE(ponuka.join(' ').contains(QStringLiteral("U1"))) << ponuka.join(' ').toStdString();
   EXPECT_FALSE(ponuka.join(' ').contains(QStringLiteral("U3"))) << "U3 is not connected";

@@ -201,7 +201,8 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   c.pouzitePrvky[kV1] = 1;
   orbtest::schema().prestavRaster();
   f1->prekresliCanvas();
-  const QImage bez = f1->Plocha->obraz().copy();
+  TPlocha* plocha = orbtest::ovladac<TPlocha>(*f1, QStringLiteral("Plocha"));
+  const QImage bez = plocha->obraz().copy();
   QAction* hodnotyNaScheme = orbtest::ovladac<QAction>(*f1, QStringLiteral("HodnotyNaScheme1"));
   ASSERT_TRUE(hodnotyNaScheme->isChecked());
   // Followed by "Predpoveď na schéme", the last item.
@@ -223,26 +224,26 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   okna().Form3->Label2Click();
   ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(orb::Relacia::stav(), 3);
-  EXPECT_EQ(f1->Plocha->obraz(), bez) << "no value yet, no box";
+  EXPECT_EQ(plocha->obraz(), bez) << "no value yet, no box";
 
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(orbtest::merania().zobrazene().voltmetre[1], QStringLiteral("5.003"));
-  const QImage s = f1->Plocha->obraz().copy();
+  const QImage s = plocha->obraz().copy();
   EXPECT_NE(s, bez);
   EXPECT_EQ(s.copy(0, 0, 930, 62), bez.copy(0, 0, 930, 62)) << "nothing above the meter's row";
 
   hodnotyNaScheme->setChecked(false);
-  EXPECT_EQ(f1->Plocha->obraz(), bez);
+  EXPECT_EQ(plocha->obraz(), bez);
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(f1->Plocha->obraz(), bez);
+  EXPECT_EQ(plocha->obraz(), bez);
   hodnotyNaScheme->setChecked(true);
-  EXPECT_EQ(f1->Plocha->obraz(), s);
+  EXPECT_EQ(plocha->obraz(), s);
 
   f1->connectionClick();  // "Odpojiť"
   EXPECT_NE(orb::Relacia::stav(), 3);
-  EXPECT_EQ(f1->Plocha->obraz(), bez);
+  EXPECT_EQ(plocha->obraz(), bez);
   zrusOkna();
   orbtest::resetStavu();
 }

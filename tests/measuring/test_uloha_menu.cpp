@@ -81,18 +81,18 @@ TEST_F(MenuUlohy, TheMenuComesAfterTheOthersAndWithoutATaskNothingShows) {
 
 TEST_F(MenuUlohy, OpeningLoadsTheSchemaAsOneUndoableStepAndShowsThePanel) {
   const Schema pred = orbtest::sloty();
-  const int krokov = f_->zmenySchemy->count();
+  const int krokov = orbtest::ovladac<QUndoStack>(*f_, QStringLiteral("zmenySchemy"))->count();
   otvor_ = uloha("delic.orbu", kDelic);
   akcia("OtvoritUlohu1")->trigger();
   ASSERT_TRUE(orbtest::uloha().uloha()) << (hooks().zaznam.empty() ? "" : hooks().zaznam.back().text.toStdString());
   EXPECT_EQ(orbtest::sloty(), citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
-  EXPECT_EQ(f_->zmenySchemy->count(), krokov + 1);
+  EXPECT_EQ(orbtest::ovladac<QUndoStack>(*f_, QStringLiteral("zmenySchemy"))->count(), krokov + 1);
   ASSERT_TRUE(panel());
   EXPECT_TRUE(panel()->isVisible());
   EXPECT_TRUE(panel()->zobrazene().contains(QStringLiteral("Delič")));
   EXPECT_TRUE(panel()->zobrazene().contains(QStringLiteral("V1 = 5 V ± 2 %")));
   EXPECT_TRUE(akcia("ZavrietUlohu1")->isEnabled());
-  f_->SpatClick();
+  orbtest::ovladac<QAction>(*f_, QStringLiteral("Spat1"))->trigger();
   EXPECT_EQ(orbtest::sloty(), pred);
 
   akcia("ZavrietUlohu1")->trigger();
@@ -104,11 +104,12 @@ TEST_F(MenuUlohy, OpeningLoadsTheSchemaAsOneUndoableStepAndShowsThePanel) {
 // The check's window, open, follows the task's allowed elements as a task opens and closes, with
 // the schema left as it is (a task without a schema of its own).
 TEST_F(MenuUlohy, TheOpenCheckFollowsTheTasksAllowedElements) {
-  f_->Kontrola1->trigger();
-  ASSERT_TRUE(f_->kontrola && f_->kontrola->isVisible());
+  orbtest::ovladac<QAction>(*f_, QStringLiteral("Kontrola1"))->trigger();
+  TKontrola* kontrola = f_->findChild<TKontrola*>();
+  ASSERT_TRUE(kontrola && kontrola->isVisible());
   auto nepovolene = [&] {
     int n = 0;
-    for (const Nalez& x : f_->kontrola->zobrazene()) n += x.druh == Nalez::NepovolenyPrvok;
+    for (const Nalez& x : kontrola->zobrazene()) n += x.druh == Nalez::NepovolenyPrvok;
     return n;
   };
   EXPECT_EQ(nepovolene(), 0);
@@ -126,7 +127,7 @@ TEST_F(MenuUlohy, ABadFileSaysWhatAndWhereAndLeavesTaskAndSchema) {
   const Uloha* prva = orbtest::uloha().uloha();
   ASSERT_TRUE(prva);
   const Schema pred = orbtest::sloty();
-  const int krokov = f_->zmenySchemy->count();
+  const int krokov = orbtest::ovladac<QUndoStack>(*f_, QStringLiteral("zmenySchemy"))->count();
   otvor_ = uloha("zla.orbu", QByteArray(kDelic).replace("\"V1\"", "\"V11\""));
   akcia("OtvoritUlohu1")->trigger();
   ASSERT_EQ(hooks().zaznam.size(), 1u);
@@ -136,7 +137,7 @@ TEST_F(MenuUlohy, ABadFileSaysWhatAndWhereAndLeavesTaskAndSchema) {
                                      "laboratóriu nie je.")}));
   EXPECT_EQ(orbtest::uloha().uloha(), prva);
   EXPECT_EQ(orbtest::sloty(), pred);
-  EXPECT_EQ(f_->zmenySchemy->count(), krokov);
+  EXPECT_EQ(orbtest::ovladac<QUndoStack>(*f_, QStringLiteral("zmenySchemy"))->count(), krokov);
 }
 
 TEST_F(MenuUlohy, CreatingFromReadingsWritesATaskThatOpens) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/orbeta.h"
+#include "editor/editor.h"
 #include "common/pomocky.h"
 #include "schema/rastergen.h"
 #include "schema/schema.h"

@@ -11,6 +11,7 @@
 
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "common/ovladac.h"
 #include "ovladace/ovladace.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
@@ -87,27 +88,28 @@ TEST_F(Asynchronne, TheWindowShowsBeforeTheCatalogueAndFillsWhenItArrives) {
   f1 = okna().Form1;
   // The sequence has run to its end: polling on, the panel with the connectors only.
   EXPECT_TRUE(orbtest::casovacPollu()->isActive());
-  ASSERT_EQ(f1->TypPrvkuComboB->count(), 1);
-  EXPECT_EQ(f1->TypPrvkuComboB->itemText(0), cv().textPrepojovaciePrvky);
+  ASSERT_EQ(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->count(), 1);
+  EXPECT_EQ(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->itemText(0),
+            cv().textPrepojovaciePrvky);
   EXPECT_TRUE(cv().katalogPrvkov[5].oznacenie.isEmpty());
 
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"DevicesAll", "DevicesConnected"}));
   EXPECT_EQ(cv().katalogPrvkov[5].oznacenie, QStringLiteral("R1"));
   EXPECT_EQ(cv().pripojenePrvky[11], 1);
-  EXPECT_EQ(f1->TypPrvkuComboB->count(), 2);
+  EXPECT_EQ(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->count(), 2);
   EXPECT_TRUE(hooks().zaznam.empty());
 }
 
 TEST_F(Asynchronne, RestartAsksForAMissingCatalogueAgain) {
   server.nastavSurovu("DevicesAll", "", 503);
   vytvor();
-  ASSERT_EQ(f1->TypPrvkuComboB->count(), 1);
+  ASSERT_EQ(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->count(), 1);
   server.nastav("DevicesAll", "R;1;5;R1;100;Ohm;11;12;0;0;\n");
   f1->Retartspojenia1->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"DevicesAll", "DevicesConnected"}));
-  EXPECT_EQ(f1->TypPrvkuComboB->count(), 2);
+  EXPECT_EQ(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->count(), 2);
   // Once it is there, a restart asks only for the state.
   server.vymazZaznam();
   f1->Retartspojenia1->trigger();

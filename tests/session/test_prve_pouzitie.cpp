@@ -11,6 +11,8 @@
 #include <atomic>
 #include <functional>
 
+#include "common/ovladac.h"
+#include "editor/editor.h"
 #include "session/relaciamodel.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
@@ -168,7 +170,7 @@ TEST_F(PrvePouzitie, AFieldWhoseSourceLeftTheSchemaNoLongerBlocksTheSend) {
 
   // "odobrať" on U2 while measuring (its picture stays usable).
   orbtest::vybraneUmiestnenie() = 40;
-  f1->odobratClick();
+  orbtest::ovladac<EditorSchemy>(*f1, QStringLiteral("editorSchemy"))->odobratClick();
   ASSERT_EQ(cv().pouzitePrvky[12], 0);
   EXPECT_FALSE(f1->Edit6->isEnabled());
   EXPECT_TRUE(f1->Edit6->text().isEmpty());

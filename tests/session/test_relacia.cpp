@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/ovladac.h"
 #include "session/relaciamodel.h"
 #include "ovladace/bezpecne.h"
 #include <functional>
@@ -136,8 +137,8 @@ TEST_F(RelaciaOkna, WholeSession) {
   EXPECT_TRUE(orbtest::casovacOdpoctu()->isActive());
   EXPECT_FALSE(f1->Label10->isHidden());
   EXPECT_FALSE(f1->Label45->isHidden());
-  EXPECT_FALSE(f1->Label4->isEnabled());
-  EXPECT_FALSE(f1->TypPrvkuComboB->isEnabled());
+  EXPECT_FALSE(orbtest::ovladac<QLabel>(*f1, QStringLiteral("Label4"))->isEnabled());
+  EXPECT_FALSE(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->isEnabled());
   EXPECT_EQ(f1->Label31->text(), QStringLiteral("Odpojiť"));
   EXPECT_EQ(f1->Label8->text(), QStringLiteral("Prebieha meranie"));
   // Only the fields of placed sources take input.
@@ -335,8 +336,8 @@ TEST_F(RelaciaOkna, UpdateGuiPerState) {
     for (QWidget* w : {static_cast<QWidget*>(f1->Label17), static_cast<QWidget*>(f1->Image15),
                        static_cast<QWidget*>(f1->Label21), static_cast<QWidget*>(f1->Image17)})
       EXPECT_EQ(w->isEnabled(), p.odoslatPovolene);
-    EXPECT_EQ(f1->TypPrvkuComboB->isEnabled(), p.panelPovoleny);
-    EXPECT_EQ(f1->PrvkyListBox->isEnabled(), p.panelPovoleny);
+    EXPECT_EQ(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->isEnabled(), p.panelPovoleny);
+    EXPECT_EQ(orbtest::ovladac<QListWidget>(*f1, QStringLiteral("PrvkyListBox"))->isEnabled(), p.panelPovoleny);
     EXPECT_EQ(f2->isVisible(), p.meracieOkno);
     EXPECT_EQ(f1->Edit1->isEnabled(), p.zdrojPovoleny);
     EXPECT_EQ(f1->Edit7->isEnabled(), p.zdrojPovoleny);
