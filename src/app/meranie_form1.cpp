@@ -127,7 +127,7 @@ QString TForm1::pp1HTMLTag(const QString& tag) {
 }
 
 bool TForm1::hodnotyNaScheme() const {
-  return Relacia::meria() && HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
+  return relacia_.meria() && HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
 }
 
 void TForm1::nakresliHodnotyNaScheme(const QFont& pismo) {

@@ -1,16 +1,17 @@
 #include "app/modely.h"
 
 #include "ovladace/bezpecne.h"
-#include "session/relaciamodel.h"
+#include "web/spojenie.h"
 
 namespace orb {
 
-Modely::Modely() {
+Modely::Modely() : relacia(Spojenie::hlavne()) {
   // Each reading the session brings is the one shown.
-  QObject::connect(&Relacia::hlavna(), &Relacia::hodnotyPrisli, &merania, bezpecne(&merania, &Merania::zobraz));
+  QObject::connect(&relacia, &Relacia::hodnotyPrisli, &merania, bezpecne(&merania, &Merania::zobraz));
 }
 
 void Modely::obnov() {
+  relacia.obnov();
   schema.vymazSchemu();
   merania.obnov();
   uloha.zavri();

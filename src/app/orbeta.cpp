@@ -36,7 +36,7 @@
 namespace orb {
 
 TForm1::TForm1(Modely& modely, QWidget* parent)
-    : QMainWindow(parent), schema_(modely.schema), merania_(modely.merania), uloha_(modely.uloha) {
+    : QMainWindow(parent), relacia_(modely.relacia), schema_(modely.schema), merania_(modely.merania), uloha_(modely.uloha) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(tr("ORBETA - CLIENT :: MERIDIA"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -143,7 +143,7 @@ void TForm1::FormCreate() {
   poziadajPredpoved();        // the start's schema (the sources' fields follow what is placed)
   Memo1->hide();              // 7.
   Memo2->hide();
-  Relacia::hlavna().spustiPolling();  // 8.
+  relacia_.spustiPolling();  // 8.
   updateButtons();            // 9.
   updateGUI();                // 10.
   PageControl1->setCurrentIndex(0);  // 11.
@@ -185,7 +185,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
   e->accept();
   // The program ends once the Logout has been answered, at most 3 s later; its windows are
   // gone already, and nothing else on the link is waited for.
-  if (okna().ukonciProgram) Relacia::hlavna().pockajNaOdhlasenie(3000, okna().ukonciProgram);
+  if (okna().ukonciProgram) relacia_.pockajNaOdhlasenie(3000, okna().ukonciProgram);
 }
 
 void TForm1::FormClose() {
@@ -195,11 +195,11 @@ void TForm1::FormClose() {
   // the client all the same.
   const auto zastavCasovace = [this] {
     for (QTimer* t : {phpTimer, Timer4, PrekresliTimer}) t->stop();
-    Relacia::hlavna().zastav();
+    relacia_.zastav();
   };
-  Relacia::hlavna().zatvaraSa();
+  relacia_.zatvaraSa();
   zastavCasovace();
-  if (Relacia::meria()) {
+  if (relacia_.meria()) {
     OdpojKlienta();
     zastavCasovace();
   }
@@ -219,7 +219,7 @@ void TForm1::ohlasPrerusenyStart(const std::exception& e) {
   // The error dialog does not exist yet: everything goes to the pending error, which phpTimer
   // shows once the message loop runs.
   if (dynamic_cast<const ChybaSpojenia*>(&e) || dynamic_cast<const ChybaKonverzie*>(&e)) {
-    ohlasChybuSpojenia(e);
+    ohlasChybuSpojenia(e, relacia_);
   } else {
     auto& c = cv();
     c.webChybaTitulok = tr("Chyba");
@@ -227,7 +227,7 @@ void TForm1::ohlasPrerusenyStart(const std::exception& e) {
     c.webChybaCaka = true;
   }
   // No polling until the server link is restarted.
-  Relacia::hlavna().casovacPollu().stop();
+  relacia_.casovacPollu().stop();
   if (TypPrvkuComboB && TypPrvkuComboB->count() == 0) TypPrvkuComboB->addItem(QString());
 }
 

@@ -49,6 +49,7 @@ struct Modely;          // app/modely.h
 class DokumentSchemy;   // schema/schema.h
 class Merania;          // measuring/merania.h
 class OtvorenaUloha;    // measuring/otvorenauloha.h
+class Relacia;          // session/relaciamodel.h
 
 struct VysledokUpravy;
 class TObrazok;
@@ -321,6 +322,7 @@ class TForm1 : public QMainWindow {
  private:
   bool eventFilter(QObject* o, QEvent* e) override;
   // The program's models the window shows and edits.
+  Relacia& relacia_;
   DokumentSchemy& schema_;
   Merania& merania_;
   OtvorenaUloha& uloha_;

@@ -110,7 +110,7 @@ void TForm1::vytvorHornuListu() {
   connect(Label31, &TPopis::clicked, this, bezpecne(this, &TForm1::connectionClick));
 
   // The session's events; the connections end with the window.
-  Relacia& r = Relacia::hlavna();
+  Relacia& r = relacia_;
   connect(&r, &Relacia::stavZmeneny, this, bezpecne([this] { updateGUI(); }));
   connect(&r, &Relacia::relaciaZacala, this, bezpecne(this, &TForm1::poZaciatkuRelacie));
   connect(&r, &Relacia::relaciaSkoncila, this, bezpecne([this] { poKonciRelacie(); }));
@@ -121,7 +121,7 @@ void TForm1::vytvorHornuListu() {
 
 void TForm1::updateGUI() {
   const auto& c = cv();
-  const int stav = Relacia::stav();
+  const int stav = relacia_.stav();
   if (stav < 0 || stav > 4) return;
 
   const bool meria = stav == 3;
@@ -191,7 +191,7 @@ void TForm1::povolZdroje(bool zapnut) {
 }
 
 void TForm1::connectionClick() {
-  if (Relacia::meria()) {
+  if (relacia_.meria()) {
     OdpojKlienta();
     return;
   }
@@ -212,15 +212,15 @@ void TForm1::poZaciatkuRelacie() {
   Label11->setEnabled(false);
   // The label shows the granted time at once: a "00:00" left from an earlier session must not
   // end this one.
-  Label45->setText(formatCasu(Relacia::hlavna().zostava()));
+  Label45->setText(formatCasu(relacia_.zostava()));
   odpocetZobrazeny = true;
   updateGUI();
   poziadajPredpoved();  // in a session, for the settings sent
 }
 
 void TForm1::OdpojKlienta() {
-  if (!Relacia::meria()) return;
-  Relacia::hlavna().ukonci();
+  if (!relacia_.meria()) return;
+  relacia_.ukonci();
 }
 
 void TForm1::poKonciRelacie() {
@@ -244,14 +244,14 @@ void TForm1::poKonciRelacie() {
 }
 
 void TForm1::RestartSpojenia() {
-  Relacia::hlavna().restart();
+  relacia_.restart();
   updateGUI();
 }
 
 // Every reading, the wattmeters' too: nothing of an ended session stays shown.
 void TForm1::vymazZobrazene() { merania_.vymazZobrazene(); }
 
-void TForm1::Timer3stavServeraTimer() { Relacia::hlavna().tikPollu(); }
+void TForm1::Timer3stavServeraTimer() { relacia_.tikPollu(); }
 
 void TForm1::poRealnychHodnotach() {
   // The instruments window shows the reading from the model's signal itself.
@@ -260,7 +260,7 @@ void TForm1::poRealnychHodnotach() {
   obnovPanelUlohy();
 }
 
-void TForm1::Timer1Timer() { Relacia::hlavna().tikOdpoctu(); }
+void TForm1::Timer1Timer() { relacia_.tikOdpoctu(); }
 
 void TForm1::poZostatku(int sekundy) {
   Label45->setText(formatCasu(sekundy));
@@ -269,20 +269,20 @@ void TForm1::poZostatku(int sekundy) {
 
 void TForm1::Timer4Timer() {
   // The countdown on the screen has reached "00:00".
-  if (odpocetZobrazeny && Relacia::hlavna().zostava() == 0 && Relacia::meria())
-    Relacia::hlavna().ukonci(KoniecRelacie::CasVyprsal);
+  if (odpocetZobrazeny && relacia_.zostava() == 0 && relacia_.meria())
+    relacia_.ukonci(KoniecRelacie::CasVyprsal);
 }
 
 void TForm1::Retartspojenia1Click() {
   // Asked for by the user: if the laboratory still cannot be reached, say so once more.
   cv().vypadokOhlaseny = false;
-  if (Relacia::meria())
+  if (relacia_.meria())
     RestartMerania();
   else
     RestartSpojenia();
   if (!katalogNacitany) nacitajKatalog();
 }
 
-void TForm1::RestartMerania() { Relacia::hlavna().restartMerania(); }
+void TForm1::RestartMerania() { relacia_.restartMerania(); }
 
 }  // namespace orb

@@ -121,7 +121,7 @@ void TForm1::obnovPanelUlohy() {
   const auto& u = uloha_;
   if (!u || !panelUlohy) return;
   const Merania& m = merania_;
-  const MeraneHodnoty* zive = Relacia::meria() ? &m.zobrazene() : nullptr;
+  const MeraneHodnoty* zive = relacia_.meria() ? &m.zobrazene() : nullptr;
   panelUlohy->zobraz(htmlPaneluUlohy(*u, vyhodnotUlohu(*u, m.ulozene()), zive,
                                      predpovedeUlohy.size() == u->kroky.size() ? &predpovedeUlohy : nullptr));
 }

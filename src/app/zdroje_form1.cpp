@@ -130,7 +130,7 @@ void TForm1::vytvorZdroje() {
 
 void TForm1::Label17Click() {
   // Enter in a field outside a session only sets the prediction (app/predpoved_form1.cpp).
-  if (!Relacia::meria()) {
+  if (!relacia_.meria()) {
     poziadajPredpoved();
     return;
   }
@@ -141,7 +141,7 @@ void TForm1::Label17Click() {
   strazZdrojov.nastavenia(z);
   QString zelanie;
   for (int i = 1; i <= 6; ++i) zelanie += z[i] + QLatin1Char(';');
-  Relacia::hlavna().posliZelanie(zelanie);
+  relacia_.posliZelanie(zelanie);
   zaznam::nastavenieOdoslane();  // notebook
   poziadajPredpoved();           // for the settings sent
 }

@@ -20,7 +20,7 @@ void TForm1::PlochaMouseDown(Qt::MouseButton tlacidlo, int x, int y) {
 void TForm1::stlacenieNaBunke(Qt::MouseButton tlacidlo, int bunka) {
   auto& d = schema_;
   if (jeRezimUmiestnovania() && tlacidlo == Qt::LeftButton) {
-    if (!Relacia::meria() && d.vybranyPrvok() > 0) zmenSchemu(std::make_unique<PridaniePrvku>(d.vybranyPrvok(), bunka));
+    if (!relacia_.meria() && d.vybranyPrvok() > 0) zmenSchemu(std::make_unique<PridaniePrvku>(d.vybranyPrvok(), bunka));
     prekresliCanvas();
   }
   vypniRezimUmiestnovania();  // any press on the canvas ends placing mode
@@ -36,7 +36,7 @@ void TForm1::PlochaMouseUp(Qt::MouseButton, int x, int y) {
   if (d.vybraneUmiestnenie() == 0) return;
   const int bunka = bunkaNaPozicii(x, y);
   if (bunka == 0) return;  // released outside the canvas
-  if (bunka != bunkaStlacenia && !Relacia::meria()) {
+  if (bunka != bunkaStlacenia && !relacia_.meria()) {
     zmenSchemu(std::make_unique<PresunPrvku>(d.vybraneUmiestnenie(), bunka));
     PrekresliTimer->start();
   }
@@ -49,7 +49,7 @@ void TForm1::PlochaEnter(int bunka) {
   auto& d = schema_;
   if (const int z = Plocha->presun(); z > 0) {
     Plocha->nastavPresun(0);
-    if (d.vybraneUmiestnenie() > 0 && bunka != z && !Relacia::meria())
+    if (d.vybraneUmiestnenie() > 0 && bunka != z && !relacia_.meria())
       zmenSchemu(std::make_unique<PresunPrvku>(d.vybraneUmiestnenie(), bunka));
     prekresliCanvas();
     return;
@@ -57,7 +57,7 @@ void TForm1::PlochaEnter(int bunka) {
   const bool umiestnoval = jeRezimUmiestnovania();
   stlacenieNaBunke(Qt::LeftButton, bunka);
   prekresliCanvas();
-  if (!umiestnoval && d.vybraneUmiestnenie() > 0 && !Relacia::meria()) Plocha->nastavPresun(bunka);
+  if (!umiestnoval && d.vybraneUmiestnenie() > 0 && !relacia_.meria()) Plocha->nastavPresun(bunka);
 }
 
 void TForm1::PlochaKurzor(int bunka) {
@@ -67,7 +67,7 @@ void TForm1::PlochaKurzor(int bunka) {
 
 void TForm1::PlochaClick() {
   prekresliCanvas();
-  if (!Relacia::meria()) TypPrvkuComboB->setFocus();
+  if (!relacia_.meria()) TypPrvkuComboB->setFocus();
 }
 
 void TForm1::pridatClick() { zapniRezimUmiestnovania(); }

@@ -45,7 +45,7 @@ void TForm1::vytvorHistoriu() {
   connect(zmenySchemy, &QUndoStack::indexChanged, this, bezpecne([this] {
             if (kontrola && kontrola->isVisible()) kontrola->zobraz(nalezyKontroly());
             if (popisSchemy && popisSchemy->isVisible()) popisSchemy->obnov();
-            if (Relacia::meria()) povolZdroje(true);  // a source removed now takes its field along
+            if (relacia_.meria()) povolZdroje(true);  // a source removed now takes its field along
           }));
   connect(Spat1, &QAction::triggered, this, bezpecne([this] { SpatClick(); }));
   connect(Znova1, &QAction::triggered, this, bezpecne([this] { ZnovaClick(); }));
@@ -79,13 +79,13 @@ bool TForm1::zmenSchemu(std::unique_ptr<ZmenaSchemy> zmena) {
 
 void TForm1::SpatClick() {
   // Refused while measuring, like adding: the laboratory measures the schema it was sent.
-  if (Relacia::meria() || !zmenySchemy->canUndo()) return;
+  if (relacia_.meria() || !zmenySchemy->canUndo()) return;
   zmenySchemy->undo();
   poKrokuHistorie();
 }
 
 void TForm1::ZnovaClick() {
-  if (Relacia::meria() || !zmenySchemy->canRedo()) return;
+  if (relacia_.meria() || !zmenySchemy->canRedo()) return;
   zmenySchemy->redo();
   poKrokuHistorie();
 }

@@ -184,9 +184,9 @@ QString najdiModulW4() {
 
 }  // namespace
 
-TForm2::TForm2(Merania& merania, QWidget* parent)
+TForm2::TForm2(Merania& merania, const Relacia& relacia, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      merania_(merania) {
+      merania_(merania), relacia_(relacia) {
   setObjectName(QStringLiteral("TForm2"));
   setFixedSize(kSirkaOkna, kVyskaOkna);
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -507,7 +507,7 @@ void TForm2::koniecMerania() {
 bool TForm2::w4Videny() const {
   // A placed W4 in a running session, its tab the current and shown one of a shown window: a
   // page the tab widget shows while every tab is hidden does not count.
-  return cv().pouzitePrvky[siete::idSlotu("W", 4)] != 0 && Relacia::meria() && isVisible() && wpgc->isVisibleTo(this) &&
+  return cv().pouzitePrvky[siete::idSlotu("W", 4)] != 0 && relacia_.meria() && isVisible() && wpgc->isVisibleTo(this) &&
          wpgc->currentIndex() == 3 && wpgc->isTabVisible(3);
 }
 

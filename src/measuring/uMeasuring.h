@@ -18,12 +18,13 @@ namespace orb {
 
 class Merania;
 class TPopis;
+class Relacia;
 
 class TForm2 : public QWidget {
   Q_OBJECT
  public:
-  // The window shows the readings model's readings and saves into it; the model outlives it.
-  explicit TForm2(Merania& merania, QWidget* parent = nullptr);
+  // The window shows the readings model's readings and saves into it; the models outlive it.
+  TForm2(Merania& merania, const Relacia& relacia, QWidget* parent = nullptr);
 
   // Off, the W4 tab gets a link to its page instead of a browser engine. Read when the window
   // is created; the test mains switch it off, so that no test starts the engine.
@@ -106,6 +107,7 @@ class TForm2 : public QWidget {
   void poUlozenych(int pocet);
 
   Merania& merania_;
+  const Relacia& relacia_;
   QString cestaModuluW4_;  // the module found at creation; empty: the tab shows the link
 };
 

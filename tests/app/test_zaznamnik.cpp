@@ -61,7 +61,7 @@ class ZaznamnikTest : public ::testing::Test {
     f1_ = okna().Form1;
     f2_ = okna().Form2;
     for (QTimer* t : {orbtest::casovacPollu(), f1_->Timer4, f1_->phpTimer}) t->stop();
-    orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
+    orbtest::relacia().pauza = [](int, std::function<void()> k) { k(); };
     reportHooks().otvor = [](const QString&) { return true; };
     reportHooks().suborCsv = [this](const QString&) { return dir_.cesta() + QStringLiteral("/h.csv"); };
     server_.nastav("Authentication", "SUCCESED;45;K1");
@@ -108,7 +108,7 @@ class ZaznamnikTest : public ::testing::Test {
     QTest::keyClicks(okna().Form3->Edit1, QStringLiteral("jozef"));
     okna().Form3->Label2Click();
     ASSERT_TRUE(orbtest::vybavSiet());
-    ASSERT_TRUE(Relacia::meria());
+    ASSERT_TRUE(orbtest::relacia().meria());
   }
   void poll() {
     bezpecneVykonaj([this] { f1_->Timer3stavServeraTimer(); });

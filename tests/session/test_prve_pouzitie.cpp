@@ -53,7 +53,7 @@ class PrvePouzitie : public ::testing::Test {
     f3 = okna().Form3;
     // The test makes the ticks; the restart's pause is not waited for.
     for (QTimer* t : {orbtest::casovacPollu(), orbtest::casovacOdpoctu(), f1->Timer4, f1->phpTimer}) t->stop();
-    orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
+    orbtest::relacia().pauza = [](int, std::function<void()> k) { k(); };
     server.vymazZaznam();
     hooks().zaznam.clear();
   }
@@ -68,7 +68,7 @@ class PrvePouzitie : public ::testing::Test {
     f3->Edit1->setText(QStringLiteral("jozef"));
     f3->Edit2->setText(QStringLiteral("tajne"));
     f3->Label2Click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return orb::Relacia::stav() == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return orbtest::relacia().stav() == 3; }));
   }
   // One 3-s tick of the session, answered.
   void poll() {
@@ -98,7 +98,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionKeepsItAndKoniecEndsItWithALogout) {
   server.vymazZaznam();
   f1->Retartspojenia1->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 3);
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
   EXPECT_EQ(f1->Label8->text(), QStringLiteral("Prebieha meranie"));
   EXPECT_EQ(f1->Label31->text(), QStringLiteral("Odpojiť"));
   EXPECT_TRUE(f2->isVisible());
@@ -111,7 +111,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionKeepsItAndKoniecEndsItWithALogout) {
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(pocet("Logout"), 1);
   EXPECT_EQ(server.poziadavky().back().polia["code"], "K7");
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_FALSE(f2->isVisible());
   EXPECT_FALSE(f3->isVisible()) << "KONIEC ended the session, it did not open the login";
 }
@@ -133,7 +133,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionWithdrawsAHangingPoll) {
   f1->Retartspojenia1->trigger();
   EXPECT_TRUE(QTest::qWaitFor([] { return orbtest::merania().zobrazene().zdroje[1] == QStringLiteral("7.5"); }, 2000));
   EXPECT_EQ(getReal, 2);
-  EXPECT_EQ(orb::Relacia::stav(), 3);
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
   server.nastavObsluhu(nullptr);
 }
 
@@ -305,6 +305,6 @@ TEST_F(PrvePouzitie, TheInstrumentsWindowOpensWithTheFocusOffKoniec) {
   EXPECT_EQ(f2->focusWidget(), f2->voltmetreE[3]);
   QTest::keyClick(f2->focusWidget(), Qt::Key_Space);
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 3);
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
   EXPECT_EQ(pocet("Logout"), 1);
 }

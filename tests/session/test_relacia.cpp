@@ -42,7 +42,7 @@ class RelaciaOkna : public ::testing::Test {
     orbtest::casovacPollu()->stop();
     f1->Timer4->stop();
     f1->phpTimer->stop();
-    orb::Relacia::hlavna().pauza = [this](int ms, std::function<void()> k) { pauzy.push_back(ms); k(); };
+    orbtest::relacia().pauza = [this](int ms, std::function<void()> k) { pauzy.push_back(ms); k(); };
     server.vymazZaznam();
     zrusChybu();
     hooks().zaznam.clear();
@@ -128,9 +128,9 @@ TEST_F(RelaciaOkna, WholeSession) {
   EXPECT_EQ(p[0].polia["p"], md5Hex(QStringLiteral("tajn?")).toStdString());
   EXPECT_EQ(p[0].polia["s"], "32;11;1;schema40;21;1;schema0;0;0;schemaKONIEC");
 
-  EXPECT_EQ(orb::Relacia::stav(), 3);
-  EXPECT_EQ(orb::Relacia::hlavna().zostava(), 45 * 60);
-  EXPECT_EQ(orb::Relacia::hlavna().kod(), QStringLiteral("K0D-77"));
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
+  EXPECT_EQ(orbtest::relacia().zostava(), 45 * 60);
+  EXPECT_EQ(orbtest::relacia().kod(), QStringLiteral("K0D-77"));
   EXPECT_FALSE(f3->isVisible());
   EXPECT_TRUE(f2->isVisible());
   EXPECT_TRUE(orbtest::casovacOdpoctu()->isActive());
@@ -167,7 +167,7 @@ TEST_F(RelaciaOkna, WholeSession) {
   EXPECT_EQ(p.back().cmd, "SetWish");
   EXPECT_EQ(p.back().polia["wishString"], "12.5;;;050;;;");
   EXPECT_EQ(p.back().polia["code"], "K0D-77");
-  EXPECT_EQ(orb::Relacia::hlavna().hodnoty().zdroje[1], QStringLiteral("s1"));
+  EXPECT_EQ(orbtest::relacia().hodnoty().zdroje[1], QStringLiteral("s1"));
 
   f1->Timer1Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
@@ -178,7 +178,7 @@ TEST_F(RelaciaOkna, WholeSession) {
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy().back(), "Logout");
   EXPECT_EQ(server.poziadavky().back().polia["code"], "K0D-77");
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_EQ(f1->Label8->text(), QStringLiteral("Zisťujem stav servera ..."));
   EXPECT_TRUE(f1->Label31->isHidden());
   EXPECT_FALSE(f2->isVisible());
@@ -193,7 +193,7 @@ TEST_F(RelaciaOkna, WholeSession) {
   // Emptied, and open again for the prediction on the schema ("Predpoveď na schéme").
   EXPECT_EQ(f1->Edit1->isEnabled(), f1->PredpovedNaScheme1->isChecked());
   EXPECT_EQ(orbtest::merania().zobrazene(), MeraneHodnoty{});
-  EXPECT_EQ(orb::Relacia::hlavna().hodnoty(), MeraneHodnoty{});
+  EXPECT_EQ(orbtest::relacia().hodnoty(), MeraneHodnoty{});
   for (const auto& h : hooks().zaznam) EXPECT_FALSE(h.text.contains(QStringLiteral("K0D-77")));
 }
 
@@ -210,7 +210,7 @@ TEST_F(RelaciaOkna, RefusedCodeEndsTheSession) {
     server.nastav("GetReal", orbtest::hodnotyOdpovede("g"));
     server.nastav("SetWish", orbtest::hodnotyOdpovede("s"));
     prihlasSa("SUCCESED;10;K1");
-    ASSERT_EQ(orb::Relacia::stav(), 3);
+    ASSERT_EQ(orbtest::relacia().stav(), 3);
     f1->Timer3stavServeraTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
     server.nastav(p.cmd, "Nespravny pristupovy kod");
@@ -223,12 +223,12 @@ TEST_F(RelaciaOkna, RefusedCodeEndsTheSession) {
     ASSERT_TRUE(orbtest::vybavSiet());
 
     EXPECT_EQ(server.prikazy().back(), "Logout");
-    EXPECT_EQ(orb::Relacia::stav(), 0);
+    EXPECT_EQ(orbtest::relacia().stav(), 0);
     EXPECT_FALSE(f2->isVisible());
     EXPECT_TRUE(f1->Edit1->text().isEmpty());
     // The ended session's readings are gone, on the screen too: the next session must not
     // start with them, whatever became of the Logout.
-    EXPECT_EQ(orb::Relacia::hlavna().hodnoty(), MeraneHodnoty{});
+    EXPECT_EQ(orbtest::relacia().hodnoty(), MeraneHodnoty{});
     EXPECT_TRUE(f2->voltmetreE[1]->text().isEmpty());
     hooks().zaznam.clear();
     f1->phpTimerTimer();
@@ -268,8 +268,8 @@ TEST_F(RelaciaOkna, LoginReplies) {
     prihlasSa(p.odpoved);
     ASSERT_EQ(hooks().zaznam.size(), 1u);
     EXPECT_EQ(hooks().zaznam[0], p.hlasenie);
-    EXPECT_EQ(orb::Relacia::hlavna().kod(), QStringLiteral("STARY"));
-    EXPECT_EQ(orb::Relacia::stav(), p.odhlasenie ? 0 : 1);
+    EXPECT_EQ(orbtest::relacia().kod(), QStringLiteral("STARY"));
+    EXPECT_EQ(orbtest::relacia().stav(), p.odhlasenie ? 0 : 1);
     EXPECT_EQ(server.prikazy().back(), p.odhlasenie ? "Logout" : "Authentication");
     EXPECT_FALSE(orbtest::casovacOdpoctu()->isActive());
     EXPECT_FALSE(f2->isVisible());
@@ -296,7 +296,7 @@ TEST_F(RelaciaOkna, EmptySchemaSendsNothing) {
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba schemy"));
   EXPECT_EQ(hooks().zaznam[0].text, QStringLiteral("Ak sa vam tato chyba objavila viac krat, restartujte prosim aplikaciu"));
   EXPECT_TRUE(f3->isVisible());
-  EXPECT_EQ(orb::Relacia::stav(), 1);
+  EXPECT_EQ(orbtest::relacia().stav(), 1);
 }
 
 TEST_F(RelaciaOkna, UpdateGuiPerState) {
@@ -367,7 +367,7 @@ TEST_F(RelaciaOkna, StatusPolls) {
     server.nastav("ServerStatus", p.odpoved);
     f1->Timer3stavServeraTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
-    EXPECT_EQ(orb::Relacia::stav(), p.stav);
+    EXPECT_EQ(orbtest::relacia().stav(), p.stav);
     EXPECT_EQ(orbtest::casovacPollu()->isActive(), p.pollingBezi);
     EXPECT_EQ(f1->Label8->text(), QStringLiteral("Server voľný"));  // 7 changes nothing on screen
     if (p.pollingBezi) {
@@ -379,7 +379,7 @@ TEST_F(RelaciaOkna, StatusPolls) {
   // "Reštart spojenia" starts again from state 0.
   f1->Retartspojenia1->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_EQ(f1->Label8->text(), QStringLiteral("Zisťujem stav servera ..."));
   EXPECT_TRUE(orbtest::casovacPollu()->isActive());
 }
@@ -388,7 +388,7 @@ TEST_F(RelaciaOkna, CountdownEndsTheSession) {
   polozZdroje();
   server.nastav("Logout", "OK");
   prihlasSa("SUCCESED;1;K1");
-  ASSERT_EQ(orb::Relacia::stav(), 3);
+  ASSERT_EQ(orbtest::relacia().stav(), 3);
   orb::RelaciaSkusky::nastavZostatok(61);
   f1->Timer1Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
@@ -397,22 +397,22 @@ TEST_F(RelaciaOkna, CountdownEndsTheSession) {
   EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:01"));
   f1->Timer4Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 3);
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
   f1->Timer1Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
   f1->Timer4Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_EQ(server.prikazy().back(), "Logout");
   EXPECT_TRUE(f1->Label45->text().isEmpty());
 
   // Zero minutes: the first countdown tick ends the session.
   prihlasSa("SUCCESED;0;K2");
-  ASSERT_EQ(orb::Relacia::stav(), 3);
+  ASSERT_EQ(orbtest::relacia().stav(), 3);
   f1->Timer1Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_FALSE(orbtest::casovacOdpoctu()->isActive());
 }
 
@@ -454,8 +454,8 @@ TEST_F(RelaciaOkna, MalformedSuccessIsReadEvenWhenTheTeardownFails) {
     ASSERT_TRUE(orbtest::vybavSiet());
     f1->phpTimerTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
-    EXPECT_EQ(orb::Relacia::stav(), 0);
-    EXPECT_EQ(orb::Relacia::hlavna().kod(), QStringLiteral("STARY"));
+    EXPECT_EQ(orbtest::relacia().stav(), 0);
+    EXPECT_EQ(orbtest::relacia().kod(), QStringLiteral("STARY"));
     EXPECT_EQ(server.poziadavky().back().polia["code"], "STARY");
     ASSERT_FALSE(hooks().zaznam.empty());
     EXPECT_EQ(hooks().zaznam.back(), (Hlasenie{QStringLiteral("Neznáma odpoveď"), QStringLiteral("SUCCESED;;***")}));
@@ -469,14 +469,14 @@ TEST_F(RelaciaOkna, OneLoginPerOpeningOfTheDialog) {
   polozZdroje();
   server.nastav("Logout", "OK");
   prihlasSa("SUCCESED;10;K1");
-  ASSERT_EQ(orb::Relacia::stav(), 3);
+  ASSERT_EQ(orbtest::relacia().stav(), 3);
   emit f3->Image4->released();
   emit f3->Image4->doubleClicked();
   emit f3->Label2->clicked();
   QTest::keyClick(f3->Edit2, Qt::Key_Return);
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(pocet("Authentication"), 1);
-  EXPECT_EQ(orb::Relacia::hlavna().kod(), QStringLiteral("K1"));
+  EXPECT_EQ(orbtest::relacia().kod(), QStringLiteral("K1"));
 
   // Refused: the dialog stays open and a new click tries again.
   f1->OdpojKlienta();
@@ -508,7 +508,7 @@ TEST_F(RelaciaOkna, FailedStatusPollThenLoginPollsTheSession) {
     EXPECT_EQ(f1->Label8->text(), QStringLiteral("Server voľný"));
 
     prihlasSa("SUCCESED;10;K1");
-    ASSERT_EQ(orb::Relacia::stav(), 3);
+    ASSERT_EQ(orbtest::relacia().stav(), 3);
     EXPECT_TRUE(orbtest::casovacPollu()->isActive());
     EXPECT_EQ(orbtest::casovacPollu()->interval(), 3000);
     server.vymazZaznam();
@@ -539,7 +539,7 @@ TEST_F(RelaciaOkna, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
     ASSERT_TRUE(orbtest::vybavSiet());
     intervaly.push_back(orbtest::casovacPollu()->interval());
     EXPECT_TRUE(orbtest::casovacPollu()->isActive());
-    EXPECT_EQ(orb::Relacia::stav(), 3);
+    EXPECT_EQ(orbtest::relacia().stav(), 3);
     EXPECT_TRUE(f2->isVisible());
     EXPECT_EQ(orbtest::merania().zobrazene().zdroje[1], QStringLiteral("g1"));  // the last readings stay
     EXPECT_EQ(f1->Edit2->text(), QStringLiteral("g1"));
@@ -575,7 +575,7 @@ TEST_F(RelaciaOkna, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
 TEST_F(RelaciaOkna, CountdownEndsWhileLogoutFails) {
   polozZdroje();
   prihlasSa("SUCCESED;1;K1");
-  ASSERT_EQ(orb::Relacia::stav(), 3);
+  ASSERT_EQ(orbtest::relacia().stav(), 3);
   server.nastavSurovu("Logout", "", 503);
   server.nastavSurovu("ServerStatus", "", 503);
   orb::RelaciaSkusky::nastavZostatok(1);
@@ -589,7 +589,7 @@ TEST_F(RelaciaOkna, CountdownEndsWhileLogoutFails) {
     ASSERT_TRUE(orbtest::vybavSiet());
   }
   EXPECT_EQ(server.prikazy(), std::vector<std::string>{"Logout"});
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_FALSE(f2->isVisible());
   EXPECT_TRUE(f1->Label45->isHidden());
   EXPECT_TRUE(f1->Label45->text().isEmpty());
@@ -623,14 +623,14 @@ TEST_F(RelaciaOkna, RestartDuringASessionKeepsTheSessionAndItsCountdown) {
   prihlasSa("SUCCESED;1;K1");
   f1->Retartspojenia1->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 3);
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
   EXPECT_EQ(pocet("Logout"), 0);
   EXPECT_TRUE(pauzy.empty()) << "no restart of the state polling";
   orb::RelaciaSkusky::nastavZostatok(1);
   tik(&TForm1::Timer1Timer);
   ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
   tik(&TForm1::Timer4Timer);
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_EQ(pocet("Logout"), 1);
   EXPECT_TRUE(f1->Label45->text().isEmpty());
 }
