@@ -24,6 +24,7 @@
 #include "measuring/zaznam.h"
 #include "session/uLogin.h"
 #include "session/relaciamodel.h"
+#include "session/zdroje.h"
 #include "shared/cvars.h"
 
 namespace orb {
@@ -31,10 +32,10 @@ namespace orb {
 namespace {
 
 // The inputs of a report as the windows hold them now.
-VstupyReportu vstupyReportu(TForm1* f) {
+VstupyReportu vstupyReportu(TForm1* f, const QString& u1) {
   VstupyReportu v;
   if (f->Plocha) v.schema = f->Plocha->obraz();
-  if (f->Edit1) v.u1 = f->Edit1->text();
+  v.u1 = u1;
   if (auto* login = okna().Form3; login && login->Edit1) v.login = login->Edit1->text();
   v.cas = QDateTime::currentDateTime();
   return v;
@@ -90,18 +91,14 @@ void ohlasNeotvorenyReport(QWidget* rodic, const QString& stranka) {
 
 void TForm1::zobrazenieNameranychUdajov() {
   const MeraneHodnoty& h = merania_.zobrazene();
-  const auto& z = h.zdroje;
-  // The actual-value fields of the sources 1..6 (U1 U2 U3 Us1 Us2 Us3).
-  QLineEdit* const skutocne[siete::kZdrojov + 1] = {nullptr, Edit2, Edit5, Edit4, Edit8, Edit9, Edit11};
-  for (int i = 1; i <= siete::kZdrojov; ++i)
-    if (skutocne[i]) zobrazCitanie(skutocne[i], z[i]);
+  zdroje_->zobrazSkutocne(h.zdroje);
   if (auto* f = okna().Form2) f->updateUdajov(h);
 }
 
 void TForm1::generujReport() {
   QString stranka;
   try {
-    stranka = vytvorReport(vstupyReportu(this), merania_, uloha_.uloha());
+    stranka = vytvorReport(vstupyReportu(this, zdroje_->zelane(1)), merania_, uloha_.uloha());
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());  // nothing is opened
     return;
@@ -123,7 +120,7 @@ void TForm1::otvorReport(const QString& stranka) {
 }
 
 QString TForm1::pp1HTMLTag(const QString& tag) {
-  return nahradaZnacky(tag, vstupyReportu(this), merania_, uloha_.uloha());
+  return nahradaZnacky(tag, vstupyReportu(this, zdroje_->zelane(1)), merania_, uloha_.uloha());
 }
 
 bool TForm1::hodnotyNaScheme() const {

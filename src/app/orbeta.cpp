@@ -28,6 +28,7 @@
 #include "schema/katalog.h"
 #include "session/relaciamodel.h"
 #include "session/uLogin.h"
+#include "session/zdroje.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 #include "web/phpcomm.h"
@@ -146,7 +147,7 @@ void TForm1::FormCreate() {
   relacia_.spustiPolling();  // 8.
   updateButtons();            // 9.
   updateGUI();                // 10.
-  PageControl1->setCurrentIndex(0);  // 11.
+  zdroje_->zobrazJednosmerne();  // 11.
   // 12. The report's template is pracovnyAdresar + "/template.html" (read at every report).
   updateTypPrvkuComboB();     // 13.
   nacitajKatalog();

@@ -24,6 +24,7 @@
 #include "measuring/uloha.h"
 #include "schema/ulozenykatalog.h"
 #include "session/relaciamodel.h"
+#include "session/zdroje.h"
 #include "shared/hlasenia.h"
 #include "siete/sloty.h"
 
@@ -79,8 +80,8 @@ void TForm1::vytvorPredpoved() {
   VytvoritUlohuZoSimulacie1 = Uloha1->addAction(tr("Vytvoriť úlohu zo simulácie…"));
   connect(VytvoritUlohuZoSimulacie1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuZoSimulacieClick));
 
-  for (QLineEdit* e : {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12})
-    connect(e, &QLineEdit::textChanged, this, bezpecne([this] { poziadajPredpoved(); }));
+  // The sources' settings typed or sent.
+  connect(zdroje_, &PanelZdrojov::nastaveniaZmenene, this, bezpecne([this] { poziadajPredpoved(); }));
   // A changed schema asks for its prediction.
   connect(&schema_, &DokumentSchemy::zmenena, this, bezpecne([this] {
             poziadajPredpoved();
@@ -113,10 +114,9 @@ void TForm1::poziadajPredpoved() {
   v.schema = umiestneniaSchemy(schema_.sloty(), schema_.pocet());
   // In a session the settings sent (what the readings answer); else the fields of the placed
   // sources as typed.
-  QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
   for (int i = 0; i < siete::kZdrojov; ++i) {
     const bool umiestneny = c.pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i + 1)] != 0;
-    v.zdroje[i] = relacia_.meria() ? merania_.zelane()[i + 1] : (umiestneny ? polia[i]->text() : QString());
+    v.zdroje[i] = relacia_.meria() ? merania_.zelane()[i + 1] : (umiestneny ? zdroje_->zelane(i + 1) : QString());
   }
   QString kluc;
   for (const auto& u : v.schema) kluc += QStringLiteral("%1,%2,%3;").arg(u.bunka).arg(u.idPrvku).arg(u.orientacia);
@@ -167,8 +167,7 @@ std::vector<Nalez> TForm1::nalezyKontroly() const {
   if (relacia_.meria() || !predpovedNaScheme()) return n;
   const auto& c = cv();
   std::array<QString, siete::kZdrojov> nastavenia;
-  QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
-  for (int i = 0; i < siete::kZdrojov; ++i) nastavenia[i] = polia[i]->text();
+  for (int i = 0; i < siete::kZdrojov; ++i) nastavenia[i] = zdroje_->zelane(i + 1);
   for (Nalez& x :
        nalezyPredpovede(c.katalogPrvkov, schema_.sloty(), schema_.pocet(), merania_.predpoved(), nastavenia))
     n.push_back(std::move(x));

@@ -22,6 +22,7 @@
 #include "app/schemaprikazy.h"
 #include "app/uError.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "common/testserver.h"
 #include "schema/subory.h"
 #include "app/soknami.h"
@@ -47,16 +48,16 @@ TEST_F(HlavneOkno, CaptionsAndTextsAfterStartUp) {
       {f.Label1, "Prvky schémy"},   {f.Label2, "Typ prvku"},         {f.Label34, "Prvok"},
       {f.Label3, "Typ:"},           {f.Label32, "Označenie:"},       {f.Label33, "Rozsah:"},
       {f.Label4, "odobrať"},        {f.Label5, "pridať"},            {f.Label11, "otočiť prvok"},
-      {f.Label6, "Nastavenie U zdrojov"}, {f.Label15, "zadané"},     {f.Label16, "skutočné"},
-      {f.Label17, "odoslať vstupy"}, {f.Label22, "zadané"},          {f.Label23, "skutočné"},
-      {f.Label21, "odoslať vstupy"}, {f.Label10, "Zostavajúci čas"}, {f.Label7, "Stav servera:"},
+      {orbtest::ovladac<QLabel>(f, "Label6"), "Nastavenie U zdrojov"}, {orbtest::ovladac<QLabel>(f, "Label15"), "zadané"},     {orbtest::ovladac<QLabel>(f, "Label16"), "skutočné"},
+      {orbtest::ovladac<TPopis>(f, "Label17"), "odoslať vstupy"}, {orbtest::ovladac<QLabel>(f, "Label22"), "zadané"},          {orbtest::ovladac<QLabel>(f, "Label23"), "skutočné"},
+      {orbtest::ovladac<TPopis>(f, "Label21"), "odoslať vstupy"}, {orbtest::ovladac<QLabel>(f, "Label10"), "Zostavajúci čas"}, {orbtest::ovladac<QLabel>(f, "Label7"), "Stav servera:"},
   };
   for (const auto& p : popisy) {
     if (!p.ovladac) continue;  // not built yet by its part of the window
     EXPECT_EQ(p.ovladac->text(), QString::fromUtf8(p.text));
   }
-  EXPECT_EQ(f.PageControl1->tabText(f.PageControl1->indexOf(f.TabSheet1)), QStringLiteral("jednosmerné"));
-  EXPECT_EQ(f.PageControl1->tabText(f.PageControl1->indexOf(f.TabSheet2)), QStringLiteral("striedavé"));
+  EXPECT_EQ(orbtest::ovladac<QTabWidget>(f, "PageControl1")->tabText(orbtest::ovladac<QTabWidget>(f, "PageControl1")->indexOf(orbtest::ovladac<QWidget>(f, "TabSheet1"))), QStringLiteral("jednosmerné"));
+  EXPECT_EQ(orbtest::ovladac<QTabWidget>(f, "PageControl1")->tabText(orbtest::ovladac<QTabWidget>(f, "PageControl1")->indexOf(orbtest::ovladac<QWidget>(f, "TabSheet2"))), QStringLiteral("striedavé"));
   EXPECT_EQ(f.fgh1->title(), QStringLiteral("&Možnosti"));
   struct Polozka {
     QAction* akcia;
@@ -85,12 +86,12 @@ TEST_F(HlavneOkno, CaptionsAndTextsAfterStartUp) {
 
 TEST_F(HlavneOkno, LabelsIniDisablesTheConnectLabelAndEmptiesTheNote) {
   TForm1& f = *okna().Form1;
-  f.Label31->setEnabled(true);
-  f.Label31->setText(QStringLiteral("Pripojiť"));
+  orbtest::ovladac<TPopis>(f, "Label31")->setEnabled(true);
+  orbtest::ovladac<TPopis>(f, "Label31")->setText(QStringLiteral("Pripojiť"));
   f.PoznMemo->setPlainText(QStringLiteral("poznámka"));
   f.labelsINI();
-  EXPECT_EQ(f.Label31->text(), QStringLiteral("Server obsadený"));
-  EXPECT_FALSE(f.Label31->isEnabled());
+  EXPECT_EQ(orbtest::ovladac<TPopis>(f, "Label31")->text(), QStringLiteral("Server obsadený"));
+  EXPECT_FALSE(orbtest::ovladac<TPopis>(f, "Label31")->isEnabled());
   EXPECT_TRUE(f.PoznMemo->toPlainText().isEmpty());
 }
 

@@ -26,6 +26,7 @@
 #include "app/zaznamnik.h"
 #include "app/zaznamy.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "common/testserver.h"
 #include "measuring/report.h"
 #include "measuring/uMeasuring.h"
@@ -130,7 +131,7 @@ TEST_F(ZaznamnikTest, ASessionThroughTheWindowsIsRecorded) {
   spusti();
   poloz();
   prihlas();
-  f1_->Edit1->setText(QStringLiteral("10"));
+  orbtest::ovladac<QLineEdit>(*f1_, "Edit1")->setText(QStringLiteral("10"));
   bezpecneVykonaj([this] { f1_->Label17Click(); });
   ASSERT_TRUE(orbtest::vybavSiet());
   poll();

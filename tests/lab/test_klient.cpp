@@ -12,6 +12,7 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "labpomocky.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
@@ -70,7 +71,7 @@ TEST(KlientProtiLaboratoriu, StartStavAPrihlasenie) {
   ASSERT_GT(pocet(lab, "ServerStatus", riadkov + 1), 0u) << "the status poll sends nothing";
   ++riadkov;
   EXPECT_EQ(orbtest::relacia().stav(), 1);
-  EXPECT_EQ(f->Label8->text(), QStringLiteral("Server voľný"));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f, "Label8")->text(), QStringLiteral("Server voľný"));
 
   // A login with a placed schema: a source and a voltmeter.
   orbtest::sloty()[1] = {32, 11, 1};

@@ -19,6 +19,7 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "measuring/uMeasuring.h"
 #include "measuring/ulozene.h"
 #include "session/sprava.h"
@@ -213,7 +214,7 @@ TEST_F(Poruchy, CountdownEndsWhileTheLabHangs) {
   meraj();
   orb::RelaciaSkusky::nastavZostatok(1);
   tik(&TForm1::Timer1Timer);
-  ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  ASSERT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("00:00"));
   casoveLimity().celkomMs = 500;
   ::kill(static_cast<pid_t>(lab->processId()), SIGSTOP);
   for (int i = 0; i < 3; ++i) {
@@ -224,7 +225,7 @@ TEST_F(Poruchy, CountdownEndsWhileTheLabHangs) {
   EXPECT_EQ(cv().zlyhaniSpojeniaZaSebou, 1);  // one Logout attempt, nothing retried
   EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_FALSE(okna().Form2->isVisible());
-  EXPECT_TRUE(f1->Label45->text().isEmpty());
+  EXPECT_TRUE(orbtest::ovladac<QLabel>(*f1, "Label45")->text().isEmpty());
   EXPECT_FALSE(orbtest::casovacOdpoctu()->isActive());
   EXPECT_TRUE(orbtest::casovacPollu()->isActive());
   ASSERT_EQ(hooks().zaznam.size(), 1u);
@@ -244,7 +245,7 @@ TEST_F(Poruchy, RestartDuringASessionKeepsItThenANewLoginRunsItsFullTime) {
   EXPECT_FALSE(orbtest::merania().zobrazene().voltmetre[1].isEmpty());
   orb::RelaciaSkusky::nastavZostatok(1);
   tik(&TForm1::Timer1Timer);
-  ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  ASSERT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("00:00"));
   tik(&TForm1::Timer4Timer);
   ASSERT_EQ(orbtest::relacia().stav(), 0);
   // Logged out: the laboratory is free at once, not only after its own time-out.
@@ -254,7 +255,7 @@ TEST_F(Poruchy, RestartDuringASessionKeepsItThenANewLoginRunsItsFullTime) {
   prihlas();
   ASSERT_EQ(orbtest::relacia().stav(), 3);
   EXPECT_GT(orbtest::relacia().zostava(), 60);
-  EXPECT_EQ(f1->Label45->text(), formatCasu(orbtest::relacia().zostava()));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), formatCasu(orbtest::relacia().zostava()));
   tik(&TForm1::Timer4Timer);
   EXPECT_EQ(orbtest::relacia().stav(), 3);
   poll();

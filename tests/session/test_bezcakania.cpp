@@ -13,6 +13,7 @@
 #include "app/orbeta.h"
 #include "ovladace/ovladace.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "common/testserver.h"
 #include "measuring/uMeasuring.h"
 #include "session/relaciamodel.h"
@@ -167,7 +168,7 @@ TEST_F(Asynchronne, AReplyOvertakenByTheSessionsEndIsDropped) {
   ASSERT_EQ(orbtest::relacia().stav(), 3);
   f1->Timer3stavServeraTimer();  // GetReal on its way
   QTRY_COMPARE(server.prikazy().back(), std::string("GetReal"));
-  QTest::mouseClick(f1->Label31, Qt::LeftButton);  // "Odpojiť"
+  QTest::mouseClick(orbtest::ovladac<TPopis>(*f1, "Label31"), Qt::LeftButton);  // "Odpojiť"
   EXPECT_EQ(orbtest::relacia().stav(), 0);
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"Authentication", "GetReal", "Logout"}));
@@ -230,15 +231,15 @@ TEST_F(Asynchronne, TheCountdownFollowsTheClock) {
   ASSERT_EQ(orbtest::relacia().stav(), 3);
   teraz += 1000;
   f1->Timer1Timer();
-  EXPECT_EQ(f1->Label45->text(), QStringLiteral("44:59"));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("44:59"));
   // The machine was busy for a minute: the next tick shows what is really left.
   teraz += 61000;
   f1->Timer1Timer();
-  EXPECT_EQ(f1->Label45->text(), QStringLiteral("43:58"));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("43:58"));
   // Past the end at once: "00:00", and the end watch ends the session.
   teraz += 3600 * 1000;
   f1->Timer1Timer();
-  EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("00:00"));
   f1->Timer4Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(orbtest::relacia().stav(), 0);
