@@ -33,6 +33,17 @@ const PopisZdroja kZdroje[siete::kZdrojov + 1] = {
 };
 // The rows of a tab, top to bottom.
 const int kRiadky[3] = {27, 55, 82};
+// The design names of a tab's captions and send button, by its first source.
+struct MenaZalozky {
+  const char* zadane;
+  const char* skutocne;
+  const char* obrazok;
+  const char* tlacidlo;
+};
+MenaZalozky menaZalozky(int prvyZdroj) {
+  return prvyZdroj == 1 ? MenaZalozky{"Label15", "Label16", "Image15", "Label17"}
+                        : MenaZalozky{"Label22", "Label23", "Image17", "Label21"};
+}
 
 QWidget* zalozkaZdrojov(const char* meno) {
   auto* p = new QWidget;
@@ -89,14 +100,6 @@ PanelZdrojov::PanelZdrojov(QWidget* klientskaPlocha, Relacia& relacia, Merania& 
 
   vytvorZalozku(TabSheet1, 1, 5, 131, Label15, Label16, Image15, Label17);
   vytvorZalozku(TabSheet2, 4, 4, 130, Label22, Label23, Image17, Label21);
-  Label15->setObjectName(QStringLiteral("Label15"));
-  Label16->setObjectName(QStringLiteral("Label16"));
-  Label22->setObjectName(QStringLiteral("Label22"));
-  Label23->setObjectName(QStringLiteral("Label23"));
-  Image15->setObjectName(QStringLiteral("Image15"));
-  Label17->setObjectName(QStringLiteral("Label17"));
-  Image17->setObjectName(QStringLiteral("Image17"));
-  Label21->setObjectName(QStringLiteral("Label21"));
 
   // The trip marks, right of each actual value, hidden until a source trips.
   for (int i = 1; i <= siete::kZdrojov; ++i) {
@@ -134,15 +137,20 @@ void PanelZdrojov::vytvorZalozku(QWidget* zalozka, int prvyZdroj, int xPopisu, i
     connect(z.zelane, &QLineEdit::returnPressed, this, bezpecne(this, &PanelZdrojov::Label17Click));  // Edit1KeyPress
     connect(z.zelane, &QLineEdit::textChanged, this, bezpecne([this] { emit nastaveniaZmenene(); }));
   }
+  const MenaZalozky mena = menaZalozky(prvyZdroj);
   zadaneL = napis(tr("zadané"), zalozka, 28, 7);
+  zadaneL->setObjectName(QLatin1String(mena.zadane));
   skutocneL = napis(tr("skutočné"), zalozka, 83, 7);
+  skutocneL->setObjectName(QLatin1String(mena.skutocne));
   for (int x : {23, 78, 136}) napis(QStringLiteral("|"), zalozka, x, 7);
   obrazok = new TObrazok(zalozka);
+  obrazok->setObjectName(QLatin1String(mena.obrazok));
   umiestni(obrazok, 54, 108, sirkaObrazka, 36);
   obrazok->setPixmap(obrazokTlacidla(sirkaObrazka, 36));
   obrazok->nastavPodklad(true);  // the caption is the button
   obrazok->setAccessibleName(tr("odoslať vstupy"));
   tlacidlo = new TPopis(tr("odoslať vstupy"), zalozka);
+  tlacidlo->setObjectName(QLatin1String(mena.tlacidlo));
   tlacidlo->move(89, 120);
   tlacidlo->adjustSize();
   QPalette p = tlacidlo->palette();

@@ -48,16 +48,23 @@ TEST_F(HlavneOkno, CaptionsAndTextsAfterStartUp) {
       {f.Label1, "Prvky schémy"},   {f.Label2, "Typ prvku"},         {f.Label34, "Prvok"},
       {f.Label3, "Typ:"},           {f.Label32, "Označenie:"},       {f.Label33, "Rozsah:"},
       {f.Label4, "odobrať"},        {f.Label5, "pridať"},            {f.Label11, "otočiť prvok"},
-      {orbtest::ovladac<QLabel>(f, "Label6"), "Nastavenie U zdrojov"}, {orbtest::ovladac<QLabel>(f, "Label15"), "zadané"},     {orbtest::ovladac<QLabel>(f, "Label16"), "skutočné"},
-      {orbtest::ovladac<TPopis>(f, "Label17"), "odoslať vstupy"}, {orbtest::ovladac<QLabel>(f, "Label22"), "zadané"},          {orbtest::ovladac<QLabel>(f, "Label23"), "skutočné"},
-      {orbtest::ovladac<TPopis>(f, "Label21"), "odoslať vstupy"}, {orbtest::ovladac<QLabel>(f, "Label10"), "Zostavajúci čas"}, {orbtest::ovladac<QLabel>(f, "Label7"), "Stav servera:"},
+      {orbtest::ovladac<QLabel>(f, "Label6"), "Nastavenie U zdrojov"},
+      {orbtest::ovladac<QLabel>(f, "Label15"), "zadané"},
+      {orbtest::ovladac<QLabel>(f, "Label16"), "skutočné"},
+      {orbtest::ovladac<QLabel>(f, "Label17"), "odoslať vstupy"},
+      {orbtest::ovladac<QLabel>(f, "Label22"), "zadané"},
+      {orbtest::ovladac<QLabel>(f, "Label23"), "skutočné"},
+      {orbtest::ovladac<QLabel>(f, "Label21"), "odoslať vstupy"},
+      {orbtest::ovladac<QLabel>(f, "Label10"), "Zostavajúci čas"},
+      {orbtest::ovladac<QLabel>(f, "Label7"), "Stav servera:"},
   };
   for (const auto& p : popisy) {
     if (!p.ovladac) continue;  // not built yet by its part of the window
     EXPECT_EQ(p.ovladac->text(), QString::fromUtf8(p.text));
   }
-  EXPECT_EQ(orbtest::ovladac<QTabWidget>(f, "PageControl1")->tabText(orbtest::ovladac<QTabWidget>(f, "PageControl1")->indexOf(orbtest::ovladac<QWidget>(f, "TabSheet1"))), QStringLiteral("jednosmerné"));
-  EXPECT_EQ(orbtest::ovladac<QTabWidget>(f, "PageControl1")->tabText(orbtest::ovladac<QTabWidget>(f, "PageControl1")->indexOf(orbtest::ovladac<QWidget>(f, "TabSheet2"))), QStringLiteral("striedavé"));
+  auto* zalozky = orbtest::ovladac<QTabWidget>(f, "PageControl1");
+  EXPECT_EQ(zalozky->tabText(zalozky->indexOf(orbtest::ovladac<QWidget>(f, "TabSheet1"))), QStringLiteral("jednosmerné"));
+  EXPECT_EQ(zalozky->tabText(zalozky->indexOf(orbtest::ovladac<QWidget>(f, "TabSheet2"))), QStringLiteral("striedavé"));
   EXPECT_EQ(f.fgh1->title(), QStringLiteral("&Možnosti"));
   struct Polozka {
     QAction* akcia;

@@ -50,11 +50,12 @@ class Editor : public OknoEditora {
   // A source input with the focus, as while measuring with a placed source.
   QLineEdit* vstupSoFokusom() {
     orbtest::ovladac<QTabWidget>(*f, "PageControl1")->setCurrentIndex(0);
-    orbtest::ovladac<QLineEdit>(*f, "Edit1")->setEnabled(true);
-    orbtest::ovladac<QLineEdit>(*f, "Edit1")->setReadOnly(false);
-    orbtest::ovladac<QLineEdit>(*f, "Edit1")->setFocus();
-    EXPECT_TRUE(orbtest::ovladac<QLineEdit>(*f, "Edit1")->hasFocus());
-    return orbtest::ovladac<QLineEdit>(*f, "Edit1");
+    auto* pole = orbtest::ovladac<QLineEdit>(*f, "Edit1");
+    pole->setEnabled(true);
+    pole->setReadOnly(false);
+    pole->setFocus();
+    EXPECT_TRUE(pole->hasFocus());
+    return pole;
   }
 };
 
