@@ -23,6 +23,7 @@
 #include "session/uLogin.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
+#include "siete/sloty.h"
 #include "web/phpcomm.h"
 
 using namespace orb;
@@ -435,6 +436,25 @@ TEST_F(RelaciaOkna, WishFromAllFieldsLastMessageWins) {
   EXPECT_EQ(hooks().zaznam.front().titulok, QStringLiteral("Nesprávna vstupná hodnota pre jednosmerný zdroj"));
   EXPECT_EQ(hooks().zaznam.back().titulok, QStringLiteral("Nesprávna vstupná hodnota pre striedavý zdroj"));
   EXPECT_EQ(orbtest::merania().zelane()[4], QStringLiteral("250"));
+}
+
+// Each source's wished field fills its own place of the wish, in slot order U1 U2 U3 Us1 Us2 Us3.
+TEST_F(RelaciaOkna, EachWishedFieldGoesToItsSlot) {
+  const std::pair<const char*, const char*> polia[siete::kZdrojov] = {
+      {"Edit1", "11"}, {"Edit6", "12"}, {"Edit3", "13"}, {"Edit7", "101"}, {"Edit10", "102"}, {"Edit12", "103"}};
+  for (int i = 1; i <= siete::kZdrojov; ++i) cv().pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i)] = 1;
+  nastavStav(3);
+  for (auto [meno, hodnota] : polia) {
+    auto* pole = orbtest::ovladac<QLineEdit>(*f1, QLatin1String(meno));
+    ASSERT_TRUE(pole->isEnabled()) << meno;
+    pole->setText(QLatin1String(hodnota));
+  }
+  QTest::keyClick(orbtest::ovladac<QLineEdit>(*f1, "Edit12"), Qt::Key_Return);
+  ASSERT_TRUE(orbtest::vybavSiet());
+  ASSERT_EQ(server.prikazy(), std::vector<std::string>{"SetWish"});
+  EXPECT_EQ(server.poziadavky()[0].polia["wishString"], "11;12;13;101;102;103;");
+  for (int i = 1; i <= siete::kZdrojov; ++i)
+    EXPECT_EQ(orbtest::merania().zelane()[i], QLatin1String(polia[i - 1].second)) << polia[i - 1].first;
 }
 
 // A teardown whose Logout fails does not replace the message about a malformed success.
