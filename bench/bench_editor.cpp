@@ -25,7 +25,7 @@ namespace {
 
 // The schema the benchmarks draw.
 DokumentSchemy& dokument() {
-  static DokumentSchemy d;
+  static DokumentSchemy d({cv().katalogPrvkov, cv().nazvyTypov, cv().pouzitePrvky});
   return d;
 }
 

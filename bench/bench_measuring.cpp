@@ -7,6 +7,7 @@
 
 #include "measuring/merania.h"
 #include "measuring/report.h"
+#include "schema/schema.h"
 #include "shared/cvars.h"
 
 namespace {
@@ -22,6 +23,13 @@ orb::Merania& desatMerani() {
     for (auto& x : w) x = QStringLiteral("12.345");
   m.nastavSeriu(std::vector<orb::MeraneHodnoty>(orb::kMaxHodnot, h));
   return m;
+}
+
+// The document the report reads its placed elements from: the program's catalogue and flags.
+const orb::DokumentSchemy& dokument() {
+  auto& c = orb::cv();
+  static orb::DokumentSchemy d({c.katalogPrvkov, c.nazvyTypov, c.pouzitePrvky});
+  return d;
 }
 
 void plnaSchema() {
@@ -58,7 +66,7 @@ void BM_TabulkyAVyplnenie(benchmark::State& state) {
                                          "<img src=\"schema.jpg\"></body></html>");
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        orb::vyplnSablonu(sablona, [&](const QString& m) { return orb::nahradaZnacky(m, v, ulozene, nullptr); }));
+        orb::vyplnSablonu(sablona, [&](const QString& m) { return orb::nahradaZnacky(m, v, dokument(), ulozene, nullptr); }));
 }
 BENCHMARK(BM_TabulkyAVyplnenie)->Unit(benchmark::kMicrosecond);
 

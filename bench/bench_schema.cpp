@@ -15,7 +15,7 @@ using namespace orb;
 namespace {
 // The schema the benchmarks edit.
 DokumentSchemy& dokument() {
-  static DokumentSchemy d;
+  static DokumentSchemy d({cv().katalogPrvkov, cv().nazvyTypov, cv().pouzitePrvky});
   return d;
 }
 }  // namespace

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/modely.h"
 #include "app/zaznamy.h"
 #include "measuring/zapisnik.h"
 #include "schema/subory.h"
@@ -92,7 +93,7 @@ void OknoZaznamov(benchmark::State& st) {
   for (auto _ : st) {
     QElapsedTimer t;
     t.start();
-    TZaznamy w;
+    TZaznamy w(modelyProgramu().schema);
     w.nastavCestu(cesta);
     w.obnov();
     w.show();

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   orbtest::nastavStav(3);  // the page is asked for only while a session runs
   orb::TForm2::modulW4 = QStringLiteral(ORB_MODUL_W4);
   orb::Merania merania;
-  orb::TForm2 okno(merania, orbtest::relacia());
+  orb::TForm2 okno(merania, orbtest::schema(), orbtest::relacia());
   okno.show();
   okno.FormActivate();
   QEventLoop slucka;

@@ -38,6 +38,7 @@ VstupyReportu vstupyReportu(TForm1* f, const QString& u1) {
   v.u1 = u1;
   if (auto* login = okna().Form3; login && login->Edit1) v.login = login->Edit1->text();
   v.cas = QDateTime::currentDateTime();
+  v.adresar = cv().pracovnyAdresar;
   return v;
 }
 
@@ -98,7 +99,7 @@ void TForm1::zobrazenieNameranychUdajov() {
 void TForm1::generujReport() {
   QString stranka;
   try {
-    stranka = vytvorReport(vstupyReportu(this, zdroje_->zelane(1)), merania_, uloha_.uloha());
+    stranka = vytvorReport(vstupyReportu(this, zdroje_->zelane(1)), schema_, merania_, uloha_.uloha());
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());  // nothing is opened
     return;
@@ -120,7 +121,7 @@ void TForm1::otvorReport(const QString& stranka) {
 }
 
 QString TForm1::pp1HTMLTag(const QString& tag) {
-  return nahradaZnacky(tag, vstupyReportu(this, zdroje_->zelane(1)), merania_, uloha_.uloha());
+  return nahradaZnacky(tag, vstupyReportu(this, zdroje_->zelane(1)), schema_, merania_, uloha_.uloha());
 }
 
 bool TForm1::hodnotyNaScheme() const {

@@ -1,11 +1,12 @@
 #include "app/modely.h"
 
 #include "ovladace/bezpecne.h"
+#include "shared/cvars.h"
 #include "web/spojenie.h"
 
 namespace orb {
 
-Modely::Modely() : relacia(Spojenie::hlavne()) {
+Modely::Modely() : relacia(Spojenie::hlavne()), schema({cv().katalogPrvkov, cv().nazvyTypov, cv().pouzitePrvky}) {
   // Each reading the session brings is the one shown.
   QObject::connect(&relacia, &Relacia::hodnotyPrisli, &merania, bezpecne(&merania, &Merania::zobraz));
 }

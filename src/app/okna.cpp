@@ -41,7 +41,7 @@ void vytvorHlavneOkno() {
 void vytvorOstatneOkna() {
   auto& o = okna();
   Modely& m = modelyProgramu();
-  o.Form2 = new TForm2(m.merania, m.relacia);
+  o.Form2 = new TForm2(m.merania, m.schema, m.relacia);
   o.Form3 = new TForm3(m.relacia, m.schema, m.uloha);
   o.Form4 = new TForm4;
   o.Form5 = new TForm5;

@@ -246,7 +246,7 @@ void Zaznamnik::ObnovitClick() {
 
 void Zaznamnik::ZaznamyClick() {
   if (!zaznamy) {
-    zaznamy = new TZaznamy(okno_);
+    zaznamy = new TZaznamy(modely_.schema, okno_);
     zaznamy->nastavCestu(cesta_);
     zaznamy->naSchemu = [this](const ZaznamRelacie& r) { schemaNaPlochu(okno_, modely_.relacia, r.schema); };
     zaznamy->naCsv = [this](const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) { csvRelacie(r, u); };
@@ -267,15 +267,14 @@ void Zaznamnik::csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUloze
                                    : QFileDialog::getSaveFileName(zaznamy, tr("Exportovať CSV"), navrh,
                                                                   QStringLiteral("CSV (*.csv)"));
   if (cesta.isEmpty()) return;
-  // The file is asked for first: no event loop runs while cv() holds the stored session's flags.
   QString chyba;
   {
-    DocasneMeranie d(rozoberSchemu(r.schema).sloty);
+    DocasneMeranie d(modely_.schema, rozoberSchemu(r.schema).sloty);
     Merania ulozene;
     const SeriaNaReport seria = ulozeneNaReport(u);
     ulozene.nastavSeriu(seria.hodnoty, seria.predpovede);
     try {
-      zapisCsv(cesta, ulozene);
+      zapisCsv(cesta, d.schema(), ulozene);
     } catch (const ChybaReportu& e) {
       chyba = e.sprava();
     }
@@ -286,7 +285,7 @@ void Zaznamnik::csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUloze
 void Zaznamnik::reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) {
   QString stranka, chyba;
   {
-    DocasneMeranie d(rozoberSchemu(r.schema).sloty);
+    DocasneMeranie d(modely_.schema, rozoberSchemu(r.schema).sloty);
     Merania ulozene;
     const SeriaNaReport seria = ulozeneNaReport(u);
     ulozene.nastavSeriu(seria.hodnoty, seria.predpovede);
@@ -301,8 +300,9 @@ void Zaznamnik::reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUl
     if (!nastavenia.empty()) v.u1 = nastavenia.back().zelane[1];
     v.login = r.pouzivatel;
     v.cas = QDateTime::currentDateTime();
+    v.adresar = cv().pracovnyAdresar;
     try {
-      stranka = vytvorReport(v, ulozene, modely_.uloha.uloha());
+      stranka = vytvorReport(v, d.schema(), ulozene, modely_.uloha.uloha());
     } catch (const ChybaReportu& e) {
       chyba = e.sprava();
     }

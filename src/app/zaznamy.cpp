@@ -56,7 +56,7 @@ class ModelRelacii : public QAbstractTableModel {
   }
 };
 
-TZaznamy::TZaznamy(QWidget* parent) : QWidget(parent, Qt::Window) {
+TZaznamy::TZaznamy(const DokumentSchemy& program, QWidget* parent) : QWidget(parent, Qt::Window), program_(program) {
   setObjectName(QStringLiteral("TZaznamy"));
   setWindowTitle(tr("Záznamy meraní"));
   resize(900, 600);
@@ -159,8 +159,8 @@ void TZaznamy::otvorRelaciu(qint64 id) {
   std::vector<StlpecHodnot> stlpce;
   {
     const Schema schema = rozoberSchemu(r->schema).sloty;
-    DocasneMeranie d(schema);
-    stlpce = stlpceHodnot();
+    DocasneMeranie d(program_, schema);
+    stlpce = stlpceHodnot(d.schema());
   }
   QStringList hlavicky{tr("Čas"), tr("Uložená")};
   for (const auto& s : stlpce) hlavicky << s.hlavicka;

@@ -19,12 +19,16 @@ class QTableWidget;
 
 namespace orb {
 
+class DokumentSchemy;
+class DokumentSchemy;
 class ModelRelacii;
 
 class TZaznamy : public QWidget {
   Q_OBJECT
  public:
-  explicit TZaznamy(QWidget* parent = nullptr);
+  // `program`: the program's schema document, whose catalogue a stored session's schema is read
+  // against.
+  explicit TZaznamy(const DokumentSchemy& program, QWidget* parent = nullptr);
   ~TZaznamy() override;
 
   // The notebook's file (read afresh at every obnov()).
@@ -52,6 +56,7 @@ class TZaznamy : public QWidget {
 
  private:
   void prikaz(int ktory);
+  const DokumentSchemy& program_;
   QString cesta_;
   ModelRelacii* model_ = nullptr;
   qint64 otvorena_ = 0;

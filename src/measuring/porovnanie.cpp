@@ -9,6 +9,7 @@
 #include "measuring/merania.h"
 #include "measuring/report.h"
 #include "measuring/vystupy.h"
+#include "schema/schema.h"
 #include "siete/sloty.h"
 
 namespace orb {
@@ -97,21 +98,20 @@ QStringList nesuhlasiaceMerace(const Katalog& katalog, const Schema& schema, int
   return r;
 }
 
-QString htmlPorovnania(const Merania& m, double toleranciaPct) {
-  const auto& c = cv();
+QString htmlPorovnania(const DokumentSchemy& d, const Merania& m, double toleranciaPct) {
   const int n = m.pocet();
   QString r;
   for (int k = 1; k <= n; ++k) {
     const MeraneHodnoty& p = m.predpovedUlozenej(k);
     if (p == MeraneHodnoty{}) continue;
     QString riadky;
-    for (const int id : prvkyMerania()) {
+    for (const int id : prvkyMerania(d)) {
       if (!siete::jeMeracSCitanim(id)) continue;
       const PorovnaniePredpovede q = porovnaj(id, m.ulozena(k), p, toleranciaPct);
       const QString jednotka = QLatin1Char(' ') + QLatin1String(siete::slot(id)->jednotka);
       auto sJednotkou = [&](const QString& t) { return cisloCitania(t) ? t + jednotka : t; };
       riadky += QStringLiteral("<tr") + (q.mimo ? QStringLiteral(" style=\"background:#ffdcdc\"") : QString()) +
-                QStringLiteral("><td>") + escapujHtml(c.katalogPrvkov[id].oznacenie) + QStringLiteral("</td><td>") +
+                QStringLiteral("><td>") + escapujHtml(d.katalog()[id].oznacenie) + QStringLiteral("</td><td>") +
                 escapujHtml(sJednotkou(q.citanie)) + QStringLiteral("</td><td>") + escapujHtml(sJednotkou(q.predpoved)) +
                 QStringLiteral("</td><td>") + (q.odchylka ? textOdchylky(*q.odchylka) : QString()) +
                 (q.mimo ? QStringLiteral(" ✗") : QString()) + QStringLiteral("</td></tr>");

@@ -51,9 +51,9 @@ QStringList nesuhlasiaceMerace(const Katalog& katalog, const Schema& schema, int
                                const MeraneHodnoty& predpoved, double toleranciaPct = kToleranciaPredpovede);
 
 // The report's comparison (tag "porovnanie"): per saved reading of `m` with a prediction a table of
-// its meters (prvkyMerania): measured, predicted, deviation, the ones beyond the tolerance
+// the meters of `d` (prvkyMerania): measured, predicted, deviation, the ones beyond the tolerance
 // marked; empty when no saved reading has a prediction.
-QString htmlPorovnania(const Merania& m, double toleranciaPct = kToleranciaPredpovede);
+QString htmlPorovnania(const DokumentSchemy& d, const Merania& m, double toleranciaPct = kToleranciaPredpovede);
 
 // What the prediction shows before a session, for the circuit check: each placed source whose
 // setting (U1 U2 U3 Us1 Us2 Us3, as typed) is above 0 V but predicted switched off by its current

@@ -13,6 +13,7 @@
 #include "measuring/porovnanie.h"
 #include "measuring/merania.h"
 #include "measuring/vystupy.h"
+#include "schema/schema.h"
 #include "shared/cvars.h"
 #include "shared/obrazkodek.h"
 
@@ -54,14 +55,13 @@ QString escapujHtml(const QString& s) {
   return r;
 }
 
-QString generujZoznamPrvkov() {
-  const auto& c = cv();
+QString generujZoznamPrvkov(const DokumentSchemy& d) {
   QString r = QCoreApplication::translate(
       "Report", "<table border=\"1\"><tr><th>#</th><th>Názov</th><th>Hodnota</th><th>Popis</th></tr>");
   int n = 1;
   for (int id = 1; id <= kMaxPrvkov; ++id) {
-    const prvok& p = c.katalogPrvkov[id];
-    if (c.pouzitePrvky[id] != 1 || p.oznacenie.isEmpty()) continue;
+    const prvok& p = d.katalog()[id];
+    if (d.pouzite()[id] != 1 || p.oznacenie.isEmpty()) continue;
     r += QStringLiteral("<tr><td>") + QString::number(n) + QStringLiteral("</td><td align=\"center\">") +
          escapujHtml(p.oznacenie) + QStringLiteral("</td><td>") + escapujHtml(p.hodnota) + QLatin1Char(' ') +
          escapujHtml(p.jednotka) + QStringLiteral("</td><td>") + escapujHtml(p.poznamka) +
@@ -72,16 +72,16 @@ QString generujZoznamPrvkov() {
   return r;
 }
 
-QString generujTabulkuMerania(const Merania& m) {
-  const auto& c = cv();
+QString generujTabulkuMerania(const DokumentSchemy& d, const Merania& m) {
+  const Katalog& katalog = d.katalog();
   const int n = m.pocet();
   QString r = QCoreApplication::translate("Report", "<table border=\"1\"><tr><th>Názov</th>");
   for (int k = 1; k <= n; ++k) r += QStringLiteral("<th>") + QString::number(k) + QStringLiteral(".</th>");
   r += QStringLiteral("</tr>");
 
   // The elements in the export's order (prvkyMerania), a row each.
-  for (const int id : prvkyMerania()) {
-    r += QStringLiteral("<tr><td align=\"center\">") + escapujHtml(c.katalogPrvkov[id].oznacenie) +
+  for (const int id : prvkyMerania(d)) {
+    r += QStringLiteral("<tr><td align=\"center\">") + escapujHtml(katalog[id].oznacenie) +
          QStringLiteral("</td>");
     for (int k = 1; k <= n; ++k)
       r += QStringLiteral("<td align=\"center\">") + escapujHtml(m.tabulka()[id][k]) + QStringLiteral("</td>");
@@ -91,8 +91,8 @@ QString generujTabulkuMerania(const Merania& m) {
   // W4..W6 show pictures the laboratory supplies, w<4..6>-<k>.jpg beside the page.
   for (const siete::Slot& s : siete::sloty()) {
     const int id = s.id;
-    if (s.skupina != siete::Skupina::AnalogovyWattmeter || c.pouzitePrvky[id] != 1) continue;
-    r += QStringLiteral("<tr><td rowspan=\"2\" align=\"center\">") + escapujHtml(c.katalogPrvkov[id].oznacenie) +
+    if (s.skupina != siete::Skupina::AnalogovyWattmeter || d.pouzite()[id] != 1) continue;
+    r += QStringLiteral("<tr><td rowspan=\"2\" align=\"center\">") + escapujHtml(katalog[id].oznacenie) +
          QStringLiteral("</td>");
     for (int k = 1; k <= n; ++k)
       r += QStringLiteral("<td align=\"center\"><img src=\"w") + QString::number(s.cislo) + QLatin1Char('-') +
@@ -217,31 +217,32 @@ void zapisJpeg(const QImage& obraz, const QString& cesta, int kvalita) {
   zapisCelySubor(cesta, zakodujJpeg(obraz, kvalita));
 }
 
-QString nahradaZnacky(const QString& meno, const VstupyReportu& v, const Merania& m, const Uloha* uloha) {
+QString nahradaZnacky(const QString& meno, const VstupyReportu& v, const DokumentSchemy& d, const Merania& m,
+                      const Uloha* uloha) {
   if (meno == QLatin1String("Name")) return escapujHtml(v.u1);
   if (meno == QLatin1String("dateTime")) return formatujDatumCas(v.cas);
-  if (meno == QLatin1String("deviceList")) return generujZoznamPrvkov();
-  if (meno == QLatin1String("measuredTable")) return generujTabulkuMerania(m);
+  if (meno == QLatin1String("deviceList")) return generujZoznamPrvkov(d);
+  if (meno == QLatin1String("measuredTable")) return generujTabulkuMerania(d, m);
   if (meno == QLatin1String("login")) return escapujHtml(v.login);
   // The chart of the readings: only the program's own template asks for it.
-  if (meno == QLatin1String("chart")) return grafMerani(m);
+  if (meno == QLatin1String("chart")) return grafMerani(d, m);
   // Each saved reading against the prediction taken with it; nothing without predictions.
-  if (meno == QLatin1String("porovnanie")) return htmlPorovnania(m);
+  if (meno == QLatin1String("porovnanie")) return htmlPorovnania(d, m);
   // The open task's steps, checked; nothing without a task.
   if (meno == QLatin1String("task")) return uloha ? htmlUlohy(*uloha, vyhodnotUlohu(*uloha, m.ulozene())) : QString();
   return {};
 }
 
-QString adresarReportu(const QDateTime& t) {
-  return QDir(cv().pracovnyAdresar).filePath(QStringLiteral("report-") + QString::number(dosCas(t)));
+QString adresarReportu(const QString& pracovnyAdresar, const QDateTime& t) {
+  return QDir(pracovnyAdresar).filePath(QStringLiteral("report-") + QString::number(dosCas(t)));
 }
 
 namespace {
 
 // The template in the interface's language where the working folder has one
 // ("template_en.html"), else "template.html", the user's own.
-QString suborSablony() {
-  const QDir d(cv().pracovnyAdresar);
+QString suborSablony(const QString& pracovnyAdresar) {
+  const QDir d(pracovnyAdresar);
   if (jazykRozhrania() != kSlovencina) {
     const QString vJazyku = d.filePath(QStringLiteral("template_") + jazykRozhrania() + QStringLiteral(".html"));
     if (QFileInfo::exists(vJazyku)) return vJazyku;
@@ -251,15 +252,15 @@ QString suborSablony() {
 
 }  // namespace
 
-QString vytvorReport(const VstupyReportu& v, const Merania& m, const Uloha* uloha) {
-  const QString adresar = adresarReportu(v.cas);
+QString vytvorReport(const VstupyReportu& v, const DokumentSchemy& d, const Merania& m, const Uloha* uloha) {
+  const QString adresar = adresarReportu(v.adresar, v.cas);
   // An existing folder is reused; one that cannot be made shows up as the first write failing.
   QDir().mkpath(adresar);
   zapisJpeg(v.schema, QDir(adresar).filePath(QStringLiteral("schema.jpg")));
 
   QFile stranka(QDir(adresar).filePath(QStringLiteral("report.html")));
   otvorNaZapis(stranka);
-  QFile sablona(suborSablony());
+  QFile sablona(suborSablony(v.adresar));
   if (!sablona.open(QIODevice::ReadOnly))
     throw ChybaReportu(QStringLiteral("FileOpen"),
                        QStringLiteral("Cannot open file \"%1\". %2").arg(sablona.fileName(), sablona.errorString()));
@@ -268,11 +269,11 @@ QString vytvorReport(const VstupyReportu& v, const Merania& m, const Uloha* uloh
     throw ChybaReportu(QStringLiteral("FileRead"),
                        QStringLiteral("Cannot read file \"%1\". %2").arg(sablona.fileName(), sablona.errorString()));
   const QString text =
-      vyplnSablonu(dekodujSablonu(obsah), [&](const QString& meno) { return nahradaZnacky(meno, v, m, uloha); });
+      vyplnSablonu(dekodujSablonu(obsah), [&](const QString& meno) { return nahradaZnacky(meno, v, d, m, uloha); });
   zapisSubor(stranka, text.toUtf8() + QByteArrayLiteral("\r\n"));
   stranka.close();
   // The readings for a spreadsheet, beside the page.
-  zapisCsv(QDir(adresar).filePath(QStringLiteral("hodnoty.csv")), m);
+  zapisCsv(QDir(adresar).filePath(QStringLiteral("hodnoty.csv")), d, m);
   return QFileInfo(stranka).absoluteFilePath();
 }
 

@@ -13,8 +13,9 @@
 
 namespace orb {
 
-class Merania;  // measuring/merania.h
-struct Uloha;   // measuring/uloha.h
+class DokumentSchemy;  // schema/schema.h
+class Merania;         // measuring/merania.h
+struct Uloha;          // measuring/uloha.h
 
 // Packed MS-DOS date-time stamp as a signed 32-bit value; 0 outside 1980..2107.
 int32_t dosCas(const QDateTime& t);
@@ -27,8 +28,8 @@ QString escapujHtml(const QString& s);
 
 // The table of placed elements and the table of saved readings. Texts from outside are escaped;
 // the markup is the program's own.
-QString generujZoznamPrvkov();
-QString generujTabulkuMerania(const Merania& m);
+QString generujZoznamPrvkov(const DokumentSchemy& d);
+QString generujTabulkuMerania(const DokumentSchemy& d, const Merania& m);
 
 // A failure while the report is written: the kind names what went wrong, the text says where.
 class ChybaReportu : public std::runtime_error {
@@ -63,21 +64,23 @@ struct VstupyReportu {
   QString u1;         // text of the first DC source's wished value
   QString login;      // login name in the login dialog
   QDateTime cas;      // now
+  QString adresar;    // the working folder: the template is read and the report written there
 };
 
 // Replacement text of a tag (names compared exactly; unknown names give the empty text), from the
-// inputs, the saved readings of `m` and the open task (null: none).
+// inputs, the placed elements of `d`, the saved readings of `m` and the open task (null: none).
 // "chart" gives the readings chart, which a template without that tag simply does not show.
-QString nahradaZnacky(const QString& meno, const VstupyReportu& v, const Merania& m, const Uloha* uloha);
+QString nahradaZnacky(const QString& meno, const VstupyReportu& v, const DokumentSchemy& d, const Merania& m,
+                      const Uloha* uloha);
 
 // Folder of a report made at time t: pracovnyAdresar + "/report-" + dosCas(t).
-QString adresarReportu(const QDateTime& t);
+QString adresarReportu(const QString& pracovnyAdresar, const QDateTime& t);
 
 // Makes one report: the folder (an existing one is reused), "schema.jpg", then "report.html"
-// from pracovnyAdresar/template.html (template_<language>.html there when the interface speaks
+// from the working folder's template.html (template_<language>.html there when the interface speaks
 // another language and the folder has one), then the readings for a spreadsheet, "hodnoty.csv". Returns the full path of report.html. Throws
 // ChybaReportu at the first failure; what was written before it stays.
-QString vytvorReport(const VstupyReportu& v, const Merania& m, const Uloha* uloha);
+QString vytvorReport(const VstupyReportu& v, const DokumentSchemy& d, const Merania& m, const Uloha* uloha);
 
 // How a finished report is opened and how a failure is told. Left empty, TForm1::generujReport
 // uses the desktop's default program and a message box; tests set their own, so that no browser

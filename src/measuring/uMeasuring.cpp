@@ -36,6 +36,7 @@
 #include "app/orbeta.h"
 #include "ovladace/ovladace.h"
 #include "measuring/merania.h"
+#include "schema/schema.h"
 #include "measuring/report.h"
 #include "measuring/vystupy.h"
 #include "measuring/w4modul.h"
@@ -184,9 +185,11 @@ QString najdiModulW4() {
 
 }  // namespace
 
-TForm2::TForm2(Merania& merania, const Relacia& relacia, QWidget* parent)
+TForm2::TForm2(Merania& merania, const DokumentSchemy& schema, const Relacia& relacia, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      merania_(merania), relacia_(relacia) {
+      merania_(merania),
+      schema_(schema),
+      relacia_(relacia) {
   setObjectName(QStringLiteral("TForm2"));
   setFixedSize(kSirkaOkna, kVyskaOkna);
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -486,7 +489,7 @@ void TForm2::exportovatCsv() {
                                                                   QStringLiteral("CSV (*.csv)"));
   if (cesta.isEmpty()) return;
   try {
-    zapisCsv(cesta, merania_);
+    zapisCsv(cesta, schema_, merania_);
     zaznam::vystupZapisany(QStringLiteral("csv"), cesta);  // notebook
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());

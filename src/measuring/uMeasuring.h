@@ -16,6 +16,7 @@ class QTabWidget;
 
 namespace orb {
 
+class DokumentSchemy;
 class Merania;
 class TPopis;
 class Relacia;
@@ -23,8 +24,9 @@ class Relacia;
 class TForm2 : public QWidget {
   Q_OBJECT
  public:
-  // The window shows the readings model's readings and saves into it; the models outlive it.
-  TForm2(Merania& merania, const Relacia& relacia, QWidget* parent = nullptr);
+  // The window shows the readings model's readings and saves into it, for the meters the schema
+  // document places, while the session measures; the models outlive it.
+  TForm2(Merania& merania, const DokumentSchemy& schema, const Relacia& relacia, QWidget* parent = nullptr);
 
   // Off, the W4 tab gets a link to its page instead of a browser engine. Read when the window
   // is created; the test mains switch it off, so that no test starts the engine.
@@ -107,6 +109,7 @@ class TForm2 : public QWidget {
   void poUlozenych(int pocet);
 
   Merania& merania_;
+  const DokumentSchemy& schema_;
   const Relacia& relacia_;
   QString cestaModuluW4_;  // the module found at creation; empty: the tab shows the link
 };

@@ -344,9 +344,8 @@ CitanieUlohy ulohaZoSimulacie(const DokumentSchemy& d, const std::vector<MeraneH
 
 CitanieUlohy ulohaZHodnot(const DokumentSchemy& d, const std::vector<MeraneHodnoty>& hodnoty, double tolerancia,
                           const QString& nazov, const QString& krokSlovom) {
-  const auto& c = cv();
   const int n = static_cast<int>(hodnoty.size());
-  auto zapojeny = [&c](int id) { return c.pouzitePrvky[id] == 1 && !oznaceniePrvku(id).isEmpty(); };
+  auto zapojeny = [&d](int id) { return d.pouzite()[id] == 1 && !oznaceniePrvku(id).isEmpty(); };
   Uloha u;
   u.nazov = nazov;
   u.pokyny << QCoreApplication::translate(

@@ -2,8 +2,9 @@
 
 namespace orb {
 
-DocasneMeranie::DocasneMeranie(const Schema& schema) : povodne_(cv().pouzitePrvky) { schema_.nastavSchemu(schema); }
-
-DocasneMeranie::~DocasneMeranie() { cv().pouzitePrvky = povodne_; }
+DocasneMeranie::DocasneMeranie(const DokumentSchemy& program, const Schema& schema)
+    : schema_({program.katalog(), program.nazvyTypov(), pouzite_}) {
+  schema_.nastavSchemu(schema);
+}
 
 }  // namespace orb

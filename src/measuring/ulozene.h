@@ -7,19 +7,18 @@
 
 namespace orb {
 
-// While it lives, a stored session's schema is in a document of its own, and cv()'s used flags
-// (which the report's and the CSV's columns read) are its elements'; the flags are put back when
-// it goes. The program's own document is not touched. The stored session's readings go to the
-// report and the CSV in a readings model of their own.
+// A stored session's schema in a document of its own, with used flags of its own, for its report
+// and CSV: it refers to the catalogue and the types' names of the program's document, which it
+// does not touch. The stored session's readings go to the report and the CSV in a readings model
+// of their own.
 class DocasneMeranie {
  public:
-  explicit DocasneMeranie(const Schema& schema);
-  ~DocasneMeranie();  // not copied: the document inside is a QObject
+  DocasneMeranie(const DokumentSchemy& program, const Schema& schema);
   const DokumentSchemy& schema() const { return schema_; }
 
  private:
-  PriznakyPrvkov povodne_;
-  DokumentSchemy schema_;
+  PriznakyPrvkov pouzite_{};
+  DokumentSchemy schema_;  // not copied: a QObject
 };
 
 }  // namespace orb

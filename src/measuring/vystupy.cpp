@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "measuring/report.h"
+#include "schema/schema.h"
 
 namespace orb {
 
@@ -26,18 +27,17 @@ QString jednotka(Velicina v) {
 
 }  // namespace
 
-std::vector<int> prvkyMerania() {
-  const auto& c = cv();
+std::vector<int> prvkyMerania(const DokumentSchemy& d) {
   std::vector<int> r;
   for (const siete::Slot& s : siete::sloty()) {
-    if (c.pouzitePrvky[s.id] != 1) continue;
+    if (d.pouzite()[s.id] != 1) continue;
     switch (s.skupina) {
       case siete::Skupina::Zdroj:
       case siete::Skupina::Wattmeter: r.push_back(s.id); break;
       // A voltmeter or ammeter without a designation is left out.
       case siete::Skupina::Voltmeter:
       case siete::Skupina::Ampermeter:
-        if (!c.katalogPrvkov[s.id].oznacenie.isEmpty()) r.push_back(s.id);
+        if (!d.katalog()[s.id].oznacenie.isEmpty()) r.push_back(s.id);
         break;
       case siete::Skupina::AnalogovyWattmeter: break;
     }
@@ -45,11 +45,10 @@ std::vector<int> prvkyMerania() {
   return r;
 }
 
-std::vector<StlpecHodnot> stlpceHodnot() {
-  const auto& c = cv();
+std::vector<StlpecHodnot> stlpceHodnot(const DokumentSchemy& d) {
   std::vector<StlpecHodnot> r;
-  for (const int id : prvkyMerania()) {
-    const QString ozn = c.katalogPrvkov[id].oznacenie;
+  for (const int id : prvkyMerania(d)) {
+    const QString ozn = d.katalog()[id].oznacenie;
     const siete::Skupina skupina = siete::slot(id)->skupina;
     if (skupina == siete::Skupina::Wattmeter) {
       r.push_back({id, Velicina::Vykon, true, ozn + QStringLiteral(" P [W]")});
@@ -102,8 +101,8 @@ QString poleCsv(const QString& text) {
 
 }  // namespace
 
-QByteArray csvHodnot(const Merania& m) {
-  const auto stlpce = stlpceHodnot();
+QByteArray csvHodnot(const DokumentSchemy& d, const Merania& m) {
+  const auto stlpce = stlpceHodnot(d);
   const int n = m.pocet();
   // Readings saved with a prediction get it beside each meter's column.
   const bool predpovede = m.maPredpovede();
@@ -125,7 +124,9 @@ QByteArray csvHodnot(const Merania& m) {
   return QByteArrayLiteral("\xEF\xBB\xBF") + t.toUtf8();
 }
 
-void zapisCsv(const QString& cesta, const Merania& m) { zapisCelySubor(cesta, csvHodnot(m)); }
+void zapisCsv(const QString& cesta, const DokumentSchemy& d, const Merania& m) {
+  zapisCelySubor(cesta, csvHodnot(d, m));
+}
 
 namespace {
 
@@ -184,13 +185,13 @@ struct Panel {
 
 }  // namespace
 
-QString grafMerani(const Merania& m) {
+QString grafMerani(const DokumentSchemy& d, const Merania& m) {
   const int n = m.pocet();
   if (n < 2) return {};
   std::vector<Panel> panely = {{Velicina::Napatie, QCoreApplication::translate("Vystupy", "Napätie [V]"), {}},
                                {Velicina::Prud, QCoreApplication::translate("Vystupy", "Prúd [A]"), {}},
                                {Velicina::Vykon, QCoreApplication::translate("Vystupy", "Výkon [W]"), {}}};
-  for (const auto& s : stlpceHodnot())
+  for (const auto& s : stlpceHodnot(d))
     if (s.merac)
       for (auto& p : panely)
         if (p.velicina == s.velicina) p.ciary.push_back(s);

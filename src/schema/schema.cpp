@@ -6,15 +6,12 @@
 
 namespace orb {
 
-namespace {
+DokumentSchemy::DokumentSchemy(const Zdroje& zdroje, QObject* rodic)
+    : QObject(rodic), katalog_(zdroje.katalog), nazvyTypov_(zdroje.nazvyTypov), pouzite_(zdroje.pouzite) {}
 
-void nastavPouzity(int idPrvku, int32_t hodnota) {
-  if (jeKatalogovy(idPrvku)) cv().pouzitePrvky[idPrvku] = hodnota;
+void DokumentSchemy::nastavPouzity(int idPrvku, int32_t hodnota) {
+  if (jeKatalogovy(idPrvku)) pouzite_[idPrvku] = hodnota;
 }
-
-}  // namespace
-
-DokumentSchemy::DokumentSchemy(QObject* rodic) : QObject(rodic) {}
 
 // The raster's occupant of a cell; cells off the grid read as free.
 int DokumentSchemy::obsadenie(int bunka) const { return siete::jeNaMriezke(bunka) ? raster_[bunka] : 0; }
@@ -144,7 +141,7 @@ void DokumentSchemy::prestavRaster() { raster_ = postavRaster(sloty_); }
 void DokumentSchemy::vymaz() {
   sloty_ = Schema{};
   pocet_ = 0;
-  for (int id = 1; id <= kMaxPrvkov; ++id) cv().pouzitePrvky[id] = 0;
+  for (int id = 1; id <= kMaxPrvkov; ++id) pouzite_[id] = 0;
   prestavRaster();
   vybraneUmiestnenie_ = 0;
   vybranyPrvok_ = 0;
@@ -172,7 +169,7 @@ void DokumentSchemy::obnov(const std::vector<umiestnenie>& sloty, const Priznaky
   const int n = std::min<int>(static_cast<int>(sloty.size()), kMaxUmiestneni);
   std::copy(sloty.begin(), sloty.begin() + n, sloty_.begin() + 1);
   pocet_ = n;
-  cv().pouzitePrvky = pouzite;
+  pouzite_ = pouzite;
   prestavRaster();
   emit zmenena();
 }

@@ -34,11 +34,24 @@ struct VysledokUpravy {
 // The schema document: the placement list (slots 1..pocet()), the raster built from it and the
 // selection, in one object. Every change of the list goes through its operations (the undo
 // steps call them) and ends with a full raster rebuild and zmenena(). Placing or removing a
-// catalogue element also sets its used flag in cv().pouzitePrvky.
+// catalogue element also sets its used flag in the flags the document is given.
 class DokumentSchemy : public QObject {
   Q_OBJECT
  public:
-  explicit DokumentSchemy(QObject* rodic = nullptr);
+  // What a document's ids refer to, and where it keeps its used flags: the program's document
+  // is given the program's; a stored session's schema, looked at for a moment, flags of its own.
+  struct Zdroje {
+    const Katalog& katalog;
+    const NazvyTypov& nazvyTypov;  // the types' names as the interface shows them
+    PriznakyPrvkov& pouzite;
+  };
+  explicit DokumentSchemy(const Zdroje& zdroje, QObject* rodic = nullptr);
+
+  // The catalogue its ids refer to, the types' names, and the flags of the catalogue elements
+  // it places (1 placed).
+  const Katalog& katalog() const { return katalog_; }
+  const NazvyTypov& nazvyTypov() const { return nazvyTypov_; }
+  const PriznakyPrvkov& pouzite() const { return pouzite_; }
 
   const Schema& sloty() const { return sloty_; }
   int pocet() const { return pocet_; }
@@ -90,7 +103,11 @@ class DokumentSchemy : public QObject {
   template <typename Krok>
   VysledokUpravy naBunke(int bunka, Krok krok);
   void vymaz();
+  void nastavPouzity(int idPrvku, int32_t hodnota);
 
+  const Katalog& katalog_;
+  const NazvyTypov& nazvyTypov_;
+  PriznakyPrvkov& pouzite_;
   Schema sloty_{};
   int32_t pocet_ = 0;
   Raster raster_{};

@@ -40,18 +40,18 @@ QString nazovStrany(int strana) {
   }
 }
 
-QString oznacenie(int id) {
+QString oznacenie(const DokumentSchemy& d, int id) {
   if (const Konektor* k = konektor(id))
     return QCoreApplication::translate("Zapojenie", "Spoj %1").arg(QLatin1String(k->nazov));
-  const QString o = jeKatalogovy(id) ? cv().katalogPrvkov[id].oznacenie : QString();
+  const QString o = jeKatalogovy(id) ? d.katalog()[id].oznacenie : QString();
   return o.isEmpty() ? QCoreApplication::translate("Zapojenie", "Prvok %1").arg(id) : o;
 }
 
 // The type's name as the panel shows it, or its code before the names are known.
-QString druhPrvku(const std::string& typ) {
+QString druhPrvku(const DokumentSchemy& d, const std::string& typ) {
   const QString kod = QString::fromStdString(typ);
   const int t = indexTypu(kod);
-  if (t >= 0 && !cv().nazvyTypov[t].isEmpty()) return cv().nazvyTypov[t];
+  if (t >= 0 && !d.nazvyTypov()[t].isEmpty()) return d.nazvyTypov()[t];
   return kod;
 }
 
@@ -65,13 +65,13 @@ int stranaVBunke(int bunka, int bod) {
 }  // namespace
 
 siete::Siete sieteSchemy(const DokumentSchemy& d) {
-  const auto& c = cv();
+  const Katalog& k = d.katalog();
   std::vector<siete::Umiestnenie> miesta;
   const int n = std::clamp(d.pocet(), 0, kPocetBuniek);
   miesta.reserve(n);
   const Schema& sloty = d.sloty();
   for (int i = 1; i <= n; ++i) miesta.push_back({sloty[i].bunka, sloty[i].idPrvku, sloty[i].orientacia});
-  return siete::postavSiete(miesta, [&c](int id) { return c.katalogPrvkov[id].typ.toStdString(); });
+  return siete::postavSiete(miesta, [&k](int id) { return k[id].typ.toStdString(); });
 }
 
 std::vector<int> bunkySieti(const DokumentSchemy& d, int bunka) {
@@ -115,7 +115,7 @@ std::map<int, QString> riadkyPopisu(const DokumentSchemy& d) {
     for (int i = 0; i < p.pocet; ++i)
       svorky.push_back(
           {s.uzol(p.svorky[p.pouzite[i]]), p.index,
-           QCoreApplication::translate("Zapojenie", "%1 svorka %2").arg(oznacenie(p.id)).arg(p.pouzite[i] + 1)});
+           QCoreApplication::translate("Zapojenie", "%1 svorka %2").arg(oznacenie(d, p.id)).arg(p.pouzite[i] + 1)});
   auto naUzle = [&](int uzol, int okrem) {
     QStringList kto;
     for (const Svorka& v : svorky)
@@ -126,7 +126,7 @@ std::map<int, QString> riadkyPopisu(const DokumentSchemy& d) {
   std::map<int, QString> riadky;  // list position, line
   for (const auto& p : s.prvky) {
     QString r = QCoreApplication::translate("Zapojenie", "%1 (%2), %3, orientácia %4 (%5)")
-                    .arg(oznacenie(p.id), druhPrvku(p.typ), riadokStlpec(p.bunka))
+                    .arg(oznacenie(d, p.id), druhPrvku(d, p.typ), riadokStlpec(p.bunka))
                     .arg(p.orientacia)
                     .arg(siete::jeVodorovna(p.orientacia) ? QCoreApplication::translate("Zapojenie", "vodorovne")
                                                           : QCoreApplication::translate("Zapojenie", "zvislo"));
@@ -145,7 +145,7 @@ std::map<int, QString> riadkyPopisu(const DokumentSchemy& d) {
   }
   for (const auto& k : s.spojky) {
     QString r = QCoreApplication::translate("Zapojenie", "%1, %2, orientácia %3")
-                    .arg(oznacenie(k.id), riadokStlpec(k.bunka))
+                    .arg(oznacenie(d, k.id), riadokStlpec(k.bunka))
                     .arg(k.orientacia);
     QStringList uzly;
     for (const auto& skupina : k.skupiny) {
@@ -164,7 +164,7 @@ std::map<int, QString> riadkyPopisu(const DokumentSchemy& d) {
     const umiestnenie& u = d.sloty()[index + 1];
     const QString kde = siete::jeNaMriezke(u.bunka) ? riadokStlpec(u.bunka) : QCoreApplication::translate("Zapojenie", "mimo mriežky");
     riadky[index] = QCoreApplication::translate("Zapojenie", "%1, %2, orientácia %3; nie je súčasťou zapojenia")
-                        .arg(oznacenie(u.idPrvku), kde)
+                        .arg(oznacenie(d, u.idPrvku), kde)
                         .arg(u.orientacia);
   }
   return riadky;
@@ -200,7 +200,7 @@ QString popisBunky(const DokumentSchemy& d, int bunka) {
   }
   const std::map<int, QString> r = riadkyPopisu(d);
   const auto riadok = r.find(index);
-  return kde + QStringLiteral(": ") + (riadok != r.end() ? riadok->second : oznacenie(o));
+  return kde + QStringLiteral(": ") + (riadok != r.end() ? riadok->second : oznacenie(d, o));
 }
 
 std::vector<Nalez> kontrolaZapojenia(const DokumentSchemy& d, const std::optional<std::vector<int>>& povolene) {
@@ -225,10 +225,10 @@ std::vector<Nalez> kontrolaZapojenia(const DokumentSchemy& d, const std::optiona
         if (dotyky[bod] == 1)
           pridaj(k.index, Nalez::VolnyKoniec, k.bunka, k.id,
                  QCoreApplication::translate("Zapojenie", "%1 (%2): koniec %3 nevedie nikam")
-                     .arg(oznacenie(k.id), opisBunky(k.bunka), nazovStrany(stranaVBunke(k.bunka, bod))));
+                     .arg(oznacenie(d, k.id), opisBunky(k.bunka), nazovStrany(stranaVBunke(k.bunka, bod))));
 
   for (const auto& p : s.prvky) {
-    const QString meno = oznacenie(p.id);
+    const QString meno = oznacenie(d, p.id);
     for (int i = 0; i < p.pocet; ++i) {
       const int bod = p.svorky[p.pouzite[i]];
       if (dotyky[bod] != 1) continue;
@@ -254,11 +254,11 @@ std::vector<Nalez> kontrolaZapojenia(const DokumentSchemy& d, const std::optiona
     if (jeAmpermeter(p.typ)) {
       for (const auto& z : s.prvky) {
         if (!jeZdroj(z.typ)) continue;
-        const int c = uzol(z, 0), d = uzol(z, 1);
-        if (c != d && ((a == c && b == d) || (a == d && b == c)))
+        const int c = uzol(z, 0), e = uzol(z, 1);
+        if (c != e && ((a == c && b == e) || (a == e && b == c)))
           pridaj(p.index, Nalez::AmpermeterNaZdroji, p.bunka, p.id,
                  QCoreApplication::translate("Zapojenie", "%1 (%2): ampérmeter je zapojený priamo na svorky zdroja %3")
-                     .arg(meno, opisBunky(p.bunka), oznacenie(z.id)));
+                     .arg(meno, opisBunky(p.bunka), oznacenie(d, z.id)));
       }
     }
     if (jeVoltmeter(p.typ)) {
@@ -283,7 +283,7 @@ std::vector<Nalez> kontrolaZapojenia(const DokumentSchemy& d, const std::optiona
         if (naprieci) continue;
         pridaj(p.index, Nalez::VoltmeterVSerii, p.bunka, p.id,
                QCoreApplication::translate("Zapojenie", "%1 (%2): voltmeter je zapojený do série s prvkom %3")
-                   .arg(meno, opisBunky(p.bunka), oznacenie(jediny->id)));
+                   .arg(meno, opisBunky(p.bunka), oznacenie(d, jediny->id)));
         break;
       }
     }
@@ -295,7 +295,7 @@ std::vector<Nalez> kontrolaZapojenia(const DokumentSchemy& d, const std::optiona
       if (!jeKatalogovy(p.idPrvku) || std::ranges::find(*povolene, p.idPrvku) != povolene->end()) continue;
       pridaj(i - 1, Nalez::NepovolenyPrvok, p.bunka, p.idPrvku,
              QCoreApplication::translate("Zapojenie", "%1 (%2): úloha tento prvok nepovoľuje")
-                 .arg(oznacenie(p.idPrvku), opisBunky(p.bunka)));
+                 .arg(oznacenie(d, p.idPrvku), opisBunky(p.bunka)));
     }
   }
   std::stable_sort(nalezy.begin(), nalezy.end(), [](const auto& x, const auto& y) { return x.first < y.first; });

@@ -12,7 +12,7 @@ StavSchemy StavSchemy::zachyt(const DokumentSchemy& d) {
   StavSchemy s;
   const int n = std::clamp(d.pocet(), 0, kPocetBuniek);
   s.sloty.assign(d.sloty().begin() + 1, d.sloty().begin() + 1 + n);
-  s.pouzite = cv().pouzitePrvky;
+  s.pouzite = d.pouzite();
   return s;
 }
 

@@ -95,6 +95,9 @@ int indexTypu(const QString& typ);
 // any other id.
 QString textUlozenej(int id, const MeraneHodnoty& z);
 
+// The element types' names as the interface shows them, in the order of siete::kTypy.
+using NazvyTypov = std::array<QString, siete::kTypy.size()>;
+
 using UlozeneMerania = std::array<MeraneHodnoty, kMaxHodnot + 1>;
 
 // The saved readings as the readings table shows them, [element id 1..199][reading 1..10]
@@ -146,7 +149,7 @@ struct Cvars {
   QString textOdpojit;
   QString textServerObsadeny;
   QString textPrepojovaciePrvky;
-  std::array<QString, siete::kTypy.size()> nazvyTypov;  // in the order of siete::kTypy
+  NazvyTypov nazvyTypov;
 
   // Web client.
   QString adresaServera;  // built-in default set by reset()

@@ -45,6 +45,11 @@ inline orb::OtvorenaUloha& uloha() { return orb::modelyProgramu().uloha; }
 // The program's schema document, and its parts as a test sets them up (the raster is rebuilt
 // with schema().prestavRaster()).
 inline orb::DokumentSchemy& schema() { return orb::modelyProgramu().schema; }
+// What a document of a test's own refers to: the program's catalogue, names and used flags.
+inline orb::DokumentSchemy::Zdroje zdrojeSchemy() {
+  auto& c = orb::cv();
+  return {c.katalogPrvkov, c.nazvyTypov, c.pouzitePrvky};
+}
 inline orb::Schema& sloty() { return orb::DokumentSkusky::sloty(); }
 inline int32_t& pocet() { return orb::DokumentSkusky::pocet(); }
 inline orb::Raster& raster() { return orb::DokumentSkusky::raster(); }

@@ -23,7 +23,7 @@ constexpr int R1 = 5, R2 = 6;
 // selects, tells nothing.
 TEST(DokumentSchemy, EachChangeTellsItOnceARefusalOrASelectionNothing) {
   orbtest::resetStavu();
-  DokumentSchemy d;
+  DokumentSchemy d(orbtest::zdrojeSchemy());
   QSignalSpy zmeny(&d, &DokumentSchemy::zmenena);
   struct Pripad {
     const char* nazov;

@@ -35,7 +35,7 @@ class MeraniaTest : public ::testing::Test {
 // The session's signal reaches the program's model and, from its signal, the instruments
 // window's fields: the reading as a value, with no copy of it anywhere else to read.
 TEST_F(MeraniaTest, AReadingFromTheSessionIsShownInTheInstrumentsWindow) {
-  TForm2 okno(orbtest::merania(), orbtest::relacia());
+  TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia());
   QSignalSpy zobrazene(&orbtest::merania(), &Merania::zobrazeneZmenene);
   emit orbtest::relacia().hodnotyPrisli(citanie(3));
   EXPECT_EQ(zobrazene.count(), 1);
@@ -81,7 +81,7 @@ TEST_F(MeraniaTest, TenSavesFillTheSeriesWithTheirPredictions) {
 // a model of its own (as a stored session's report does) stays readable meanwhile, and a
 // restored series counts on from its readings.
 TEST_F(MeraniaTest, NewSeriesStartsFromNoneWhileAnEarlierOneStaysReadable) {
-  TForm2 okno(orbtest::merania(), orbtest::relacia());
+  TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia());
   Merania& m = orbtest::merania();
   for (int k = 1; k <= kMaxHodnot; ++k) {
     m.zobraz(citanie(k));
@@ -107,8 +107,8 @@ TEST_F(MeraniaTest, NewSeriesStartsFromNoneWhileAnEarlierOneStaysReadable) {
   EXPECT_FALSE(skorsia.maPredpovede());  // a series read back has none
   cv().pouzitePrvky[31] = 1;
   cv().katalogPrvkov[31].oznacenie = QStringLiteral("V1");
-  EXPECT_EQ(csvHodnot(skorsia).count("\r\n"), 1 + kMaxHodnot);
-  EXPECT_EQ(csvHodnot(m).count("\r\n"), 1);
+  EXPECT_EQ(csvHodnot(orbtest::schema(), skorsia).count("\r\n"), 1 + kMaxHodnot);
+  EXPECT_EQ(csvHodnot(orbtest::schema(), m).count("\r\n"), 1);
 
   m.nastavSeriu({citanie(1), citanie(2)});
   EXPECT_EQ(okno.pocetHodnotL->text(), QStringLiteral("2"));

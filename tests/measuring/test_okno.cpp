@@ -26,7 +26,7 @@ class OknoMeracov : public ::testing::Test {
  protected:
   void SetUp() override {
     orbtest::resetStavu();
-    okno = std::make_unique<TForm2>(orbtest::merania(), orbtest::relacia());
+    okno = std::make_unique<TForm2>(orbtest::merania(), orbtest::schema(), orbtest::relacia());
   }
   void TearDown() override {
     okno.reset();
@@ -174,7 +174,7 @@ TEST_F(OknoMeracov, WithoutTheW4ModuleTheTabShowsTheLink) {
   for (const Pripad& p : pripady) {
     TForm2::webovyPohlad = true;
     TForm2::modulW4 = p.modul;
-    okno = std::make_unique<TForm2>(orbtest::merania(), orbtest::relacia());
+    okno = std::make_unique<TForm2>(orbtest::merania(), orbtest::schema(), orbtest::relacia());
     TForm2::webovyPohlad = false;
     TForm2::modulW4.clear();
     okno->show();

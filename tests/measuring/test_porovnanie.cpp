@@ -107,18 +107,18 @@ class UlozenaPredpoved : public ::testing::Test {
 };
 
 TEST_F(UlozenaPredpoved, ZnackaPorovnaniaDavaTabulkuMeraniaSPredpovedou) {
-  const QString html = nahradaZnacky(QStringLiteral("porovnanie"), VstupyReportu{}, m, nullptr);
+  const QString html = nahradaZnacky(QStringLiteral("porovnanie"), VstupyReportu{}, orbtest::schema(), m, nullptr);
   EXPECT_TRUE(html.contains(QStringLiteral("Meranie 1: namerané a predpovedané")));
   EXPECT_FALSE(html.contains(QStringLiteral("Meranie 2")));  // saved without a prediction
   EXPECT_TRUE(html.contains(QStringLiteral("<td>V1</td><td>4.200 V</td><td>5.000 V</td><td>−16 % ✗</td>"))) << html.toStdString();
   EXPECT_TRUE(html.contains(QStringLiteral("<td>A1</td><td>0.05000 A</td><td>0.05000 A</td><td>+0 %</td>"))) << html.toStdString();
   EXPECT_FALSE(html.contains(QStringLiteral("<td>U1</td>")));  // the sources are no meters
   bezPredpovedi();
-  EXPECT_EQ(nahradaZnacky(QStringLiteral("porovnanie"), VstupyReportu{}, m, nullptr), QString());
+  EXPECT_EQ(nahradaZnacky(QStringLiteral("porovnanie"), VstupyReportu{}, orbtest::schema(), m, nullptr), QString());
 }
 
 TEST_F(UlozenaPredpoved, CsvMaPredpovedVedlaKazdehoMeraca) {
-  const QString csv = QString::fromUtf8(csvHodnot(m).mid(3));  // after the byte-order mark
+  const QString csv = QString::fromUtf8(csvHodnot(orbtest::schema(), m).mid(3));  // after the byte-order mark
   const QStringList riadky = csv.split(QStringLiteral("\r\n"));
   ASSERT_GE(riadky.size(), 3);
   EXPECT_EQ(riadky[0], QStringLiteral("Meranie;U1 [V];V1 [V];V1 [V] predpoveď;A1 [A];A1 [A] predpoveď"));
@@ -126,7 +126,7 @@ TEST_F(UlozenaPredpoved, CsvMaPredpovedVedlaKazdehoMeraca) {
   EXPECT_EQ(riadky[2], QStringLiteral("2;;5,000;;0,05000;"));
   // Without any prediction the file is as it always was.
   bezPredpovedi();
-  EXPECT_EQ(QString::fromUtf8(csvHodnot(m).mid(3)).split(QStringLiteral("\r\n"))[0],
+  EXPECT_EQ(QString::fromUtf8(csvHodnot(orbtest::schema(), m).mid(3)).split(QStringLiteral("\r\n"))[0],
             QStringLiteral("Meranie;U1 [V];V1 [V];A1 [A]"));
 }
 

@@ -103,7 +103,7 @@ TEST(DosCas, PacksLocalTimeInTwoSecondSteps) {
 
 TEST_F(Report, ElementListNamesPlacedElementsAndEscapesTheirTexts) {
   naplnSchemu();
-  EXPECT_EQ(generujZoznamPrvkov(),
+  EXPECT_EQ(generujZoznamPrvkov(orbtest::schema()),
             QStringLiteral("<table border=\"1\"><tr><th>#</th><th>Názov</th><th>Hodnota</th><th>Popis</th></tr>"
                            "<tr><td>1</td><td align=\"center\">U1</td><td>0-30 V</td><td>DC zdroj</td></tr>"
                            "<tr><td>2</td><td align=\"center\">V1</td><td>20 V</td><td>voltmeter</td></tr>"
@@ -117,7 +117,7 @@ TEST_F(Report, ElementListNamesPlacedElementsAndEscapesTheirTexts) {
 TEST_F(Report, ReadingsTableWithoutReadings) {
   naplnSchemu();
   const Merania nic;
-  EXPECT_EQ(generujTabulkuMerania(nic),
+  EXPECT_EQ(generujTabulkuMerania(orbtest::schema(), nic),
             QStringLiteral("<table border=\"1\"><tr><th>Názov</th></tr>"
                            "<tr><td align=\"center\">U1</td></tr>"
                            "<tr><td align=\"center\"></td></tr>"
@@ -144,7 +144,7 @@ TEST_F(Report, ReadingsTableWithThreeReadings) {
   const QString td = QStringLiteral("<td align=\"center\">");
   const QString img = QStringLiteral("<td align=\"center\"><img src=\"w4-%1.jpg\" height=\"96\" width=\"128\"></td>");
   const QString prazdna = QStringLiteral("<td align=\"center\" HEIGHT=20> </td>");
-  EXPECT_EQ(generujTabulkuMerania(ulozene),
+  EXPECT_EQ(generujTabulkuMerania(orbtest::schema(), ulozene),
             QStringLiteral("<table border=\"1\"><tr><th>Názov</th><th>1.</th><th>2.</th><th>3.</th></tr>") +
                 "<tr>" + td + "U1</td>" + td + "5.01</td>" + td + "5.02</td>" + td + "5.03</td></tr>" +
                 "<tr>" + td + "</td>" + td + "230</td>" + td + "231</td>" + td + "232</td></tr>" +
@@ -174,7 +174,7 @@ TEST(Sablona, TagsAreReplacedByExactNameAndTheRestCopied) {
       {QStringLiteral("x <#Name bez konca"), QStringLiteral("x <#Name bez konca")},
   };
   for (const auto& p : pripady)
-    EXPECT_EQ(vyplnSablonu(p.sablona, [&](const QString& m) { return nahradaZnacky(m, v, orbtest::merania(), nullptr); }),
+    EXPECT_EQ(vyplnSablonu(p.sablona, [&](const QString& m) { return nahradaZnacky(m, v, orbtest::schema(), orbtest::merania(), nullptr); }),
               p.vysledok)
         << p.sablona.toStdString();
 }
@@ -224,12 +224,12 @@ TEST_F(Report, WritesPictureAndPageInItsFolder) {
   adresar.zapis(QStringLiteral("template.html"),
                 QByteArray("\xEF\xBB\xBF<p><#login> / <#Name></p>\r\n<#deviceList><img src=\"schema.jpg\">"));
   VstupyReportu v{QImage(930, 620, QImage::Format_RGB32), QStringLiteral("5"), QStringLiteral("Ďuro"),
-                  cas(2024, 5, 17, 12, 0, 0)};
+                  cas(2024, 5, 17, 12, 0, 0), cv().pracovnyAdresar};
   v.schema.fill(Qt::white);
-  const QString stranka = vytvorReport(v, orbtest::merania(), nullptr);
+  const QString stranka = vytvorReport(v, orbtest::schema(), orbtest::merania(), nullptr);
   const QString priecinok = QStringLiteral("report-1488019456");
   EXPECT_EQ(QFileInfo(stranka).absoluteFilePath(), QFileInfo(adresar.cesta() + "/" + priecinok + "/report.html").absoluteFilePath());
-  const QByteArray ocakavana = (QStringLiteral("<p>Ďuro / 5</p>\r\n") + generujZoznamPrvkov() +
+  const QByteArray ocakavana = (QStringLiteral("<p>Ďuro / 5</p>\r\n") + generujZoznamPrvkov(orbtest::schema()) +
                                 QStringLiteral("<img src=\"schema.jpg\">\r\n")).toUtf8();
   EXPECT_EQ(adresar.citaj(priecinok + "/report.html"), ocakavana);
   EXPECT_TRUE(adresar.citaj(priecinok + "/schema.jpg").startsWith("\xFF\xD8"));
@@ -237,14 +237,14 @@ TEST_F(Report, WritesPictureAndPageInItsFolder) {
   // A second report within the same two seconds replaces the first one's files.
   v.cas = cas(2024, 5, 17, 12, 0, 1);
   v.login = QStringLiteral("Jano");
-  EXPECT_EQ(vytvorReport(v, orbtest::merania(), nullptr), stranka);
+  EXPECT_EQ(vytvorReport(v, orbtest::schema(), orbtest::merania(), nullptr), stranka);
   EXPECT_TRUE(adresar.citaj(priecinok + "/report.html").startsWith("<p>Jano / 5</p>"));
 }
 
 TEST_F(Report, TheTemplateInTheInterfacesLanguageWhereThereIsOne) {
   adresar.zapis(QStringLiteral("template.html"), QByteArray("sk <#login>"));
   VstupyReportu v{QImage(930, 620, QImage::Format_RGB32), QStringLiteral("5"), QStringLiteral("Jano"),
-                  cas(2024, 5, 17, 12, 0, 0)};
+                  cas(2024, 5, 17, 12, 0, 0), cv().pracovnyAdresar};
   const struct {
     const char* jazyk;
     bool anglicka;        // the folder has template_en.html
@@ -259,17 +259,17 @@ TEST_F(Report, TheTemplateInTheInterfacesLanguageWhereThereIsOne) {
     QFile::remove(adresar.cesta() + QStringLiteral("/template_en.html"));
     if (p.anglicka) adresar.zapis(QStringLiteral("template_en.html"), QByteArray("en <#login>"));
     zapamatajJazykRozhrania(QString::fromLatin1(p.jazyk));
-    EXPECT_TRUE(QFile(vytvorReport(v, orbtest::merania(), nullptr)).open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QFile(vytvorReport(v, orbtest::schema(), orbtest::merania(), nullptr)).open(QIODevice::ReadOnly));
     EXPECT_TRUE(adresar.citaj(QStringLiteral("report-1488019456/report.html")).startsWith(p.stranka));
   }
   zapamatajJazykRozhrania(kSlovencina);
 }
 
 TEST_F(Report, MissingTemplateKeepsFolderAndPicture) {
-  VstupyReportu v{QImage(930, 620, QImage::Format_RGB32), {}, {}, cas(2024, 5, 17, 12, 0, 0)};
+  VstupyReportu v{QImage(930, 620, QImage::Format_RGB32), {}, {}, cas(2024, 5, 17, 12, 0, 0), cv().pracovnyAdresar};
   v.schema.fill(Qt::white);
   try {
-    vytvorReport(v, orbtest::merania(), nullptr);
+    vytvorReport(v, orbtest::schema(), orbtest::merania(), nullptr);
     FAIL() << "no error for a missing template";
   } catch (const ChybaReportu& e) {
     EXPECT_TRUE(e.sprava().startsWith(QStringLiteral("FileOpen error raised, with message : "))) << e.what();

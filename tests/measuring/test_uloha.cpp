@@ -325,14 +325,14 @@ TabulkaUlohy rozober(const QString& html) {
 TEST_F(UlohaTest, ReportTagGivesTheCheckedTableAndTheSummary) {
   const VstupyReportu v;
   // No task: the report stays as it was.
-  EXPECT_EQ(nahradaZnacky(QStringLiteral("task"), v, merania, otvorena.get()), QString());
+  EXPECT_EQ(nahradaZnacky(QStringLiteral("task"), v, orbtest::schema(), merania, otvorena.get()), QString());
   otvorena = otvor(R"({"verzia": 1, "nazov": "Delič <R3 & R11>", "kroky": [
     {"zdroje": {"U1": 10}, "ocakavane": {"V1": "5 V ± 2 %", "A1": "50 mA ± 1 mA"}},
     {"zdroje": {"U1": 20}, "ocakavane": {"V1": "10 V ± 2 %"}},
     {"zdroje": {"U1": 6}}]})");
   uloz("10.0", "5.050", "0.05200");
   uloz("20.0", "10.10", "");
-  const TabulkaUlohy t = rozober(nahradaZnacky(QStringLiteral("task"), v, merania, otvorena.get()));
+  const TabulkaUlohy t = rozober(nahradaZnacky(QStringLiteral("task"), v, orbtest::schema(), merania, otvorena.get()));
   EXPECT_EQ(t.nadpis, QStringLiteral("Úloha: Delič <R3 & R11>"));
   const std::vector<QStringList> ocakavane = {
       {"Krok", "Prístroj", "Očakávané", "Namerané", "Odchýlka", "Splnené"},

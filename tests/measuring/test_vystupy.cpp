@@ -68,13 +68,13 @@ TEST_F(Vystupy, CsvOfThreeReadingsByteForByte) {
   uloz({"2.500", "7"}, {"0.025", "1"}, {"0.98", "12.5", "230.0", "0.054"}, "5.000");
   uloz({"OVL", "7"}, {"", "1"}, {"1.000", "-1.5", "", "OVL"}, "10.00");
   uloz({"=1+1"}, {"-0.012"}, {"", "", "", ""}, "0.001");
-  EXPECT_EQ(csvHodnot(orbtest::merania()), kTriMerania);
+  EXPECT_EQ(csvHodnot(orbtest::schema(), orbtest::merania()), kTriMerania);
 
   // The same bytes go into the report folder beside the page.
   adresar.zapis(QStringLiteral("template.html"), "<#measuredTable>");
-  VstupyReportu v{QImage(930, 620, QImage::Format_RGB32), {}, {}, QDateTime(QDate(2024, 5, 17), QTime(12, 0))};
+  VstupyReportu v{QImage(930, 620, QImage::Format_RGB32), {}, {}, QDateTime(QDate(2024, 5, 17), QTime(12, 0)), cv().pracovnyAdresar};
   v.schema.fill(Qt::white);
-  vytvorReport(v, orbtest::merania(), nullptr);
+  vytvorReport(v, orbtest::schema(), orbtest::merania(), nullptr);
   EXPECT_EQ(adresar.citaj(QStringLiteral("report-1488019456/hodnoty.csv")), kTriMerania);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Vystupy, ExportCommandWritesTheChosenFileOrTellsTheFailure) {
   uloz({"2.500", "7"}, {"0.025", "1"}, {"0.98", "12.5", "230.0", "0.054"}, "5.000");
   uloz({"OVL", "7"}, {"", "1"}, {"1.000", "-1.5", "", "OVL"}, "10.00");
   uloz({"=1+1"}, {"-0.012"}, {"", "", "", ""}, "0.001");
-  TForm2 okno(orbtest::merania(), orbtest::relacia());
+  TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia());
   std::vector<QString> navrhy, chyby;
   QString vybrany = adresar.cesta() + QStringLiteral("/moje.csv");
   reportHooks().suborCsv = [&](const QString& navrh) {
@@ -170,12 +170,12 @@ TEST_F(Vystupy, ChartHasOneLinePerMeterOnTheScaleOfItsKind) {
   polozPrvok(41, "A1");
   polozPrvok(11, "U1");  // a source: in the CSV, not in the chart
   uloz({"1", "3"}, {"0.5"}, {}, "5");
-  EXPECT_TRUE(grafMerani(orbtest::merania()).isEmpty()) << "one reading is no chart";
+  EXPECT_TRUE(grafMerani(orbtest::schema(), orbtest::merania()).isEmpty()) << "one reading is no chart";
   uloz({"2", "2.5"}, {"0.5"}, {}, "5");
   uloz({"4", "OVL"}, {"0.5"}, {}, "5");
   uloz({"3", "1"}, {"0.5"}, {}, "5");
 
-  const Graf g = rozober(grafMerani(orbtest::merania()));
+  const Graf g = rozober(grafMerani(orbtest::schema(), orbtest::merania()));
   ASSERT_TRUE(g.chyba.isEmpty()) << g.chyba.toStdString();
   EXPECT_EQ(g.ciary.count(11), 0u);
 
@@ -252,10 +252,10 @@ TEST_F(Vystupy, TemplateWithoutTheChartTagGivesTodaysPage) {
   uloz({"2"}, {"<0.2"}, {"", "", "", ""}, "10.00");
   const QByteArray dnesna = "<h1><#Name></h1>\r\n<#deviceList>\r\n<#measuredTable>\r\n<img src=\"schema.jpg\">";
   VstupyReportu v{QImage(930, 620, QImage::Format_RGB32), QStringLiteral("5"), {},
-                  QDateTime(QDate(2024, 5, 17), QTime(12, 0))};
+                  QDateTime(QDate(2024, 5, 17), QTime(12, 0)), cv().pracovnyAdresar};
   v.schema.fill(Qt::white);
   adresar.zapis(QStringLiteral("template.html"), dnesna);
-  vytvorReport(v, orbtest::merania(), nullptr);
+  vytvorReport(v, orbtest::schema(), orbtest::merania(), nullptr);
   const QString stranka = QStringLiteral("report-1488019456/report.html");
   const QString s1 = QString::fromUtf8(adresar.citaj(stranka));
   // The element list, then the readings: sources, voltmeters, ammeters, wattmeters (power and
@@ -278,7 +278,7 @@ TEST_F(Vystupy, TemplateWithoutTheChartTagGivesTodaysPage) {
 
   // The program's own template asks for the chart below the table.
   adresar.zapis(QStringLiteral("template.html"), "<#measuredTable>\r\n<#chart>");
-  vytvorReport(v, orbtest::merania(), nullptr);
+  vytvorReport(v, orbtest::schema(), orbtest::merania(), nullptr);
   const QString s = QString::fromUtf8(adresar.citaj(stranka));
   EXPECT_EQ(tabulky(s), std::vector<Riadky>{hodnoty});
   EXPECT_TRUE(s.startsWith(QStringLiteral("<table border=\"1\">")));

@@ -228,7 +228,7 @@ TEST(Predpoved, UlohaZoSimulacieNaSkutocnejLavici) {
 
   // The task names the schema's placed parts from the catalogue.
   orb::cv().katalogPrvkov = vstup.katalog;
-  orb::DokumentSchemy dokument;
+  orb::DokumentSchemy dokument({orb::cv().katalogPrvkov, orb::cv().nazvyTypov, orb::cv().pouzitePrvky});
   dokument.nastavSchemu(sloty);
   const auto prisna = orb::ulohaZoSimulacie(dokument, {predpovedane}, 1);
   const auto volna = orb::ulohaZoSimulacie(dokument, {predpovedane}, 10);
