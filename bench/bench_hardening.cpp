@@ -133,7 +133,7 @@ void BM_PamatRelacie(benchmark::State& state) {
   for (auto _ : state) {
     spusti();
     auto* f1 = orb::okna().Form1;
-    orb::Relacia::hlavna().zastav();  // the session's timers are ticked by hand below
+    orbtest::relacia().zastav();  // the session's timers are ticked by hand below
     for (QTimer* t : {f1->Timer4, f1->phpTimer}) t->stop();
     QCoreApplication::processEvents();
     const double poStarte = rezidentnaMB();
@@ -149,10 +149,10 @@ void BM_PamatRelacie(benchmark::State& state) {
     f3->Edit1->setText(QStringLiteral("student"));
     f3->Edit2->setText(QStringLiteral("heslo"));
     f3->Label2Click();
-    for (int i = 0; i < 2000 && orb::Relacia::stav() != 3; ++i)
+    for (int i = 0; i < 2000 && orbtest::relacia().stav() != 3; ++i)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (orb::Relacia::stav() != 3) std::abort();
-    orb::Relacia::hlavna().zastav();
+    if (orbtest::relacia().stav() != 3) std::abort();
+    orbtest::relacia().zastav();
     f1->Timer4->stop();
 
     const int citaniePred = laboratorium().citania;
@@ -164,7 +164,7 @@ void BM_PamatRelacie(benchmark::State& state) {
       if (s % 60 == 0) QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
-    if (orb::Relacia::stav() != 3) std::abort();
+    if (orbtest::relacia().stav() != 3) std::abort();
     state.counters["GetReal"] = laboratorium().citania - citaniePred;
     state.counters["rss_po_starte_MB"] = poStarte;
     state.counters["rss_po_relacii_MB"] = rezidentnaMB();

@@ -923,6 +923,53 @@ The program goes on without it; measurements are not recorded.</translation>
     </message>
 </context>
 <context>
+    <name>orb::HornaLista</name>
+    <message>
+        <source>Horná lišta</source>
+        <translation>Top bar</translation>
+    </message>
+    <message>
+        <source>Pripojenie</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Stav servera:</source>
+        <translation>Server state:</translation>
+    </message>
+    <message>
+        <source>Pripojiť</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Zostavajúci čas:</source>
+        <translation>Time left:</translation>
+    </message>
+    <message>
+        <source>Zisťujem stav servera ...</source>
+        <translation>Checking the server ...</translation>
+    </message>
+    <message>
+        <source>Server voľný</source>
+        <translation>Server free</translation>
+    </message>
+    <message>
+        <source>Prebieha meranie</source>
+        <translation>Measuring</translation>
+    </message>
+    <message>
+        <source>OFFLINE</source>
+        <translation>OFFLINE</translation>
+    </message>
+    <message>
+        <source>Server obsadený</source>
+        <translation>Server busy</translation>
+    </message>
+    <message>
+        <source>Zostavajúci čas</source>
+        <translation>Time left</translation>
+    </message>
+</context>
+<context>
     <name>orb::PanelPrvkov</name>
     <message>
         <source>Logo ORBETA</source>
@@ -967,6 +1014,65 @@ The program goes on without it; measurements are not recorded.</translation>
     <message>
         <source>otočiť prvok</source>
         <translation>turn element</translation>
+    </message>
+</context>
+<context>
+    <name>orb::PanelZdrojov</name>
+    <message>
+        <source>Nastavenie U zdrojov</source>
+        <translation>Source voltages</translation>
+    </message>
+    <message>
+        <source>jednosmerné</source>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>striedavé</source>
+        <translation>AC</translation>
+    </message>
+    <message>
+        <source>vypnutý</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source> zadané</source>
+        <translation> set</translation>
+    </message>
+    <message>
+        <source> skutočné</source>
+        <translation> actual</translation>
+    </message>
+    <message>
+        <source>zadané</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>skutočné</source>
+        <translation>actual</translation>
+    </message>
+    <message>
+        <source>odoslať vstupy</source>
+        <translation>send inputs</translation>
+    </message>
+    <message>
+        <source>Zdroj %1 sa vypol: prúd prekročil obmedzenie</source>
+        <translation>Source %1 switched off: the current exceeded its limit</translation>
+    </message>
+    <message>
+        <source>Zdroj sa vypol</source>
+        <translation>Source switched off</translation>
+    </message>
+    <message>
+        <source>Zdroj %1 sa vypol: prúd prekročil obmedzenie. Znížte nastavenie alebo skontrolujte zapojenie a odošlite vstupy znova.</source>
+        <translation>Source %1 switched off: the current exceeded its limit. Lower the setting or check the circuit and send the inputs again.</translation>
+    </message>
+    <message>
+        <source>Zdroje sa vypli</source>
+        <translation>Sources switched off</translation>
+    </message>
+    <message>
+        <source>Zdroje %1 sa vypli: prúd prekročil obmedzenie. Znížte nastavenie alebo skontrolujte zapojenie a odošlite vstupy znova.</source>
+        <translation>Sources %1 switched off: the current exceeded their limits. Lower the settings or check the circuit and send the inputs again.</translation>
     </message>
 </context>
 <context>
@@ -1110,76 +1216,8 @@ No program opened it. Open the file “%2” of that folder in a browser.</trans
         <translation>The laboratory cannot be reached; the schema and the prediction use this catalogue.</translation>
     </message>
     <message>
-        <source>Horná lišta</source>
-        <translation>Top bar</translation>
-    </message>
-    <message>
-        <source>Pripojenie</source>
-        <translation>Connection</translation>
-    </message>
-    <message>
-        <source>Stav servera:</source>
-        <translation>Server state:</translation>
-    </message>
-    <message>
-        <source>Pripojiť</source>
-        <translation>Connect</translation>
-    </message>
-    <message>
-        <source>Zostavajúci čas:</source>
-        <translation>Time left:</translation>
-    </message>
-    <message>
-        <source>Zisťujem stav servera ...</source>
-        <translation>Checking the server ...</translation>
-    </message>
-    <message>
-        <source>Server voľný</source>
-        <translation>Server free</translation>
-    </message>
-    <message>
-        <source>Prebieha meranie</source>
-        <translation>Measuring</translation>
-    </message>
-    <message>
-        <source>OFFLINE</source>
-        <translation>OFFLINE</translation>
-    </message>
-    <message>
         <source>Načítanie schémy</source>
         <translation>Loading a schema</translation>
-    </message>
-    <message>
-        <source>Nastavenie U zdrojov</source>
-        <translation>Source voltages</translation>
-    </message>
-    <message>
-        <source>jednosmerné</source>
-        <translation>DC</translation>
-    </message>
-    <message>
-        <source>striedavé</source>
-        <translation>AC</translation>
-    </message>
-    <message>
-        <source>zadané</source>
-        <translation>set</translation>
-    </message>
-    <message>
-        <source>skutočné</source>
-        <translation>actual</translation>
-    </message>
-    <message>
-        <source>odoslať vstupy</source>
-        <translation>send inputs</translation>
-    </message>
-    <message>
-        <source>Server obsadený</source>
-        <translation>Server busy</translation>
-    </message>
-    <message>
-        <source>Zostavajúci čas</source>
-        <translation>Time left</translation>
     </message>
     <message>
         <source>&amp;Možnosti</source>
@@ -1254,38 +1292,6 @@ Názov, pokyny a tolerancie upravte v textovom editore.</source>
 %1
 
 Edit the title, the instructions and the tolerances in a text editor.</translation>
-    </message>
-    <message>
-        <source> zadané</source>
-        <translation> set</translation>
-    </message>
-    <message>
-        <source> skutočné</source>
-        <translation> actual</translation>
-    </message>
-    <message>
-        <source>vypnutý</source>
-        <translation>off</translation>
-    </message>
-    <message>
-        <source>Zdroj %1 sa vypol: prúd prekročil obmedzenie</source>
-        <translation>Source %1 switched off: the current exceeded its limit</translation>
-    </message>
-    <message>
-        <source>Zdroj sa vypol</source>
-        <translation>Source switched off</translation>
-    </message>
-    <message>
-        <source>Zdroj %1 sa vypol: prúd prekročil obmedzenie. Znížte nastavenie alebo skontrolujte zapojenie a odošlite vstupy znova.</source>
-        <translation>Source %1 switched off: the current exceeded its limit. Lower the setting or check the circuit and send the inputs again.</translation>
-    </message>
-    <message>
-        <source>Zdroje sa vypli</source>
-        <translation>Sources switched off</translation>
-    </message>
-    <message>
-        <source>Zdroje %1 sa vypli: prúd prekročil obmedzenie. Znížte nastavenie alebo skontrolujte zapojenie a odošlite vstupy znova.</source>
-        <translation>Sources %1 switched off: the current exceeded their limits. Lower the settings or check the circuit and send the inputs again.</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   schema.start(2000);
   QTimer pole;
   QObject::connect(&pole, &QTimer::timeout, [&] {
-    f1->Edit1->setText(QString::number(1 + (++napatie % 50) * 0.5));
+    f1->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QString::number(1 + (++napatie % 50) * 0.5));
     const orb::MeraneHodnoty& teraz = orb::modelyProgramu().merania.predpoved();
     if (!(teraz == posledna)) {
       posledna = teraz;

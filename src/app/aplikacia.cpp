@@ -80,19 +80,19 @@ bool OrbApplication::notify(QObject* prijemca, QEvent* udalost) {
   return false;
 }
 
-void ohlasZlyhanieAplikacie() {
+void ohlasZlyhanieAplikacie(Relacia& relacia) {
   try {
     throw;
   } catch (const std::exception& e) {
-    ohlasZlyhanie(e);
+    ohlasZlyhanie(e, relacia);
   } catch (...) {
     zobrazovacZlyhania()(QCoreApplication::translate("OrbApplication", "Neznáma chyba"));
   }
 }
 
-void ohlasZlyhanie(const std::exception& e) {
+void ohlasZlyhanie(const std::exception& e, Relacia& relacia) {
   if (dynamic_cast<const ChybaSpojenia*>(&e)) {
-    ohlasChybuSpojenia(e);
+    ohlasChybuSpojenia(e, relacia);
     return;
   }
   zobrazovacZlyhania()(QString::fromUtf8(e.what()));
@@ -121,9 +121,9 @@ void ohlasVypadok(const std::exception& e) {
   }
 }
 
-void ohlasChybuSpojenia(const std::exception& e) {
+void ohlasChybuSpojenia(const std::exception& e, Relacia& relacia) {
   ohlasVypadok(e);
-  Relacia::hlavna().poZlyhaniSpojenia();
+  relacia.poZlyhaniSpojenia();
 }
 
 }  // namespace orb

@@ -11,6 +11,8 @@
 
 namespace orb {
 
+class Relacia;
+
 // Qt's own translation of its dialogs, in the interface's language. The Slovak file predates the
 // texts of the standard buttons (OK, Zrušiť, Áno, Nie ...) as Qt 6 asks for them; the same texts
 // under the button box's older context are in it, and are used instead.
@@ -35,19 +37,20 @@ bool nastavJazykRozhrania(const QString& jazyk);
 
 // What the catch does with a failure: a transport failure becomes the pending "Chyba spojenia"
 // (ohlasChybuSpojenia); anything else is shown in a message box. The program goes on.
-void ohlasZlyhanie(const std::exception& e);
+void ohlasZlyhanie(const std::exception& e, Relacia& relacia);
 
 // A request that could not be carried out (or, during start-up, a catalogue the program cannot
 // read): a pending "Chyba spojenia" naming the server, shown by the next phpTimer tick, once per
-// outage. During a session the polling goes on, more slowly while the failures last; outside
+// outage. During the session the polling goes on, more slowly while the failures last; outside
 // one it is switched off until the server link is restarted or a session begins.
-void ohlasChybuSpojenia(const std::exception& e);
+void ohlasChybuSpojenia(const std::exception& e, Relacia& relacia);
 // The same pending message alone, for a request whose failure says nothing about the polling
 // (the Logout of a session that has ended already).
 void ohlasVypadok(const std::exception& e);
 
 // The application's report of the failure being handled (inside a catch block): installed as
-// the boundary's report (ovladace/bezpecne.h) when the windows are made.
-void ohlasZlyhanieAplikacie();
+// the boundary's report (ovladace/bezpecne.h) when the windows are made. A transport failure
+// applies the polling rule of `relacia`.
+void ohlasZlyhanieAplikacie(Relacia& relacia);
 
 }  // namespace orb

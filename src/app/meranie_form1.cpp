@@ -24,6 +24,7 @@
 #include "measuring/zaznam.h"
 #include "session/uLogin.h"
 #include "session/relaciamodel.h"
+#include "session/zdroje.h"
 #include "shared/cvars.h"
 
 namespace orb {
@@ -31,11 +32,11 @@ namespace orb {
 namespace {
 
 // The inputs of a report as the windows hold them now.
-VstupyReportu vstupyReportu(TForm1* f, const QString& login) {
+VstupyReportu vstupyReportu(TForm1* f, const QString& u1, const QString& login) {
   VstupyReportu v;
   // The canvas as drawn, found by its design name: it belongs to the window's editor.
   if (auto* plocha = f->findChild<TPlocha*>(QStringLiteral("Plocha"))) v.schema = plocha->obraz();
-  if (f->Edit1) v.u1 = f->Edit1->text();
+  v.u1 = u1;
   v.login = login;
   v.cas = QDateTime::currentDateTime();
   v.adresar = cv().pracovnyAdresar;
@@ -103,18 +104,14 @@ QString TForm1::menoPouzivatela() const {
 
 void TForm1::zobrazenieNameranychUdajov() {
   const MeraneHodnoty& h = merania_.zobrazene();
-  const auto& z = h.zdroje;
-  // The actual-value fields of the sources 1..6 (U1 U2 U3 Us1 Us2 Us3).
-  QLineEdit* const skutocne[siete::kZdrojov + 1] = {nullptr, Edit2, Edit5, Edit4, Edit8, Edit9, Edit11};
-  for (int i = 1; i <= siete::kZdrojov; ++i)
-    if (skutocne[i]) zobrazCitanie(skutocne[i], z[i]);
+  zdroje_->zobrazSkutocne(h.zdroje);
   if (pristroje_) pristroje_->updateUdajov(h);
 }
 
 void TForm1::generujReport() {
   QString stranka;
   try {
-    stranka = vytvorReport(vstupyReportu(this, menoPouzivatela()), schema_, merania_, uloha_.uloha());
+    stranka = vytvorReport(vstupyReportu(this, zdroje_->zelane(1), menoPouzivatela()), schema_, merania_, uloha_.uloha());
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());  // nothing is opened
     return;
@@ -136,11 +133,11 @@ void TForm1::otvorReport(const QString& stranka) {
 }
 
 QString TForm1::pp1HTMLTag(const QString& tag) {
-  return nahradaZnacky(tag, vstupyReportu(this, menoPouzivatela()), schema_, merania_, uloha_.uloha());
+  return nahradaZnacky(tag, vstupyReportu(this, zdroje_->zelane(1), menoPouzivatela()), schema_, merania_, uloha_.uloha());
 }
 
 bool TForm1::hodnotyNaScheme() const {
-  return Relacia::meria() && HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
+  return relacia_.meria() && HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
 }
 
 void TForm1::nakresliHodnotyNaScheme(const QFont& pismo) {

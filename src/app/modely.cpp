@@ -1,17 +1,18 @@
 #include "app/modely.h"
 
 #include "ovladace/bezpecne.h"
-#include "session/relaciamodel.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 
 namespace orb {
 
-Modely::Modely() : schema({cv().katalogPrvkov, cv().nazvyTypov, cv().pouzitePrvky}) {
+Modely::Modely() : relacia(Spojenie::hlavne()), schema({cv().katalogPrvkov, cv().nazvyTypov, cv().pouzitePrvky}) {
   // Each reading the session brings is the one shown.
-  QObject::connect(&Relacia::hlavna(), &Relacia::hodnotyPrisli, &merania, bezpecne(&merania, &Merania::zobraz));
+  QObject::connect(&relacia, &Relacia::hodnotyPrisli, &merania, bezpecne(&merania, &Merania::zobraz));
 }
 
 void Modely::obnov() {
+  relacia.obnov();
   schema.vymazSchemu();
   merania.obnov();
   uloha.zavri();

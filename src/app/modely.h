@@ -5,6 +5,7 @@
 #include "measuring/merania.h"
 #include "measuring/otvorenauloha.h"
 #include "schema/schema.h"
+#include "session/relaciamodel.h"
 
 namespace orb {
 
@@ -13,6 +14,7 @@ struct Modely {
   Modely(const Modely&) = delete;
   Modely& operator=(const Modely&) = delete;
 
+  Relacia relacia;        // the measuring session, on the program's link
   DokumentSchemy schema;  // the placements, their raster and the selection
   Merania merania;        // shown, wished and saved readings, and the predictions beside them
   OtvorenaUloha uloha;    // the open task
@@ -21,7 +23,7 @@ struct Modely {
   void obnov();
 };
 
-// The program's one set (made at first use, with the session model's readings wired in).
+// The program's one set (made at first use, with the session's readings wired in).
 Modely& modelyProgramu();
 
 }  // namespace orb

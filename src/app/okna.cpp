@@ -24,12 +24,14 @@ Okna& okna() {
 
 void vytvorHlavneOkno() {
   auto& o = okna();
-  hooks().zachyteneZlyhanie = [] { ohlasZlyhanieAplikacie(); };
+  Modely& m = modelyProgramu();
+  Relacia& r = m.relacia;
+  hooks().zachyteneZlyhanie = [&r] { ohlasZlyhanieAplikacie(r); };
   // The session's own timers and replies run at the program's error boundary, and its
   // outages are told as every other failed request.
-  Relacia::hlavna().hranica = [](const std::function<void()>& f) { bezpecneVykonaj(f); };
-  o.Form1 = new TForm1(modelyProgramu());
-  QObject::connect(&Relacia::hlavna(), &Relacia::vypadok, o.Form1,
+  r.hranica = [](const std::function<void()>& f) { bezpecneVykonaj(f); };
+  o.Form1 = new TForm1(m);
+  QObject::connect(&r, &Relacia::vypadok, o.Form1,
                    bezpecne([](const ChybaSpojenia& e) { ohlasVypadok(e); }));
   hooks().connectionClick = [] {
     if (okna().Form1) okna().Form1->connectionClick();
@@ -39,8 +41,8 @@ void vytvorHlavneOkno() {
 void vytvorOstatneOkna(const PohladW4& w4) {
   auto& o = okna();
   Modely& m = modelyProgramu();
-  o.Form2 = new TForm2(m.merania, m.schema, w4);
-  o.Form3 = new TForm3(m.schema, m.uloha);
+  o.Form2 = new TForm2(m.merania, m.schema, m.relacia, w4);
+  o.Form3 = new TForm3(m.relacia, m.schema, m.uloha);
   o.Form4 = new TForm4;
   o.Form5 = new TForm5;
   o.Form6 = new TForm6;

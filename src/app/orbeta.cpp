@@ -28,6 +28,7 @@
 #include "schema/katalog.h"
 #include "session/relaciamodel.h"
 #include "session/uLogin.h"
+#include "session/zdroje.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 #include "web/phpcomm.h"
@@ -36,7 +37,7 @@
 namespace orb {
 
 TForm1::TForm1(Modely& modely, QWidget* parent)
-    : QMainWindow(parent), schema_(modely.schema), merania_(modely.merania), uloha_(modely.uloha) {
+    : QMainWindow(parent), relacia_(modely.relacia), schema_(modely.schema), merania_(modely.merania), uloha_(modely.uloha) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(tr("ORBETA - CLIENT :: MERIDIA"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -83,12 +84,12 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
   // The element panel and the canvas first: the keyboard reaches them in this order.
   panel_ = std::make_unique<PanelPrvkov>(klientskaPlocha, schema_);
   EditorSchemy::Napojenie napojenie;
-  napojenie.meria = [] { return Relacia::meria(); };
+  napojenie.meria = [this] { return relacia_.meria(); };
   napojenie.kresliNavrch = [this](QImage&, const QFont& pismo) { nakresliHodnotyNaScheme(pismo); };
   napojenie.nalezyKontroly = [this] { return nalezyKontroly(); };
   editor_ = std::make_unique<EditorSchemy>(klientskaPlocha, Schma1, schema_, *panel_, std::move(napojenie));
   connect(editor_.get(), &EditorSchemy::krokHistorie, this, bezpecne([this] {
-            if (Relacia::meria()) povolZdroje(true);  // a source removed now takes its field along
+            if (relacia_.meria()) povolZdroje(true);  // a source removed now takes its field along
           }));
   vytvorHornuListu();
   vytvorZdroje();
@@ -148,10 +149,10 @@ void TForm1::FormCreate() {
   poziadajPredpoved();        // the start's schema (the sources' fields follow what is placed)
   Memo1->hide();              // 7.
   Memo2->hide();
-  Relacia::hlavna().spustiPolling();  // 8.
+  relacia_.spustiPolling();  // 8.
   panel_->updateButtons();    // 9.
   updateGUI();                // 10.
-  PageControl1->setCurrentIndex(0);  // 11.
+  zdroje_->zobrazJednosmerne();  // 11.
   // 12. The report's template is pracovnyAdresar + "/template.html" (read at every report).
   panel_->updateTypPrvkuComboB();  // 13.
   nacitajKatalog();
@@ -190,7 +191,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
   e->accept();
   // The program ends once the Logout has been answered, at most 3 s later; its windows are
   // gone already, and nothing else on the link is waited for.
-  if (okna().ukonciProgram) Relacia::hlavna().pockajNaOdhlasenie(3000, okna().ukonciProgram);
+  if (okna().ukonciProgram) relacia_.pockajNaOdhlasenie(3000, okna().ukonciProgram);
 }
 
 void TForm1::FormClose() {
@@ -201,11 +202,11 @@ void TForm1::FormClose() {
   const auto zastavCasovace = [this] {
     for (QTimer* t : {phpTimer, Timer4}) t->stop();
     editor_->zastav();
-    Relacia::hlavna().zastav();
+    relacia_.zastav();
   };
-  Relacia::hlavna().zatvaraSa();
+  relacia_.zatvaraSa();
   zastavCasovace();
-  if (Relacia::meria()) {
+  if (relacia_.meria()) {
     OdpojKlienta();
     zastavCasovace();
   }
@@ -225,7 +226,7 @@ void TForm1::ohlasPrerusenyStart(const std::exception& e) {
   // The error dialog does not exist yet: everything goes to the pending error, which phpTimer
   // shows once the message loop runs.
   if (dynamic_cast<const ChybaSpojenia*>(&e) || dynamic_cast<const ChybaKonverzie*>(&e)) {
-    ohlasChybuSpojenia(e);
+    ohlasChybuSpojenia(e, relacia_);
   } else {
     auto& c = cv();
     c.webChybaTitulok = tr("Chyba");
@@ -233,7 +234,7 @@ void TForm1::ohlasPrerusenyStart(const std::exception& e) {
     c.webChybaCaka = true;
   }
   // No polling until the server link is restarted.
-  Relacia::hlavna().casovacPollu().stop();
+  relacia_.casovacPollu().stop();
   if (panel_) panel_->doplnPrazdnyTyp();
 }
 

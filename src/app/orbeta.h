@@ -5,8 +5,7 @@
 //   app/texty.cpp           labelsINI
 //   app/schemaprikazy.cpp   "&Nová schéma", "&Načítať schému", "&Uložiť schému"
 //   app/orbeta.cpp          also the wiring of the editor's parts (editor/panel.h, editor/editor.h)
-//   app/relacia_form1.cpp   top bar: the session model's state, countdown and readings shown
-//   app/zdroje_form1.cpp    source inputs
+//   app/relacia_form1.cpp   the session's parts (session/hornalista.h, session/zdroje.h) and events
 //   app/meranie_form1.cpp   shown values, saved readings, report
 //   app/uloha_form1.cpp     the menu "Úloha" (its panel: measuring/panelulohy.h)
 //   app/predpoved_form1.cpp the prediction on the schema and the kept catalogues
@@ -24,7 +23,6 @@
 
 #include "measuring/hodnotyschemy.h"
 #include "schema/zapojenie.h"
-#include "session/straz.h"
 #include "shared/cvars.h"
 
 class QAction;
@@ -45,6 +43,9 @@ struct Modely;          // app/modely.h
 class DokumentSchemy;   // schema/schema.h
 class Merania;          // measuring/merania.h
 class OtvorenaUloha;    // measuring/otvorenauloha.h
+class Relacia;          // session/relaciamodel.h
+class HornaLista;       // session/hornalista.h
+class PanelZdrojov;     // session/zdroje.h
 
 class EditorSchemy;     // editor/editor.h
 class PanelPrvkov;      // editor/panel.h
@@ -105,72 +106,40 @@ class TForm1 : public QMainWindow {
   void prekresliCanvas();
   void TypPrvkuComboBChange();
 
-  // ---- session (app/relacia_form1.cpp) ----
-  TObrazok* Image10 = nullptr;  // connect picture (202, 0)
-  TPopis* Label31 = nullptr;    // connect label (522, 8)
-  QLabel* Label7 = nullptr;     // "Stav servera:" (258, 8)
-  QLabel* Label8 = nullptr;     // server state
-  QLabel* Label10 = nullptr;    // "Zostavajúci čas"
-  QLabel* Label45 = nullptr;    // remaining time
-  void vytvorHornuListu();
+  // ---- session (app/relacia_form1.cpp): the top bar and the source panel are parts ----
   void updateGUI();
-  void povolZdroje(bool zapnut);
   void connectionClick();
   void OdpojKlienta();
   void RestartSpojenia();
-  void vymazZobrazene();
   // The timers' handlers hand the tick to the session.
   void Timer3stavServeraTimer();
   void Timer1Timer();
   void Timer4Timer();
   void Retartspojenia1Click();
+  // The catalogue and the connected devices have arrived; until then the panel offers the
+  // connectors only, and "Reštart spojenia" asks for them again.
+  bool katalogNacitany = false;
+  void nacitajKatalog();
+  // The source panel's send, and its settings into the readings model.
+  void Label17Click();
+  void nastavUW();
+
+ private:
+  HornaLista* horna_ = nullptr;     // state, connect, countdown
+  PanelZdrojov* zdroje_ = nullptr;  // the six sources' settings and actual values
+  void vytvorHornuListu();
+  void vytvorZdroje();
+  // The wished fields: open while measuring, and outside a session for the prediction.
+  void povolZdroje(bool zapnut);
+  void vymazZobrazene();
   // "Reštart spojenia" during a session: the session goes on, its polling starts afresh.
   void RestartMerania();
   // The session's events, as the windows show them.
   void poZaciatkuRelacie();
   void poKonciRelacie();
   void poRealnychHodnotach();
-  void poZostatku(int sekundy);
-  // The remaining time shows on the screen (from a granted login to the session's end).
-  bool odpocetZobrazeny = false;
-  // The catalogue and the connected devices have arrived; until then the panel offers the
-  // connectors only, and "Reštart spojenia" asks for them again.
-  bool katalogNacitany = false;
-  void nacitajKatalog();
 
-  // ---- source inputs (app/zdroje_form1.cpp) ----
-  QLabel* Label6 = nullptr;  // "Nastavenie U zdrojov"
-  QTabWidget* PageControl1 = nullptr;
-  QWidget* TabSheet1 = nullptr;  // "jednosmerné"
-  QWidget* TabSheet2 = nullptr;  // "striedavé"
-  QLineEdit* Edit1 = nullptr;    // U1 wished
-  QLineEdit* Edit2 = nullptr;    // U1 actual
-  QLineEdit* Edit3 = nullptr;    // U3 wished
-  QLineEdit* Edit4 = nullptr;    // U3 actual
-  QLineEdit* Edit5 = nullptr;    // U2 actual
-  QLineEdit* Edit6 = nullptr;    // U2 wished
-  QLineEdit* Edit7 = nullptr;    // Us1 wished
-  QLineEdit* Edit8 = nullptr;    // Us1 actual
-  QLineEdit* Edit9 = nullptr;    // Us2 actual
-  QLineEdit* Edit10 = nullptr;   // Us2 wished
-  QLineEdit* Edit11 = nullptr;   // Us3 actual
-  QLineEdit* Edit12 = nullptr;   // Us3 wished
-  QLabel* Label15 = nullptr;     // "zadané" (DC)
-  QLabel* Label16 = nullptr;     // "skutočné" (DC)
-  QLabel* Label22 = nullptr;     // "zadané" (AC)
-  QLabel* Label23 = nullptr;     // "skutočné" (AC)
-  TObrazok* Image15 = nullptr;   // DC send picture
-  TPopis* Label17 = nullptr;     // "odoslať vstupy" (DC)
-  TObrazok* Image17 = nullptr;   // AC send picture
-  TPopis* Label21 = nullptr;     // "odoslať vstupy" (AC)
-  void vytvorZdroje();
-  void Label17Click();  // send
-  void nastavUW();
-  // A tripped source: a mark beside its actual value (sources 1..6), and one message per trip.
-  std::array<QLabel*, 7> vypnutyL{};
-  StrazZdrojov strazZdrojov;
-  void skontrolujZdroje();  // after each reading of the session
-  void zabudniVypnutia();   // the session's end (and before new settings): no marks
+ public:
 
   // ---- measuring (app/meranie_form1.cpp) ----
   // The instruments window and the login dialog, made after this window: the readings go to the
@@ -198,6 +167,7 @@ class TForm1 : public QMainWindow {
  private:
   bool eventFilter(QObject* o, QEvent* e) override;
   // The program's models the window shows and edits.
+  Relacia& relacia_;
   DokumentSchemy& schema_;
   Merania& merania_;
   OtvorenaUloha& uloha_;

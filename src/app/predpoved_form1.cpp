@@ -25,6 +25,7 @@
 #include "measuring/uloha.h"
 #include "schema/ulozenykatalog.h"
 #include "session/relaciamodel.h"
+#include "session/zdroje.h"
 #include "shared/hlasenia.h"
 #include "siete/sloty.h"
 
@@ -41,7 +42,7 @@ void TForm1::vytvorPredpoved() {
               merania_.nastavPredpoved({});
               vstupPredpovede.clear();
             }
-            povolZdroje(Relacia::meria());
+            povolZdroje(relacia_.meria());
             poziadajPredpoved();
             poziadajPredpovedeUlohy();
             obnovHodnotyNaScheme();
@@ -81,8 +82,8 @@ void TForm1::vytvorPredpoved() {
   VytvoritUlohuZoSimulacie1->setObjectName(QStringLiteral("VytvoritUlohuZoSimulacie1"));
   connect(VytvoritUlohuZoSimulacie1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuZoSimulacieClick));
 
-  for (QLineEdit* e : {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12})
-    connect(e, &QLineEdit::textChanged, this, bezpecne([this] { poziadajPredpoved(); }));
+  // The sources' settings typed or sent.
+  connect(zdroje_, &PanelZdrojov::nastaveniaZmenene, this, bezpecne([this] { poziadajPredpoved(); }));
   // A changed schema asks for its prediction.
   connect(&schema_, &DokumentSchemy::zmenena, this, bezpecne([this] {
             poziadajPredpoved();
@@ -93,14 +94,14 @@ void TForm1::vytvorPredpoved() {
   editor_->plocha().popisHodnoty = [this](int id) {
     if (!siete::jeMeracSCitanim(id) || !predpovedNaScheme()) return QString();
     return popisPorovnania(id, porovnaj(id, merania_.zobrazene(), merania_.predpoved(), toleranciaPredpovede),
-                           Relacia::meria());
+                           relacia_.meria());
   };
 }
 
 bool TForm1::predpovedNaScheme() const { return PredpovedNaScheme1 && PredpovedNaScheme1->isChecked(); }
 
 void TForm1::poziadajPredpoved() {
-  if (!predpovedNaScheme() || Relacia::hlavna().zatvara()) return;
+  if (!predpovedNaScheme() || relacia_.zatvara()) return;
   const auto& c = cv();
   // A source placed or removed since: its field opens or closes (and empties) for the prediction.
   int zdroje = 0;
@@ -108,17 +109,16 @@ void TForm1::poziadajPredpoved() {
     if (c.pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i)] != 0) zdroje |= 1 << (i - 1);
   if (zdroje != umiestneneZdroje) {
     umiestneneZdroje = zdroje;
-    if (!Relacia::meria()) povolZdroje(false);
+    if (!relacia_.meria()) povolZdroje(false);
   }
   VstupPredpovede v;
   v.katalog = c.katalogPrvkov;
   v.schema = umiestneniaSchemy(schema_.sloty(), schema_.pocet());
   // In a session the settings sent (what the readings answer); else the fields of the placed
   // sources as typed.
-  QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
   for (int i = 0; i < siete::kZdrojov; ++i) {
     const bool umiestneny = c.pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i + 1)] != 0;
-    v.zdroje[i] = Relacia::meria() ? merania_.zelane()[i + 1] : (umiestneny ? polia[i]->text() : QString());
+    v.zdroje[i] = relacia_.meria() ? merania_.zelane()[i + 1] : (umiestneny ? zdroje_->zelane(i + 1) : QString());
   }
   QString kluc;
   for (const auto& u : v.schema) kluc += QStringLiteral("%1,%2,%3;").arg(u.bunka).arg(u.idPrvku).arg(u.orientacia);
@@ -154,7 +154,7 @@ void TForm1::predpovedPrisla(quint64, const MeraneHodnoty& hodnoty, const QStrin
 
 BoxNaScheme TForm1::boxMeraca(int id) const {
   const bool hodnoty = HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
-  if (Relacia::meria()) {
+  if (relacia_.meria()) {
     if (!hodnoty) return {};
     if (!predpovedNaScheme()) return {textNaScheme(id, merania_.zobrazene()), false};
     const PorovnaniePredpovede p = porovnaj(id, merania_.zobrazene(), merania_.predpoved(), toleranciaPredpovede);
@@ -166,11 +166,10 @@ BoxNaScheme TForm1::boxMeraca(int id) const {
 
 std::vector<Nalez> TForm1::nalezyKontroly() const {
   std::vector<Nalez> n = kontrolaZapojenia(schema_, povolenePrvky(uloha_.uloha()));
-  if (Relacia::meria() || !predpovedNaScheme()) return n;
+  if (relacia_.meria() || !predpovedNaScheme()) return n;
   const auto& c = cv();
   std::array<QString, siete::kZdrojov> nastavenia;
-  QLineEdit* const polia[siete::kZdrojov] = {Edit1, Edit6, Edit3, Edit7, Edit10, Edit12};
-  for (int i = 0; i < siete::kZdrojov; ++i) nastavenia[i] = polia[i]->text();
+  for (int i = 0; i < siete::kZdrojov; ++i) nastavenia[i] = zdroje_->zelane(i + 1);
   for (Nalez& x :
        nalezyPredpovede(c.katalogPrvkov, schema_.sloty(), schema_.pocet(), merania_.predpoved(), nastavenia))
     n.push_back(std::move(x));
@@ -191,7 +190,7 @@ QStringList TForm1::textyBoxov() const {
 void TForm1::obnovUpozornenie() {
   if (!upozorneniePredpovede) return;
   const auto& c = cv();
-  const QStringList n = Relacia::meria() && predpovedNaScheme()
+  const QStringList n = relacia_.meria() && predpovedNaScheme()
                             ? nesuhlasiaceMerace(c.katalogPrvkov, schema_.sloty(), schema_.pocet(),
                                                  merania_.zobrazene(), merania_.predpoved(),
                                                  toleranciaPredpovede)
@@ -296,7 +295,7 @@ void TForm1::predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, c
 void TForm1::poziadajPredpovedeUlohy() {
   const auto& c = cv();
   const Uloha* u = uloha_.uloha();
-  if (!u || !predpovedNaScheme() || Relacia::hlavna().zatvara()) {
+  if (!u || !predpovedNaScheme() || relacia_.zatvara()) {
     if (predpovedPanelu) predpovedPanelu->zrus();
     vstupPredpovediUlohy.clear();
     panelUlohy_->nastavPredpovede({});

@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 
 #include "app/orbeta.h"
 #include "editor/panel.h"
 #include "ovladace/ovladace.h"
+#include "session/hornalista.h"
+#include "session/zdroje.h"
 #include "shared/cvars.h"
 
 namespace orb {
@@ -50,11 +51,6 @@ void text(QAction* a, const QString& t) {
 void text(QMenu* m, const QString& t) {
   if (m) m->setTitle(t);
 }
-void textZalozky(QTabWidget* z, QWidget* stranka, const QString& t) {
-  if (!z || !stranka) return;
-  const int i = z->indexOf(stranka);
-  if (i >= 0) z->setTabText(i, t);
-}
 
 }  // namespace
 
@@ -72,17 +68,8 @@ void inicializujTexty() {
 void TForm1::labelsINI() {
   setWindowTitle(tr("ORBETA - CLIENT :: MERIDIA"));
   if (panel_) panel_->nastavTexty();  // the note emptied too
-  text(Label6, tr("Nastavenie U zdrojov"));
-  textZalozky(PageControl1, TabSheet1, tr("jednosmerné"));
-  textZalozky(PageControl1, TabSheet2, tr("striedavé"));
-  text(Label15, tr("zadané"));
-  text(Label16, tr("skutočné"));
-  text(Label17, tr("odoslať vstupy"));
-  text(Label22, tr("zadané"));
-  text(Label23, tr("skutočné"));
-  text(Label21, tr("odoslať vstupy"));
-  text(Label31, tr("Server obsadený"));
-  text(Label10, tr("Zostavajúci čas"));
+  if (zdroje_) zdroje_->nastavTexty();
+  if (horna_) horna_->nastavTexty();
   text(fgh1, tr("&Možnosti"));
   text(Novschma1, tr("&Nová schéma"));
   text(Nataschmu1, tr("&Načítať schému"));
@@ -90,7 +77,6 @@ void TForm1::labelsINI() {
   text(N1, tr("&Nastavenia"));
   text(Zavrieprogram1, tr("&Zavrieť program"));
   text(Oprogame1, tr("&O programe"));
-  if (Label31) Label31->setEnabled(false);
 }
 
 }  // namespace orb

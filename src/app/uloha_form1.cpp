@@ -44,7 +44,7 @@ void TForm1::vytvorMenuUlohy() {
   connect(ZobrazitUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZobrazitUlohuClick));
   // The panel stands beside the window and stays below the top bar; it follows the task, the
   // readings and the session itself.
-  panelUlohy_ = new PanelUlohy(this, uloha_, merania_, Relacia::hlavna(),
+  panelUlohy_ = new PanelUlohy(this, uloha_, merania_, relacia_,
                                [this] { return editor_->plocha().mapToGlobal(QPoint(0, 0)).y(); });
   connect(&uloha_, &OtvorenaUloha::zmenena, this, bezpecne([this] {
             ZavrietUlohu1->setEnabled(bool(uloha_));

@@ -58,7 +58,7 @@ QString textVysledku(const Uloha& u, const Merania& m) {
 }
 
 // Why a session ended, in the notebook's words.
-QString dovodKonca(KoniecRelacie d) {
+QString dovodKonca(KoniecRelacie d, const Relacia& r) {
   switch (d) {
     case KoniecRelacie::CasVyprsal:
       return QCoreApplication::translate("orb::Zaznamnik", "uplynul čas");
@@ -69,7 +69,7 @@ QString dovodKonca(KoniecRelacie d) {
     case KoniecRelacie::Pouzivatel:
       break;
   }
-  return Relacia::hlavna().zatvara() ? QCoreApplication::translate("orb::Zaznamnik", "zatvorenie programu")
+  return r.zatvara() ? QCoreApplication::translate("orb::Zaznamnik", "zatvorenie programu")
                                      : QCoreApplication::translate("orb::Zaznamnik", "odpojenie");
 }
 
@@ -85,20 +85,20 @@ Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic
 
   auto& u = udalostiMerania();
   // The session's events, from its model.
-  Relacia& r = Relacia::hlavna();
+  Relacia& r = modely_.relacia;
   connect(&r, &Relacia::relaciaZacala, this, bezpecne([this] {
             QString login;
             if (auto* f = okna().Form3; f && f->Edit1) login = f->Edit1->text();
             zapisnik_.zacniRelaciu(QDateTime::currentDateTime(), cv().adresaServera, login,
                                    zostavSchemu(modely_.schema.sloty()), popisSchemy(modely_.schema),
-                                   Relacia::hlavna().zostava() / 60);
+                                   modely_.relacia.zostava() / 60);
             relacia_ = true;
             ulozUlohu();
           }));
   connect(&r, &Relacia::relaciaSkoncila, this, bezpecne([this](KoniecRelacie d) {
             if (!relacia_) return;
             ulozUlohu();
-            zapisnik_.ukonciRelaciu(QDateTime::currentDateTime(), dovodKonca(d));
+            zapisnik_.ukonciRelaciu(QDateTime::currentDateTime(), dovodKonca(d, modely_.relacia));
             relacia_ = false;
           }));
   connect(&r, &Relacia::hodnotyPrisli, this, bezpecne([this](const MeraneHodnoty& h) {
@@ -209,9 +209,9 @@ namespace {
 
 // The schema of the notebook on the canvas, as one step of the history; refused while
 // measuring, as every change of the schema is.
-bool schemaNaPlochu(TForm1* okno, const QByteArray& obsah) {
+bool schemaNaPlochu(TForm1* okno, const Relacia& relacia, const QByteArray& obsah) {
   if (!okno) return false;
-  if (Relacia::meria()) {
+  if (relacia.meria()) {
     zobrazChybu(QCoreApplication::translate("orb::Zaznamnik", "Načítanie schémy"),
                 QCoreApplication::translate("orb::Zaznamnik",
                                             "Počas merania sa schéma nedá zmeniť. Načítajte ju po skončení merania."));
@@ -234,7 +234,7 @@ bool schemaNaPlochu(TForm1* okno, const QByteArray& obsah) {
 
 void Zaznamnik::ObnovitClick() {
   if (!obnova) return;
-  if (!obnova->schema.isEmpty() && !schemaNaPlochu(okno_, obnova->schema)) return;
+  if (!obnova->schema.isEmpty() && !schemaNaPlochu(okno_, modely_.relacia, obnova->schema)) return;
   const Obnova ob = *std::exchange(obnova, std::nullopt);
   if (obnovaL) obnovaL->hide();
   if (ob.ulozene.empty()) return;
@@ -249,7 +249,7 @@ void Zaznamnik::ZaznamyClick() {
   if (!zaznamy) {
     zaznamy = new TZaznamy(modely_.schema, okno_);
     zaznamy->nastavCestu(cesta_);
-    zaznamy->naSchemu = [this](const ZaznamRelacie& r) { schemaNaPlochu(okno_, r.schema); };
+    zaznamy->naSchemu = [this](const ZaznamRelacie& r) { schemaNaPlochu(okno_, modely_.relacia, r.schema); };
     zaznamy->naCsv = [this](const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) { csvRelacie(r, u); };
     zaznamy->naReport = [this](const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) { reportRelacie(r, u); };
   }

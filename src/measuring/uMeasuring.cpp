@@ -180,9 +180,10 @@ QString najdiModulW4(const QString& menovany) {
 
 }  // namespace
 
-TForm2::TForm2(Merania& merania, const DokumentSchemy& schema, const PohladW4& w4, QWidget* parent)
+TForm2::TForm2(Merania& merania, const DokumentSchemy& schema, const Relacia& relacia, const PohladW4& w4,
+               QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      merania_(merania), schema_(schema), w4_(w4) {
+      merania_(merania), schema_(schema), relacia_(relacia), w4_(w4) {
   setObjectName(QStringLiteral("TForm2"));
   setFixedSize(kSirkaOkna, kVyskaOkna);
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -496,7 +497,7 @@ void TForm2::koniecMerania() { emit koniecZiadany(); }
 bool TForm2::w4Videny() const {
   // A placed W4 in a running session, its tab the current and shown one of a shown window: a
   // page the tab widget shows while every tab is hidden does not count.
-  return schema_.pouzite()[siete::idSlotu("W", 4)] != 0 && Relacia::meria() && isVisible() && wpgc->isVisibleTo(this) &&
+  return schema_.pouzite()[siete::idSlotu("W", 4)] != 0 && relacia_.meria() && isVisible() && wpgc->isVisibleTo(this) &&
          wpgc->currentIndex() == 3 && wpgc->isTabVisible(3);
 }
 

@@ -19,6 +19,7 @@ namespace orb {
 class DokumentSchemy;
 class Merania;
 class TPopis;
+class Relacia;
 
 // How the W4 tab shows its page, chosen when the window is made.
 struct PohladW4 {
@@ -34,8 +35,9 @@ class TForm2 : public QWidget {
   Q_OBJECT
  public:
   // The window shows the readings model's readings and saves into it, for the meters the schema
-  // document places; both models outlive it.
-  TForm2(Merania& merania, const DokumentSchemy& schema, const PohladW4& w4 = {}, QWidget* parent = nullptr);
+  // document places, while the session measures; the models outlive it.
+  TForm2(Merania& merania, const DokumentSchemy& schema, const Relacia& relacia, const PohladW4& w4 = {},
+         QWidget* parent = nullptr);
 
   // Region headings and the three regions.
   QLabel* Label1 = nullptr;  // "Voltmetre"
@@ -118,6 +120,7 @@ class TForm2 : public QWidget {
 
   Merania& merania_;
   const DokumentSchemy& schema_;
+  const Relacia& relacia_;
   PohladW4 w4_;
   QString cestaModuluW4_;  // the module found at creation; empty: the tab shows the link
 };

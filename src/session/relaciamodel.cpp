@@ -76,11 +76,6 @@ Relacia::Relacia(Spojenie& spojenie, QObject* rodic)
   });
 }
 
-Relacia& Relacia::hlavna() {
-  static Relacia* r = new Relacia(Spojenie::hlavne());
-  return *r;
-}
-
 void Relacia::vykonaj(const std::function<void()>& f) {
   if (hranica)
     hranica(f);

@@ -55,15 +55,13 @@ class Relacia : public QObject {
   // Runs a handler of the session's own timers and replies at the program's error boundary.
   using Hranica = std::function<void(const std::function<void()>&)>;
 
+  // The application owns its one session and hands it to whoever uses it.
   explicit Relacia(Spojenie& spojenie, QObject* rodic = nullptr);
 
-  // The program's session, on the program's link.
-  static Relacia& hlavna();
-
   // ---- what the session is (read-only) ----
-  // The state code of the program's session (the laboratory's code, as the top bar shows it).
-  static int32_t stav() { return hlavna().stav_; }
-  static bool meria() { return stav() == static_cast<int32_t>(Stav::Meriam); }
+  // The state code (the laboratory's code, as the top bar shows it).
+  int32_t stav() const { return stav_; }
+  bool meria() const { return stav_ == static_cast<int32_t>(Stav::Meriam); }
   const QString& kod() const { return kod_; }
   // Seconds left of a granted session.
   int32_t zostava() const { return zostava_; }

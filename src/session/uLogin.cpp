@@ -81,8 +81,9 @@ L* popis(L* l) {
 
 }  // namespace
 
-TForm3::TForm3(const DokumentSchemy& schema, const OtvorenaUloha& uloha, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), schema_(schema), uloha_(uloha) {
+TForm3::TForm3(Relacia& relacia, const DokumentSchemy& schema, const OtvorenaUloha& uloha, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      relacia_(relacia), schema_(schema), uloha_(uloha) {
   setObjectName(QStringLiteral("TForm3"));
   setWindowTitle(tr("Prihlásenie"));
   setFixedSize(263, 245);
@@ -223,14 +224,14 @@ void TForm3::Label2Click() {
   const QString login = Edit1->text();
   const QString heslo = Edit2->text();
   const QString sprava = spravaSchemy(schema_.sloty());
-  Relacia::hlavna().zaznamenaj(tr("Vygenerovana schema: ") + sprava);
+  relacia_.zaznamenaj(tr("Vygenerovana schema: ") + sprava);
   if (sprava == QLatin1String("0;0;0;schemaKONIEC")) {
     zobrazChybu(tr("Chyba schemy"),
                 tr("Ak sa vam tato chyba objavila viac krat, restartujte prosim aplikaciu"));
     return;
   }
   ukazCakanie(true);
-  Relacia::hlavna().prihlas(login, heslo, sprava, kymZije(this, [this](const Prihlasenie& p) {
+  relacia_.prihlas(login, heslo, sprava, kymZije(this, [this](const Prihlasenie& p) {
     ukazCakanie(false);
     poPrihlaseni(p);
   }));
@@ -259,7 +260,7 @@ void TForm3::poPrihlaseni(const Prihlasenie& p) {
       prihlaseny_ = true;
       hide();
       const QString zobrazena = p.naZobrazenie();
-      Relacia::hlavna().pockajNaOdhlasenie(static_cast<int>(casoveLimity().celkomMs) + 1000,
+      relacia_.pockajNaOdhlasenie(static_cast<int>(casoveLimity().celkomMs) + 1000,
                                            bezpecne([zobrazena] {
                                              zobrazCakajucuChybu();
                                              zobrazChybu(tr("Neznáma odpoveď"), zobrazena);

@@ -10,6 +10,7 @@ namespace orb {
 
 class DokumentSchemy;
 class OtvorenaUloha;
+class Relacia;
 class TObrazok;
 class TPopis;
 struct Prihlasenie;
@@ -17,9 +18,9 @@ struct Prihlasenie;
 class TForm3 : public QWidget {
   Q_OBJECT
  public:
-  // The login sends the document's schema; the circuit check's count takes the open task's
-  // allowed elements. The models outlive the dialog.
-  TForm3(const DokumentSchemy& schema, const OtvorenaUloha& uloha, QWidget* parent = nullptr);
+  // The login goes to the session and sends the document's schema; the circuit check's count
+  // takes the open task's allowed elements. The models outlive the dialog.
+  TForm3(Relacia& relacia, const DokumentSchemy& schema, const OtvorenaUloha& uloha, QWidget* parent = nullptr);
   TObrazok* Image1 = nullptr;  // header picture
   TObrazok* Image2 = nullptr;  // body picture
   TObrazok* Image3 = nullptr;  // decoration behind the fields
@@ -48,6 +49,7 @@ class TForm3 : public QWidget {
   void showEvent(QShowEvent* e) override;
 
  private:
+  Relacia& relacia_;
   const DokumentSchemy& schema_;
   const OtvorenaUloha& uloha_;
   bool prihlasovanie_ = false;  // a login is being answered

@@ -23,6 +23,7 @@
 #include "app/schemaprikazy.h"
 #include "app/uError.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "common/testserver.h"
 #include "schema/subory.h"
 #include "app/soknami.h"
@@ -48,19 +49,26 @@ TEST_F(HlavneOkno, CaptionsAndTextsAfterStartUp) {
     const char* text;
   };
   const Popis popisy[] = {
-      {lab(f, "Label1"), "Prvky schémy"}, {lab(f, "Label2"), "Typ prvku"},   {lab(f, "Label34"), "Prvok"},
-      {lab(f, "Label3"), "Typ:"},         {lab(f, "Label32"), "Označenie:"}, {lab(f, "Label33"), "Rozsah:"},
-      {lab(f, "Label4"), "odobrať"},      {lab(f, "Label5"), "pridať"},      {lab(f, "Label11"), "otočiť prvok"},
-      {f.Label6, "Nastavenie U zdrojov"}, {f.Label15, "zadané"},     {f.Label16, "skutočné"},
-      {f.Label17, "odoslať vstupy"}, {f.Label22, "zadané"},          {f.Label23, "skutočné"},
-      {f.Label21, "odoslať vstupy"}, {f.Label10, "Zostavajúci čas"}, {f.Label7, "Stav servera:"},
+      {orbtest::ovladac<QLabel>(f, "Label1"), "Prvky schémy"},   {orbtest::ovladac<QLabel>(f, "Label2"), "Typ prvku"},         {orbtest::ovladac<QLabel>(f, "Label34"), "Prvok"},
+      {orbtest::ovladac<QLabel>(f, "Label3"), "Typ:"},           {orbtest::ovladac<QLabel>(f, "Label32"), "Označenie:"},       {orbtest::ovladac<QLabel>(f, "Label33"), "Rozsah:"},
+      {orbtest::ovladac<TPopis>(f, "Label4"), "odobrať"},        {orbtest::ovladac<TPopis>(f, "Label5"), "pridať"},            {orbtest::ovladac<TPopis>(f, "Label11"), "otočiť prvok"},
+      {orbtest::ovladac<QLabel>(f, "Label6"), "Nastavenie U zdrojov"},
+      {orbtest::ovladac<QLabel>(f, "Label15"), "zadané"},
+      {orbtest::ovladac<QLabel>(f, "Label16"), "skutočné"},
+      {orbtest::ovladac<QLabel>(f, "Label17"), "odoslať vstupy"},
+      {orbtest::ovladac<QLabel>(f, "Label22"), "zadané"},
+      {orbtest::ovladac<QLabel>(f, "Label23"), "skutočné"},
+      {orbtest::ovladac<QLabel>(f, "Label21"), "odoslať vstupy"},
+      {orbtest::ovladac<QLabel>(f, "Label10"), "Zostavajúci čas"},
+      {orbtest::ovladac<QLabel>(f, "Label7"), "Stav servera:"},
   };
   for (const auto& p : popisy) {
     if (!p.ovladac) continue;  // not built yet by its part of the window
     EXPECT_EQ(p.ovladac->text(), QString::fromUtf8(p.text));
   }
-  EXPECT_EQ(f.PageControl1->tabText(f.PageControl1->indexOf(f.TabSheet1)), QStringLiteral("jednosmerné"));
-  EXPECT_EQ(f.PageControl1->tabText(f.PageControl1->indexOf(f.TabSheet2)), QStringLiteral("striedavé"));
+  auto* zalozky = orbtest::ovladac<QTabWidget>(f, "PageControl1");
+  EXPECT_EQ(zalozky->tabText(zalozky->indexOf(orbtest::ovladac<QWidget>(f, "TabSheet1"))), QStringLiteral("jednosmerné"));
+  EXPECT_EQ(zalozky->tabText(zalozky->indexOf(orbtest::ovladac<QWidget>(f, "TabSheet2"))), QStringLiteral("striedavé"));
   EXPECT_EQ(f.fgh1->title(), QStringLiteral("&Možnosti"));
   struct Polozka {
     QAction* akcia;
@@ -89,13 +97,13 @@ TEST_F(HlavneOkno, CaptionsAndTextsAfterStartUp) {
 
 TEST_F(HlavneOkno, LabelsIniDisablesTheConnectLabelAndEmptiesTheNote) {
   TForm1& f = *okna().Form1;
-  f.Label31->setEnabled(true);
-  f.Label31->setText(QStringLiteral("Pripojiť"));
-  orbtest::ovladac<QPlainTextEdit>(f, QStringLiteral("PoznMemo"))->setPlainText(QStringLiteral("poznámka"));
+  orbtest::ovladac<TPopis>(f, "Label31")->setEnabled(true);
+  orbtest::ovladac<TPopis>(f, "Label31")->setText(QStringLiteral("Pripojiť"));
+  orbtest::ovladac<QPlainTextEdit>(f, "PoznMemo")->setPlainText(QStringLiteral("poznámka"));
   f.labelsINI();
-  EXPECT_EQ(f.Label31->text(), QStringLiteral("Server obsadený"));
-  EXPECT_FALSE(f.Label31->isEnabled());
-  EXPECT_TRUE(orbtest::ovladac<QPlainTextEdit>(f, QStringLiteral("PoznMemo"))->toPlainText().isEmpty());
+  EXPECT_EQ(orbtest::ovladac<TPopis>(f, "Label31")->text(), QStringLiteral("Server obsadený"));
+  EXPECT_FALSE(orbtest::ovladac<TPopis>(f, "Label31")->isEnabled());
+  EXPECT_TRUE(orbtest::ovladac<QPlainTextEdit>(f, "PoznMemo")->toPlainText().isEmpty());
 }
 
 TEST_F(HlavneOkno, ErrorDialogCentredOverTheMainWindow) {

@@ -14,6 +14,7 @@
 #include "app/orbeta.h"
 #include "common/ovladac.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "common/testserver.h"
 #include "editor/plocha.h"
 #include "measuring/uUloha.h"
@@ -59,8 +60,8 @@ TEST_F(PredpovedOkno, BezLaboratoriaBoxyUkazuPredpoved) {
 
   f.nahradSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
   // Outside a session the source field is open for the prediction, and Enter sends nothing.
-  ASSERT_TRUE(f.Edit1->isEnabled());
-  f.Edit1->setText(QStringLiteral("10"));
+  ASSERT_TRUE(orbtest::ovladac<QLineEdit>(f, "Edit1")->isEnabled());
+  orbtest::ovladac<QLineEdit>(f, "Edit1")->setText(QStringLiteral("10"));
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return f.textyBoxov().contains(QStringLiteral("≈ 5.000 V")); }, 20000))
       << f.textyBoxov().join(QStringLiteral(" | ")).toStdString();
@@ -79,7 +80,7 @@ TEST_F(PredpovedOkno, BezLaboratoriaBoxyUkazuPredpoved) {
   // Switched off, no boxes and the fields close again.
   f.PredpovedNaScheme1->setChecked(false);
   EXPECT_TRUE(f.textyBoxov().filter(QStringLiteral("≈")).isEmpty());
-  EXPECT_FALSE(f.Edit1->isEnabled());
+  EXPECT_FALSE(orbtest::ovladac<QLineEdit>(f, "Edit1")->isEnabled());
 }
 
 // A task's expected values beside what the schema on the canvas would read at the step's

@@ -21,6 +21,7 @@
 #include "app/uSettings.h"
 #include "common/ovladac.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "common/testserver.h"
 #include "editor/plocha.h"
 #include "measuring/uMeasuring.h"
@@ -99,28 +100,27 @@ TEST_F(Pristupnost, MainControlsAreNamedAfterTheirCaptions) {
     QObject* ovladac;
     const char* meno;
   } mena[] = {
-      {f.Edit1, "U1 zadané"},  {f.Edit2, "U1 skutočné"},  {f.Edit6, "U2 zadané"},   {f.Edit5, "U2 skutočné"},
-      {f.Edit3, "U3 zadané"},  {f.Edit4, "U3 skutočné"},  {f.Edit7, "Us1 zadané"},  {f.Edit8, "Us1 skutočné"},
-      {f.Edit12, "Us3 zadané"}, {f.Edit11, "Us3 skutočné"},
-      {ov<QListWidget>(f, "PrvkyListBox"), "Prvok"}, {ov<QPlainTextEdit>(f, "PoznMemo"), "Poznámka"},
-      {ov<TPopis>(f, "Label5"), "pridať"}, {ov<TPopis>(f, "Label4"), "odobrať"},
-      {ov<TPopis>(f, "Label11"), "otočiť prvok"},
-      {f.Label17, "odoslať vstupy"},
+      {orbtest::ovladac<QLineEdit>(f, "Edit1"), "U1 zadané"},  {orbtest::ovladac<QLineEdit>(f, "Edit2"), "U1 skutočné"},  {orbtest::ovladac<QLineEdit>(f, "Edit6"), "U2 zadané"},   {orbtest::ovladac<QLineEdit>(f, "Edit5"), "U2 skutočné"},
+      {orbtest::ovladac<QLineEdit>(f, "Edit3"), "U3 zadané"},  {orbtest::ovladac<QLineEdit>(f, "Edit4"), "U3 skutočné"},  {orbtest::ovladac<QLineEdit>(f, "Edit7"), "Us1 zadané"},  {orbtest::ovladac<QLineEdit>(f, "Edit8"), "Us1 skutočné"},
+      {orbtest::ovladac<QLineEdit>(f, "Edit12"), "Us3 zadané"}, {orbtest::ovladac<QLineEdit>(f, "Edit11"), "Us3 skutočné"},
+      {orbtest::ovladac<QListWidget>(f, "PrvkyListBox"), "Prvok"}, {orbtest::ovladac<QPlainTextEdit>(f, "PoznMemo"), "Poznámka"},
+      {orbtest::ovladac<TPopis>(f, "Label5"), "pridať"}, {orbtest::ovladac<TPopis>(f, "Label4"), "odobrať"}, {orbtest::ovladac<TPopis>(f, "Label11"), "otočiť prvok"},
+      {orbtest::ovladac<TPopis>(f, "Label17"), "odoslať vstupy"},
       {m.voltmetreE[1], "V1"}, {m.ampermetreE[1], "A1"}, {m.watmetreE[1][2], "W1 W"}, {m.watmetreE[2][1], "W2 cos a"},
       {m.SaveValueL, "Uložiť hodnoty"}, {m.genReportL, "REPORT"}, {m.Label28, "KONIEC"},
       {l.Edit1, "Login"}, {l.Edit2, "Heslo"}, {l.Label2, "Prihlásiť"}, {l.Label1, "Zatvoriť"},
   };
   for (const auto& x : mena) EXPECT_EQ(meno(x.ovladac), QString::fromUtf8(x.meno));
   // The connect caption reads as the top bar shows it ("Pripojiť", "Odpojiť", the state).
-  EXPECT_EQ(meno(f.Label31), f.Label31->text());
+  EXPECT_EQ(meno(orbtest::ovladac<TPopis>(f, "Label31")), orbtest::ovladac<TPopis>(f, "Label31")->text());
   // A drop-down list is named by what it shows; its caption labels it.
   QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(ov<QComboBox>(f, "TypPrvkuComboB"));
   bool oznaceny = false;
   for (const auto& [kto, vztah] : combo->relations(QAccessible::Label))
     oznaceny = oznaceny || kto->text(QAccessible::Name) == QStringLiteral("Typ prvku");
   EXPECT_TRUE(oznaceny);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Edit1)->role(), QAccessible::EditableText);
-  EXPECT_TRUE(meno(ov<TPlocha>(f, "Plocha")).startsWith(QStringLiteral("Schéma, riadok 1, stĺpec 1")));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(orbtest::ovladac<QLineEdit>(f, "Edit1"))->role(), QAccessible::EditableText);
+  EXPECT_TRUE(meno(orbtest::ovladac<TPlocha>(f, "Plocha")).startsWith(QStringLiteral("Schéma, riadok 1, stĺpec 1")));
 }
 
 TEST_F(Pristupnost, NoUnnamedControlOrPictureInAnyWindow) {
@@ -156,11 +156,8 @@ TEST_F(Pristupnost, PicturesUnderCaptionsAreHidden) {
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   const std::pair<TObrazok*, TPopis*> podklady[] = {
-      {ov<TObrazok>(f, "Image2"), ov<TPopis>(f, "Label4")},
-      {ov<TObrazok>(f, "Image3"), ov<TPopis>(f, "Label5")},
-      {ov<TObrazok>(f, "Image4"), ov<TPopis>(f, "Label11")},
-      {f.Image15, f.Label17},
-      {f.Image17, f.Label21}, {o.Form3->Image4, o.Form3->Label2}, {o.Form3->Image5, o.Form3->Label1},
+      {orbtest::ovladac<TObrazok>(f, "Image2"), orbtest::ovladac<TPopis>(f, "Label4")},  {orbtest::ovladac<TObrazok>(f, "Image3"), orbtest::ovladac<TPopis>(f, "Label5")},  {orbtest::ovladac<TObrazok>(f, "Image4"), orbtest::ovladac<TPopis>(f, "Label11")}, {orbtest::ovladac<TObrazok>(f, "Image15"), orbtest::ovladac<TPopis>(f, "Label17")},
+      {orbtest::ovladac<TObrazok>(f, "Image17"), orbtest::ovladac<TPopis>(f, "Label21")}, {o.Form3->Image4, o.Form3->Label2}, {o.Form3->Image5, o.Form3->Label1},
       {o.Form5->Image4, o.Form5->Label3}, {o.Form6->Image5, o.Form6->Label3}};
   for (auto [obrazok, popis] : podklady) {
     SCOPED_TRACE(popis->text().toStdString());
@@ -173,8 +170,8 @@ TEST_F(Pristupnost, PicturesUnderCaptionsAreHidden) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(popis)->role(), QAccessible::Button);
   }
   // Pictures that back no caption keep their names.
-  EXPECT_EQ(meno(f.Image10), QStringLiteral("Pripojenie"));
-  EXPECT_FALSE(QAccessible::queryAccessibleInterface(f.Image10)->state().invisible);
+  EXPECT_EQ(meno(orbtest::ovladac<TObrazok>(f, "Image10")), QStringLiteral("Pripojenie"));
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(orbtest::ovladac<TObrazok>(f, "Image10"))->state().invisible);
 }
 
 // The keyboard's focus frame on a caption shows on the caption's own colours: the green
@@ -184,7 +181,7 @@ TEST_F(Pristupnost, FocusFrameStandsOutOnEveryCaption) {
   f.show();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-  for (TPopis* p : {f.Label31, ov<TPopis>(f, "Label5")}) {
+  for (TPopis* p : {orbtest::ovladac<TPopis>(f, "Label31"), orbtest::ovladac<TPopis>(f, "Label5")}) {
     SCOPED_TRACE(p->text().toStdString());
     p->setEnabled(true);
     p->show();
@@ -207,7 +204,7 @@ TEST_F(Pristupnost, FocusFrameStandsOutOnEveryCaption) {
 
 TEST_F(Pristupnost, TabReachesTheCaptionsInTheOrderOfThePanel) {
   TForm1& f = *okna().Form1;
-  for (TPopis* p : {ov<TPopis>(f, "Label4"), ov<TPopis>(f, "Label5"), ov<TPopis>(f, "Label11"), f.Label31}) {
+  for (TPopis* p : {orbtest::ovladac<TPopis>(f, "Label4"), orbtest::ovladac<TPopis>(f, "Label5"), orbtest::ovladac<TPopis>(f, "Label11"), orbtest::ovladac<TPopis>(f, "Label31")}) {
     p->setEnabled(true);
     p->show();
   }
@@ -219,9 +216,7 @@ TEST_F(Pristupnost, TabReachesTheCaptionsInTheOrderOfThePanel) {
     while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(&f)) w = w->nextInFocusChain();
     poradie.push_back(w);
   }
-  EXPECT_EQ(poradie, (std::vector<QWidget*>{ov<QPlainTextEdit>(f, "PoznMemo"), ov<TPopis>(f, "Label4"),
-                                            ov<TPopis>(f, "Label5"), ov<TPopis>(f, "Label11"),
-                                            ov<TPlocha>(f, "Plocha"), f.Label31}));
+  EXPECT_EQ(poradie, (std::vector<QWidget*>{orbtest::ovladac<QPlainTextEdit>(f, "PoznMemo"), orbtest::ovladac<TPopis>(f, "Label4"), orbtest::ovladac<TPopis>(f, "Label5"), orbtest::ovladac<TPopis>(f, "Label11"), orbtest::ovladac<TPlocha>(f, "Plocha"), orbtest::ovladac<TPopis>(f, "Label31")}));
 }
 
 TEST_F(Pristupnost, FocusFrameOnlyWhenTheKeyboardBroughtTheFocus) {

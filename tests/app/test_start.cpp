@@ -326,7 +326,7 @@ TEST_F(Start, CloseLogsOutWritesSettingsAndClosesTheWindowsInOrder) {
     vytvorOkna();
     orbtest::vybavSiet();
     TForm1& f = *okna().Form1;
-    orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
+    orbtest::relacia().pauza = [](int, std::function<void()> k) { k(); };
     zobrazHlavneOkno();
     for (QWidget* w : ostatneOkna()) w->show();
     orbtest::nastavStav(p.stavServera);

@@ -28,6 +28,7 @@
 #include "app/zaznamnik.h"
 #include "app/zaznamy.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "common/testserver.h"
 #include "measuring/report.h"
 #include "measuring/uMeasuring.h"
@@ -63,7 +64,7 @@ class ZaznamnikTest : public ::testing::Test {
     f1_ = okna().Form1;
     f2_ = okna().Form2;
     for (QTimer* t : {orbtest::casovacPollu(), f1_->Timer4, f1_->phpTimer}) t->stop();
-    orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
+    orbtest::relacia().pauza = [](int, std::function<void()> k) { k(); };
     reportHooks().otvor = [](const QString&) { return true; };
     reportHooks().suborCsv = [this](const QString&) { return dir_.cesta() + QStringLiteral("/h.csv"); };
     server_.nastav("Authentication", "SUCCESED;45;K1");
@@ -111,7 +112,7 @@ class ZaznamnikTest : public ::testing::Test {
     QTest::keyClicks(okna().Form3->Edit1, QStringLiteral("jozef"));
     okna().Form3->Label2Click();
     ASSERT_TRUE(orbtest::vybavSiet());
-    ASSERT_TRUE(Relacia::meria());
+    ASSERT_TRUE(orbtest::relacia().meria());
   }
   void poll() {
     bezpecneVykonaj([this] { f1_->Timer3stavServeraTimer(); });
@@ -133,7 +134,7 @@ TEST_F(ZaznamnikTest, ASessionThroughTheWindowsIsRecorded) {
   spusti();
   poloz();
   prihlas();
-  f1_->Edit1->setText(QStringLiteral("10"));
+  orbtest::ovladac<QLineEdit>(*f1_, "Edit1")->setText(QStringLiteral("10"));
   bezpecneVykonaj([this] { f1_->Label17Click(); });
   ASSERT_TRUE(orbtest::vybavSiet());
   poll();

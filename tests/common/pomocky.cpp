@@ -97,7 +97,6 @@ void resetStavu() {
   // A request still on its way from the last test is answered (or fails) first, so that its
   // continuation cannot reach into this one.
   vybavSiet();
-  orb::Relacia::hlavna().obnov();
   orb::modelyProgramu().obnov();
   orb::cv().reset();
   orb::resetHooks();

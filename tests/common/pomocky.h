@@ -14,9 +14,9 @@
 namespace orb {
 // Puts the program's session where a test starts from, as the laboratory's replies would have.
 struct RelaciaSkusky {
-  static void nastavStav(int stav) { Relacia::hlavna().nastavStav(stav); }
-  static void nastavKod(const QString& kod) { Relacia::hlavna().kod_ = kod; }
-  static void nastavZostatok(int sekundy) { Relacia::hlavna().zostava_ = sekundy; }
+  static void nastavStav(int stav) { modelyProgramu().relacia.nastavStav(stav); }
+  static void nastavKod(const QString& kod) { modelyProgramu().relacia.kod_ = kod; }
+  static void nastavZostatok(int sekundy) { modelyProgramu().relacia.zostava_ = sekundy; }
 };
 // Puts the program's schema document where a test starts from, as a file or edits would have.
 struct DokumentSkusky {
@@ -38,7 +38,8 @@ inline std::string hodnotyOdpovede(const std::string& predpona) {
   for (int i = 1; i <= 38; ++i) r += predpona + std::to_string(i) + ";";
   return r;
 }
-// The program's readings and task models (the ones its windows are made with).
+// The program's session, readings and task models (the ones its windows are made with).
+inline orb::Relacia& relacia() { return orb::modelyProgramu().relacia; }
 inline orb::Merania& merania() { return orb::modelyProgramu().merania; }
 inline orb::OtvorenaUloha& uloha() { return orb::modelyProgramu().uloha; }
 // The program's schema document, and its parts as a test sets them up (the raster is rebuilt
@@ -58,8 +59,8 @@ inline int32_t& vybraneUmiestnenie() { return orb::DokumentSkusky::vybraneUmiest
 inline void zobraz(const orb::MeraneHodnoty& h) { merania().zobraz(h); }
 
 // The session's timers (the status and readings poll; the countdown).
-inline QTimer* casovacPollu() { return &orb::Relacia::hlavna().casovacPollu(); }
-inline QTimer* casovacOdpoctu() { return &orb::Relacia::hlavna().casovacOdpoctu(); }
+inline QTimer* casovacPollu() { return &relacia().casovacPollu(); }
+inline QTimer* casovacOdpoctu() { return &relacia().casovacOdpoctu(); }
 
 // Makes a fresh temporary directory the current one for the test's life, and restores the old one.
 class DocasnyAdresar {

@@ -69,7 +69,7 @@ class CastiEditora : public ::testing::Test {
   std::unique_ptr<orbtest::DocasnyAdresar> adresar;
   QWidget klient;
   QMenu menu;
-  DokumentSchemy dokument;
+  DokumentSchemy dokument{orbtest::zdrojeSchemy()};
   bool meria = false;
   int navrch = 0;
   std::unique_ptr<PanelPrvkov> panel;

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "session/relaciamodel.h"
+#include "common/ovladac.h"
 #include "ovladace/ovladace.h"
 #include "editor/plocha.h"
 #include "okno.h"
@@ -48,12 +49,13 @@ class Editor : public OknoEditora {
   void pusti(QPoint kde) { QTest::mouseRelease(plocha(), Qt::LeftButton, {}, kde); }
   // A source input with the focus, as while measuring with a placed source.
   QLineEdit* vstupSoFokusom() {
-    f->PageControl1->setCurrentIndex(0);
-    f->Edit1->setEnabled(true);
-    f->Edit1->setReadOnly(false);
-    f->Edit1->setFocus();
-    EXPECT_TRUE(f->Edit1->hasFocus());
-    return f->Edit1;
+    orbtest::ovladac<QTabWidget>(*f, "PageControl1")->setCurrentIndex(0);
+    auto* pole = orbtest::ovladac<QLineEdit>(*f, "Edit1");
+    pole->setEnabled(true);
+    pole->setReadOnly(false);
+    pole->setFocus();
+    EXPECT_TRUE(pole->hasFocus());
+    return pole;
   }
 };
 

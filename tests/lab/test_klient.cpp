@@ -13,6 +13,7 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "labpomocky.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
@@ -72,8 +73,8 @@ TEST(KlientProtiLaboratoriu, StartStavAPrihlasenie) {
   ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_GT(pocet(lab, "ServerStatus", riadkov + 1), 0u) << "the status poll sends nothing";
   ++riadkov;
-  EXPECT_EQ(orb::Relacia::stav(), 1);
-  EXPECT_EQ(f->Label8->text(), QStringLiteral("Server voľný"));
+  EXPECT_EQ(orbtest::relacia().stav(), 1);
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f, "Label8")->text(), QStringLiteral("Server voľný"));
 
   // A login with a placed schema: a source and a voltmeter.
   orbtest::sloty()[1] = {32, 11, 1};
@@ -87,8 +88,8 @@ TEST(KlientProtiLaboratoriu, StartStavAPrihlasenie) {
   login->Label2Click();
   ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_GT(pocet(lab, "Authentication", riadkov + 1), 0u) << "the login sends nothing";
-  EXPECT_EQ(orb::Relacia::stav(), 3);
-  EXPECT_EQ(orb::Relacia::hlavna().kod().size(), 32);
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
+  EXPECT_EQ(orbtest::relacia().kod().size(), 32);
   EXPECT_EQ(lab.sluzba("ServerStatus"), "2");
   // Ending the session frees the laboratory.
   f->OdpojKlienta();

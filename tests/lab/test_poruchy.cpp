@@ -19,6 +19,7 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "measuring/uMeasuring.h"
 #include "measuring/ulozene.h"
 #include "session/sprava.h"
@@ -43,7 +44,7 @@ class Poruchy : public ::testing::Test {
     orbtest::vybavSiet();
     f1 = okna().Form1;
     for (QTimer* t : {orbtest::casovacPollu(), orbtest::casovacOdpoctu(), f1->Timer4, f1->phpTimer}) t->stop();
-    orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
+    orbtest::relacia().pauza = [](int, std::function<void()> k) { k(); };
     ASSERT_EQ(cv().katalogPrvkov[11].oznacenie, QStringLiteral("U1"));
   }
   void TearDown() override {
@@ -89,7 +90,7 @@ class Poruchy : public ::testing::Test {
     okna().Form3->Edit2->setText(QStringLiteral("orbeta"));
     okna().Form3->Label2Click();
     ASSERT_TRUE(orbtest::vybavSiet());
-    ASSERT_EQ(orb::Relacia::stav(), 3) << c.webChybaText.toStdString();
+    ASSERT_EQ(orbtest::relacia().stav(), 3) << c.webChybaText.toStdString();
     f1->Timer3stavServeraTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
     ASSERT_TRUE(c.webOk);
@@ -123,7 +124,7 @@ class Poruchy : public ::testing::Test {
     ASSERT_EQ(hooks().zaznam.size(), 1u);
     EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba spojenia"));
     EXPECT_TRUE(hooks().zaznam[0].text.contains(vTexte)) << hooks().zaznam[0].text.toStdString();
-    EXPECT_EQ(orb::Relacia::stav(), 3);
+    EXPECT_EQ(orbtest::relacia().stav(), 3);
     EXPECT_TRUE(orbtest::casovacPollu()->isActive());
     EXPECT_TRUE(f1->isEnabled());
     EXPECT_EQ(orbtest::sloty()[1], (umiestnenie{32, 11, 1}));
@@ -164,12 +165,12 @@ TEST_F(Poruchy, KilledLabGivesOneMessageAndTheSessionWaitsUntilTheRestartedLabRe
   // laboratory free.
   spustiLab(port);
   poll();
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   ASSERT_EQ(hooks().zaznam.size(), 2u);
   EXPECT_EQ(hooks().zaznam[1].titulok, QStringLiteral("Odpojený"));
   EXPECT_EQ(orbtest::casovacPollu()->interval(), 3000);
   poll();
-  EXPECT_EQ(orb::Relacia::stav(), 1);
+  EXPECT_EQ(orbtest::relacia().stav(), 1);
 }
 
 TEST_F(Poruchy, SlowLabGivesOneMessageThenTheReadingsReturn) {
@@ -213,7 +214,7 @@ TEST_F(Poruchy, CountdownEndsWhileTheLabHangs) {
   meraj();
   orb::RelaciaSkusky::nastavZostatok(1);
   tik(&TForm1::Timer1Timer);
-  ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  ASSERT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("00:00"));
   casoveLimity().celkomMs = 500;
   ::kill(static_cast<pid_t>(lab->processId()), SIGSTOP);
   for (int i = 0; i < 3; ++i) {
@@ -222,9 +223,9 @@ TEST_F(Poruchy, CountdownEndsWhileTheLabHangs) {
   }
   ::kill(static_cast<pid_t>(lab->processId()), SIGCONT);
   EXPECT_EQ(cv().zlyhaniSpojeniaZaSebou, 1);  // one Logout attempt, nothing retried
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_FALSE(okna().Form2->isVisible());
-  EXPECT_TRUE(f1->Label45->text().isEmpty());
+  EXPECT_TRUE(orbtest::ovladac<QLabel>(*f1, "Label45")->text().isEmpty());
   EXPECT_FALSE(orbtest::casovacOdpoctu()->isActive());
   EXPECT_TRUE(orbtest::casovacPollu()->isActive());
   ASSERT_EQ(hooks().zaznam.size(), 1u);
@@ -237,26 +238,26 @@ TEST_F(Poruchy, RestartDuringASessionKeepsItThenANewLoginRunsItsFullTime) {
   meraj();
   f1->Retartspojenia1Click();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 3);
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
   orbtest::merania().vymazZobrazene();
   poll();
   EXPECT_TRUE(cv().webOk);
   EXPECT_FALSE(orbtest::merania().zobrazene().voltmetre[1].isEmpty());
   orb::RelaciaSkusky::nastavZostatok(1);
   tik(&TForm1::Timer1Timer);
-  ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  ASSERT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("00:00"));
   tik(&TForm1::Timer4Timer);
-  ASSERT_EQ(orb::Relacia::stav(), 0);
+  ASSERT_EQ(orbtest::relacia().stav(), 0);
   // Logged out: the laboratory is free at once, not only after its own time-out.
   poll();
-  ASSERT_EQ(orb::Relacia::stav(), 1);
+  ASSERT_EQ(orbtest::relacia().stav(), 1);
 
   prihlas();
-  ASSERT_EQ(orb::Relacia::stav(), 3);
-  EXPECT_GT(orb::Relacia::hlavna().zostava(), 60);
-  EXPECT_EQ(f1->Label45->text(), formatCasu(orb::Relacia::hlavna().zostava()));
+  ASSERT_EQ(orbtest::relacia().stav(), 3);
+  EXPECT_GT(orbtest::relacia().zostava(), 60);
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), formatCasu(orbtest::relacia().zostava()));
   tik(&TForm1::Timer4Timer);
-  EXPECT_EQ(orb::Relacia::stav(), 3);
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
   poll();
   EXPECT_TRUE(cv().webOk);
   EXPECT_TRUE(hooks().zaznam.empty());
@@ -267,7 +268,7 @@ TEST_F(Poruchy, RestartedLabRefusesTheOldCodeAndTheSessionEnds) {
   zastavLab();
   spustiLab(port);
   poll();
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   ASSERT_EQ(hooks().zaznam.size(), 1u);
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Odpojený"));
   EXPECT_EQ(hooks().zaznam[0].text, QStringLiteral("Meranie bolo ukončené zo strany servera!"));

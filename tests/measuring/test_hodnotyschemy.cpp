@@ -194,7 +194,7 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   orbtest::casovacPollu()->stop();
   f1->Timer4->stop();
   f1->phpTimer->stop();
-  orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
+  orbtest::relacia().pauza = [](int, std::function<void()> k) { k(); };
   auto& c = cv();
   orbtest::sloty()[1] = {65, kV1, 1};
   orbtest::pocet() = 1;
@@ -223,7 +223,7 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   QTest::keyClicks(okna().Form3->Edit1, QStringLiteral("jozef"));
   okna().Form3->Label2Click();
   ASSERT_TRUE(orbtest::vybavSiet());
-  ASSERT_EQ(orb::Relacia::stav(), 3);
+  ASSERT_EQ(orbtest::relacia().stav(), 3);
   EXPECT_EQ(plocha->obraz(), bez) << "no value yet, no box";
 
   f1->Timer3stavServeraTimer();
@@ -242,7 +242,7 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   EXPECT_EQ(plocha->obraz(), s);
 
   f1->connectionClick();  // "Odpojiť"
-  EXPECT_NE(orb::Relacia::stav(), 3);
+  EXPECT_NE(orbtest::relacia().stav(), 3);
   EXPECT_EQ(plocha->obraz(), bez);
   zrusOkna();
   orbtest::resetStavu();

@@ -35,9 +35,9 @@ class MeraniaTest : public ::testing::Test {
 // The session's signal reaches the program's model and, from its signal, the instruments
 // window's fields: the reading as a value, with no copy of it anywhere else to read.
 TEST_F(MeraniaTest, AReadingFromTheSessionIsShownInTheInstrumentsWindow) {
-  TForm2 okno(orbtest::merania(), orbtest::schema());
+  TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia());
   QSignalSpy zobrazene(&orbtest::merania(), &Merania::zobrazeneZmenene);
-  emit Relacia::hlavna().hodnotyPrisli(citanie(3));
+  emit orbtest::relacia().hodnotyPrisli(citanie(3));
   EXPECT_EQ(zobrazene.count(), 1);
   EXPECT_EQ(orbtest::merania().zobrazene(), citanie(3));
   EXPECT_EQ(okno.voltmetreE[1]->text(), QStringLiteral("3.500"));
@@ -81,7 +81,7 @@ TEST_F(MeraniaTest, TenSavesFillTheSeriesWithTheirPredictions) {
 // a model of its own (as a stored session's report does) stays readable meanwhile, and a
 // restored series counts on from its readings.
 TEST_F(MeraniaTest, NewSeriesStartsFromNoneWhileAnEarlierOneStaysReadable) {
-  TForm2 okno(orbtest::merania(), orbtest::schema());
+  TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia());
   Merania& m = orbtest::merania();
   for (int k = 1; k <= kMaxHodnot; ++k) {
     m.zobraz(citanie(k));

@@ -15,6 +15,7 @@
 #include "app/orbeta.h"
 #include "ovladace/ovladace.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "common/testserver.h"
 #include "editor/plocha.h"
 #include "config/jazyk.h"
@@ -295,7 +296,7 @@ TEST_F(Report, CommandInTheWindowOpensThePageOrShowsTheError) {
     return true;
   };
   reportHooks().chyba = [&](const QString& s) { chyby.push_back(s); };
-  o.Form1->Edit1->setText(QStringLiteral("<5>"));
+  orbtest::ovladac<QLineEdit>(*o.Form1, "Edit1")->setText(QStringLiteral("<5>"));
   o.Form3->Edit1->setText(QStringLiteral("jano"));
 
   o.Form2->show();

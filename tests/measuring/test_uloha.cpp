@@ -444,7 +444,7 @@ TEST_F(UlohaTest, PanelShowsTheSimulatedValueBesideAnExpectedOneItDiffersFrom) {
 TEST_F(UlohaTest, ThePanelFollowsTheTaskTheReadingsTheSessionAndThePredictions) {
   QWidget okno;
   OtvorenaUloha uloha;
-  PanelUlohy diel(&okno, uloha, merania, Relacia::hlavna(), [] { return 0; });
+  PanelUlohy diel(&okno, uloha, merania, orbtest::relacia(), [] { return 0; });
   diel.zobraz();  // no task: nothing is made
   EXPECT_EQ(okno.findChild<TUloha*>(), nullptr);
 
@@ -468,7 +468,7 @@ TEST_F(UlohaTest, ThePanelFollowsTheTaskTheReadingsTheSessionAndThePredictions) 
   merania.zobraz(zive);
   EXPECT_TRUE(panel->zobrazene().contains(QStringLiteral("nastavené teraz"))) << stranka();
   orbtest::nastavStav(1);
-  emit Relacia::hlavna().relaciaSkoncila(KoniecRelacie::Pouzivatel);
+  emit orbtest::relacia().relaciaSkoncila(KoniecRelacie::Pouzivatel);
   EXPECT_FALSE(panel->zobrazene().contains(QStringLiteral("teraz"))) << stranka();
 
   // Predictions show only as one per step.

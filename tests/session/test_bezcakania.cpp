@@ -14,6 +14,7 @@
 #include "common/ovladac.h"
 #include "ovladace/ovladace.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "common/testserver.h"
 #include "measuring/uMeasuring.h"
 #include "session/relaciamodel.h"
@@ -45,7 +46,7 @@ class Asynchronne : public ::testing::Test {
     orbtest::vybavSiet();
     f1 = okna().Form1;
     for (QTimer* t : {orbtest::casovacPollu(), orbtest::casovacOdpoctu(), f1->Timer4, f1->phpTimer}) t->stop();
-    orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
+    orbtest::relacia().pauza = [](int, std::function<void()> k) { k(); };
     server.vymazZaznam();
   }
   void polozZdroj() {
@@ -79,7 +80,7 @@ TEST_F(Asynchronne, TheLoopTurnsWhileAReplyIsHeld) {
   EXPECT_FALSE(Spojenie::hlavne().volne());
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_GE(tikov, 40);
-  EXPECT_EQ(orb::Relacia::stav(), 1);
+  EXPECT_EQ(orbtest::relacia().stav(), 1);
 }
 
 TEST_F(Asynchronne, TheWindowShowsBeforeTheCatalogueAndFillsWhenItArrives) {
@@ -149,7 +150,7 @@ TEST_F(Asynchronne, LoginComesBeforeTheReadingsAlsoWithAPollUnderWay) {
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"ServerStatus", "Authentication"}));
   EXPECT_FALSE(okna().Form3->caka());
-  EXPECT_EQ(orb::Relacia::stav(), 3);  // the withdrawn poll's "busy" did not come back
+  EXPECT_EQ(orbtest::relacia().stav(), 3);  // the withdrawn poll's "busy" did not come back
 
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
@@ -166,11 +167,11 @@ TEST_F(Asynchronne, AReplyOvertakenByTheSessionsEndIsDropped) {
   orbtest::nastavStav(1);
   prihlasSa();
   ASSERT_TRUE(orbtest::vybavSiet());
-  ASSERT_EQ(orb::Relacia::stav(), 3);
+  ASSERT_EQ(orbtest::relacia().stav(), 3);
   f1->Timer3stavServeraTimer();  // GetReal on its way
   QTRY_COMPARE(server.prikazy().back(), std::string("GetReal"));
-  QTest::mouseClick(f1->Label31, Qt::LeftButton);  // "Odpojiť"
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  QTest::mouseClick(orbtest::ovladac<TPopis>(*f1, "Label31"), Qt::LeftButton);  // "Odpojiť"
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"Authentication", "GetReal", "Logout"}));
   // The readings of the ended session do not come back on the screen.
@@ -201,7 +202,7 @@ TEST_F(Asynchronne, CloseDuringASessionWithAHungLaboratoryEndsWithinItsLimit) {
   orbtest::nastavStav(1);
   prihlasSa();
   ASSERT_TRUE(orbtest::vybavSiet());
-  ASSERT_EQ(orb::Relacia::stav(), 3);
+  ASSERT_EQ(orbtest::relacia().stav(), 3);
   f1->Timer3stavServeraTimer();  // a poll hangs as well; the Logout does not queue behind it
   QTRY_COMPARE(server.prikazy().back(), std::string("GetReal"));
   bool ukonceny = false;
@@ -224,26 +225,26 @@ TEST_F(Asynchronne, TheCountdownFollowsTheClock) {
   server.nastav("Authentication", "SUCCESED;45;K1");
   server.nastav("Logout", "OK");
   int64_t teraz = 0;
-  Relacia::hlavna().hodiny = [&teraz] { return teraz; };
+  orbtest::relacia().hodiny = [&teraz] { return teraz; };
   vytvor();
   orbtest::nastavStav(1);
   prihlasSa();
   ASSERT_TRUE(orbtest::vybavSiet());
-  ASSERT_EQ(orb::Relacia::stav(), 3);
+  ASSERT_EQ(orbtest::relacia().stav(), 3);
   teraz += 1000;
   f1->Timer1Timer();
-  EXPECT_EQ(f1->Label45->text(), QStringLiteral("44:59"));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("44:59"));
   // The machine was busy for a minute: the next tick shows what is really left.
   teraz += 61000;
   f1->Timer1Timer();
-  EXPECT_EQ(f1->Label45->text(), QStringLiteral("43:58"));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("43:58"));
   // Past the end at once: "00:00", and the end watch ends the session.
   teraz += 3600 * 1000;
   f1->Timer1Timer();
-  EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("00:00"));
   f1->Timer4Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_EQ(server.prikazy().back(), "Logout");
 }
 

@@ -18,6 +18,7 @@
 #include "app/orbeta.h"
 #include "ovladace/ovladace.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "common/testserver.h"
 #include "measuring/uMeasuring.h"
 #include "schema/schema.h"
@@ -55,7 +56,7 @@ class PrvePouzitie : public ::testing::Test {
     f3 = okna().Form3;
     // The test makes the ticks; the restart's pause is not waited for.
     for (QTimer* t : {orbtest::casovacPollu(), orbtest::casovacOdpoctu(), f1->Timer4, f1->phpTimer}) t->stop();
-    orb::Relacia::hlavna().pauza = [](int, std::function<void()> k) { k(); };
+    orbtest::relacia().pauza = [](int, std::function<void()> k) { k(); };
     server.vymazZaznam();
     hooks().zaznam.clear();
   }
@@ -70,7 +71,7 @@ class PrvePouzitie : public ::testing::Test {
     f3->Edit1->setText(QStringLiteral("jozef"));
     f3->Edit2->setText(QStringLiteral("tajne"));
     f3->Label2Click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return orb::Relacia::stav() == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return orbtest::relacia().stav() == 3; }));
   }
   // One 3-s tick of the session, answered.
   void poll() {
@@ -100,9 +101,9 @@ TEST_F(PrvePouzitie, RestartDuringASessionKeepsItAndKoniecEndsItWithALogout) {
   server.vymazZaznam();
   f1->Retartspojenia1->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 3);
-  EXPECT_EQ(f1->Label8->text(), QStringLiteral("Prebieha meranie"));
-  EXPECT_EQ(f1->Label31->text(), QStringLiteral("Odpojiť"));
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label8")->text(), QStringLiteral("Prebieha meranie"));
+  EXPECT_EQ(orbtest::ovladac<TPopis>(*f1, "Label31")->text(), QStringLiteral("Odpojiť"));
   EXPECT_TRUE(f2->isVisible());
   EXPECT_TRUE(orbtest::casovacOdpoctu()->isActive());
   EXPECT_TRUE(orbtest::casovacPollu()->isActive());
@@ -113,7 +114,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionKeepsItAndKoniecEndsItWithALogout) {
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(pocet("Logout"), 1);
   EXPECT_EQ(server.poziadavky().back().polia["code"], "K7");
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_FALSE(f2->isVisible());
   EXPECT_FALSE(f3->isVisible()) << "KONIEC ended the session, it did not open the login";
 }
@@ -135,7 +136,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionWithdrawsAHangingPoll) {
   f1->Retartspojenia1->trigger();
   EXPECT_TRUE(QTest::qWaitFor([] { return orbtest::merania().zobrazene().zdroje[1] == QStringLiteral("7.5"); }, 2000));
   EXPECT_EQ(getReal, 2);
-  EXPECT_EQ(orb::Relacia::stav(), 3);
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
   server.nastavObsluhu(nullptr);
 }
 
@@ -164,22 +165,22 @@ TEST_F(PrvePouzitie, AFieldWhoseSourceLeftTheSchemaNoLongerBlocksTheSend) {
   ASSERT_TRUE(orbtest::schema().pridajPrvok(11, 32));
   ASSERT_TRUE(orbtest::schema().pridajPrvok(12, 40));
   prihlasSa();
-  ASSERT_TRUE(f1->Edit6->isEnabled());
-  f1->Edit1->setText(QStringLiteral("10"));
-  f1->Edit6->setText(QStringLiteral("60.5"));  // U2: out of range
+  ASSERT_TRUE(orbtest::ovladac<QLineEdit>(*f1, "Edit6")->isEnabled());
+  orbtest::ovladac<QLineEdit>(*f1, "Edit1")->setText(QStringLiteral("10"));
+  orbtest::ovladac<QLineEdit>(*f1, "Edit6")->setText(QStringLiteral("60.5"));  // U2: out of range
 
   // "odobrať" on U2 while measuring (its picture stays usable).
   orbtest::vybraneUmiestnenie() = 40;
   orbtest::ovladac<EditorSchemy>(*f1, QStringLiteral("editorSchemy"))->odobratClick();
   ASSERT_EQ(cv().pouzitePrvky[12], 0);
-  EXPECT_FALSE(f1->Edit6->isEnabled());
-  EXPECT_TRUE(f1->Edit6->text().isEmpty());
+  EXPECT_FALSE(orbtest::ovladac<QLineEdit>(*f1, "Edit6")->isEnabled());
+  EXPECT_TRUE(orbtest::ovladac<QLineEdit>(*f1, "Edit6")->text().isEmpty());
 
   // Text in a disabled field by whatever way: it is not sent and not checked.
-  f1->Edit12->setText(QStringLiteral("300"));
-  ASSERT_FALSE(f1->Edit12->isEnabled());
+  orbtest::ovladac<QLineEdit>(*f1, "Edit12")->setText(QStringLiteral("300"));
+  ASSERT_FALSE(orbtest::ovladac<QLineEdit>(*f1, "Edit12")->isEnabled());
   server.vymazZaznam();
-  QTest::keyClick(f1->Edit1, Qt::Key_Return);
+  QTest::keyClick(orbtest::ovladac<QLineEdit>(*f1, "Edit1"), Qt::Key_Return);
   ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(server.prikazy(), std::vector<std::string>{"SetWish"});
   EXPECT_EQ(server.poziadavky()[0].polia["wishString"], "10;;;;;;");
@@ -226,8 +227,8 @@ TEST_F(PrvePouzitie, MeterRowsBearTheCatalogueDesignations) {
 TEST_F(PrvePouzitie, ATrippedSourceIsMarkedAndToldOnce) {
   ASSERT_TRUE(orbtest::schema().pridajPrvok(21, 32));
   prihlasSa();
-  f1->Edit7->setText(QStringLiteral("150"));
-  QTest::keyClick(f1->Edit7, Qt::Key_Return);
+  orbtest::ovladac<QLineEdit>(*f1, "Edit7")->setText(QStringLiteral("150"));
+  QTest::keyClick(orbtest::ovladac<QLineEdit>(*f1, "Edit7"), Qt::Key_Return);
   ASSERT_TRUE(orbtest::vybavSiet());
   auto vypnutia = [] {
     int n = 0;
@@ -237,20 +238,20 @@ TEST_F(PrvePouzitie, ATrippedSourceIsMarkedAndToldOnce) {
   server.nastav("GetReal", citanie({"", "", "", "", "0.000", "", ""}));
   poll();
   EXPECT_EQ(vypnutia(), 0) << "one reading may still be from before the setting";
-  EXPECT_TRUE(f1->vypnutyL[4]->isHidden());
+  EXPECT_TRUE(orbtest::ovladac<QLabel>(*f1, "vypnuty4")->isHidden());
   poll();
   ASSERT_EQ(vypnutia(), 1);
   EXPECT_TRUE(hooks().zaznam.back().text.startsWith(QStringLiteral("Zdroj Us1 sa vypol: prúd prekročil obmedzenie")));
-  EXPECT_FALSE(f1->vypnutyL[4]->isHidden());
+  EXPECT_FALSE(orbtest::ovladac<QLabel>(*f1, "vypnuty4")->isHidden());
   poll();
   EXPECT_EQ(vypnutia(), 1) << "the same trip is told once";
 
   server.nastav("GetReal", citanie({"", "", "", "", "149.9", "", ""}));
   poll();
-  EXPECT_TRUE(f1->vypnutyL[4]->isHidden());
+  EXPECT_TRUE(orbtest::ovladac<QLabel>(*f1, "vypnuty4")->isHidden());
   f1->OdpojKlienta();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_TRUE(f1->vypnutyL[4]->isHidden());
+  EXPECT_TRUE(orbtest::ovladac<QLabel>(*f1, "vypnuty4")->isHidden());
 }
 
 TEST(StrazZdrojov, TwoReadingsAboutZeroWithASettingAboveZeroAreATrip) {
@@ -307,6 +308,6 @@ TEST_F(PrvePouzitie, TheInstrumentsWindowOpensWithTheFocusOffKoniec) {
   EXPECT_EQ(f2->focusWidget(), f2->voltmetreE[3]);
   QTest::keyClick(f2->focusWidget(), Qt::Key_Space);
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 3);
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
   EXPECT_EQ(pocet("Logout"), 1);
 }

@@ -18,11 +18,13 @@
 #include "app/orbeta.h"
 #include "ovladace/ovladace.h"
 #include "common/pomocky.h"
+#include "common/ovladac.h"
 #include "common/testserver.h"
 #include "measuring/uMeasuring.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
+#include "siete/sloty.h"
 #include "web/phpcomm.h"
 
 using namespace orb;
@@ -43,7 +45,7 @@ class RelaciaOkna : public ::testing::Test {
     orbtest::casovacPollu()->stop();
     f1->Timer4->stop();
     f1->phpTimer->stop();
-    orb::Relacia::hlavna().pauza = [this](int ms, std::function<void()> k) { pauzy.push_back(ms); k(); };
+    orbtest::relacia().pauza = [this](int ms, std::function<void()> k) { pauzy.push_back(ms); k(); };
     server.vymazZaznam();
     zrusChybu();
     hooks().zaznam.clear();
@@ -108,11 +110,11 @@ TEST_F(RelaciaOkna, WholeSession) {
   server.nastav("SetWish", orbtest::hodnotyOdpovede("s"));
   server.nastav("Logout", "OK");
   nastavStav(1);
-  ASSERT_FALSE(f1->Label31->isHidden());
+  ASSERT_FALSE(orbtest::ovladac<TPopis>(*f1, "Label31")->isHidden());
 
   // The connect label opens the dialog with empty fields; Enter in the password field logs in.
   f3->Edit1->setText(QStringLiteral("stale"));
-  QTest::mouseClick(f1->Label31, Qt::LeftButton);
+  QTest::mouseClick(orbtest::ovladac<TPopis>(*f1, "Label31"), Qt::LeftButton);
   ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_TRUE(f3->isVisible());
   EXPECT_TRUE(f3->Edit1->text().isEmpty());
@@ -129,23 +131,23 @@ TEST_F(RelaciaOkna, WholeSession) {
   EXPECT_EQ(p[0].polia["p"], md5Hex(QStringLiteral("tajn?")).toStdString());
   EXPECT_EQ(p[0].polia["s"], "32;11;1;schema40;21;1;schema0;0;0;schemaKONIEC");
 
-  EXPECT_EQ(orb::Relacia::stav(), 3);
-  EXPECT_EQ(orb::Relacia::hlavna().zostava(), 45 * 60);
-  EXPECT_EQ(orb::Relacia::hlavna().kod(), QStringLiteral("K0D-77"));
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
+  EXPECT_EQ(orbtest::relacia().zostava(), 45 * 60);
+  EXPECT_EQ(orbtest::relacia().kod(), QStringLiteral("K0D-77"));
   EXPECT_FALSE(f3->isVisible());
   EXPECT_TRUE(f2->isVisible());
   EXPECT_TRUE(orbtest::casovacOdpoctu()->isActive());
-  EXPECT_FALSE(f1->Label10->isHidden());
-  EXPECT_FALSE(f1->Label45->isHidden());
-  EXPECT_FALSE(orbtest::ovladac<QLabel>(*f1, QStringLiteral("Label4"))->isEnabled());
-  EXPECT_FALSE(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->isEnabled());
-  EXPECT_EQ(f1->Label31->text(), QStringLiteral("Odpojiť"));
-  EXPECT_EQ(f1->Label8->text(), QStringLiteral("Prebieha meranie"));
+  EXPECT_FALSE(orbtest::ovladac<QLabel>(*f1, "Label10")->isHidden());
+  EXPECT_FALSE(orbtest::ovladac<QLabel>(*f1, "Label45")->isHidden());
+  EXPECT_FALSE(orbtest::ovladac<TPopis>(*f1, "Label4")->isEnabled());
+  EXPECT_FALSE(orbtest::ovladac<QComboBox>(*f1, "TypPrvkuComboB")->isEnabled());
+  EXPECT_EQ(orbtest::ovladac<TPopis>(*f1, "Label31")->text(), QStringLiteral("Odpojiť"));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label8")->text(), QStringLiteral("Prebieha meranie"));
   // Only the fields of placed sources take input.
-  EXPECT_TRUE(f1->Edit1->isEnabled());
-  EXPECT_TRUE(f1->Edit7->isEnabled());
-  EXPECT_FALSE(f1->Edit6->isEnabled());
-  EXPECT_FALSE(f1->Edit12->isEnabled());
+  EXPECT_TRUE(orbtest::ovladac<QLineEdit>(*f1, "Edit1")->isEnabled());
+  EXPECT_TRUE(orbtest::ovladac<QLineEdit>(*f1, "Edit7")->isEnabled());
+  EXPECT_FALSE(orbtest::ovladac<QLineEdit>(*f1, "Edit6")->isEnabled());
+  EXPECT_FALSE(orbtest::ovladac<QLineEdit>(*f1, "Edit12")->isEnabled());
   EXPECT_TRUE(log().contains(QStringLiteral("Vygenerovana schema: 32;11;1;schema40;21;1;schema0;0;0;schemaKONIEC")));
   EXPECT_TRUE(log().contains(QStringLiteral("Nacitany cas: 45")));
   EXPECT_FALSE(log().contains(QStringLiteral("K0D-77")));
@@ -160,41 +162,41 @@ TEST_F(RelaciaOkna, WholeSession) {
   EXPECT_EQ(poslednyRiadok(), QString::fromStdString(orbtest::hodnotyOdpovede("g")));
 
   // Enter in an input sends the whole wish.
-  QTest::keyClicks(f1->Edit1, QStringLiteral("12.5"));
-  QTest::keyClicks(f1->Edit7, QStringLiteral("50"));
-  QTest::keyClick(f1->Edit7, Qt::Key_Return);
+  QTest::keyClicks(orbtest::ovladac<QLineEdit>(*f1, "Edit1"), QStringLiteral("12.5"));
+  QTest::keyClicks(orbtest::ovladac<QLineEdit>(*f1, "Edit7"), QStringLiteral("50"));
+  QTest::keyClick(orbtest::ovladac<QLineEdit>(*f1, "Edit7"), Qt::Key_Return);
   ASSERT_TRUE(orbtest::vybavSiet());
   p = server.poziadavky();
   EXPECT_EQ(p.back().cmd, "SetWish");
   EXPECT_EQ(p.back().polia["wishString"], "12.5;;;050;;;");
   EXPECT_EQ(p.back().polia["code"], "K0D-77");
-  EXPECT_EQ(orb::Relacia::hlavna().hodnoty().zdroje[1], QStringLiteral("s1"));
+  EXPECT_EQ(orbtest::relacia().hodnoty().zdroje[1], QStringLiteral("s1"));
 
   f1->Timer1Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(f1->Label45->text(), QStringLiteral("44:59"));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("44:59"));
 
   // "Odpojiť" logs out and clears the session display.
-  QTest::mouseClick(f1->Label31, Qt::LeftButton);
+  QTest::mouseClick(orbtest::ovladac<TPopis>(*f1, "Label31"), Qt::LeftButton);
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy().back(), "Logout");
   EXPECT_EQ(server.poziadavky().back().polia["code"], "K0D-77");
-  EXPECT_EQ(orb::Relacia::stav(), 0);
-  EXPECT_EQ(f1->Label8->text(), QStringLiteral("Zisťujem stav servera ..."));
-  EXPECT_TRUE(f1->Label31->isHidden());
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label8")->text(), QStringLiteral("Zisťujem stav servera ..."));
+  EXPECT_TRUE(orbtest::ovladac<TPopis>(*f1, "Label31")->isHidden());
   EXPECT_FALSE(f2->isVisible());
-  EXPECT_TRUE(f1->Label45->isHidden());
-  EXPECT_TRUE(f1->Label45->text().isEmpty());
+  EXPECT_TRUE(orbtest::ovladac<QLabel>(*f1, "Label45")->isHidden());
+  EXPECT_TRUE(orbtest::ovladac<QLabel>(*f1, "Label45")->text().isEmpty());
   EXPECT_FALSE(orbtest::casovacOdpoctu()->isActive());
   EXPECT_TRUE(orbtest::casovacPollu()->isActive());
   EXPECT_EQ(pauzy, std::vector<int>{1000});
-  for (QLineEdit* e : {f1->Edit1, f1->Edit2, f1->Edit3, f1->Edit4, f1->Edit5, f1->Edit6, f1->Edit7, f1->Edit8,
-                       f1->Edit9, f1->Edit10, f1->Edit11, f1->Edit12})
+  for (QLineEdit* e : {orbtest::ovladac<QLineEdit>(*f1, "Edit1"), orbtest::ovladac<QLineEdit>(*f1, "Edit2"), orbtest::ovladac<QLineEdit>(*f1, "Edit3"), orbtest::ovladac<QLineEdit>(*f1, "Edit4"), orbtest::ovladac<QLineEdit>(*f1, "Edit5"), orbtest::ovladac<QLineEdit>(*f1, "Edit6"), orbtest::ovladac<QLineEdit>(*f1, "Edit7"), orbtest::ovladac<QLineEdit>(*f1, "Edit8"),
+                       orbtest::ovladac<QLineEdit>(*f1, "Edit9"), orbtest::ovladac<QLineEdit>(*f1, "Edit10"), orbtest::ovladac<QLineEdit>(*f1, "Edit11"), orbtest::ovladac<QLineEdit>(*f1, "Edit12")})
     EXPECT_TRUE(e->text().isEmpty());
   // Emptied, and open again for the prediction on the schema ("Predpoveď na schéme").
-  EXPECT_EQ(f1->Edit1->isEnabled(), f1->PredpovedNaScheme1->isChecked());
+  EXPECT_EQ(orbtest::ovladac<QLineEdit>(*f1, "Edit1")->isEnabled(), f1->PredpovedNaScheme1->isChecked());
   EXPECT_EQ(orbtest::merania().zobrazene(), MeraneHodnoty{});
-  EXPECT_EQ(orb::Relacia::hlavna().hodnoty(), MeraneHodnoty{});
+  EXPECT_EQ(orbtest::relacia().hodnoty(), MeraneHodnoty{});
   for (const auto& h : hooks().zaznam) EXPECT_FALSE(h.text.contains(QStringLiteral("K0D-77")));
 }
 
@@ -211,25 +213,25 @@ TEST_F(RelaciaOkna, RefusedCodeEndsTheSession) {
     server.nastav("GetReal", orbtest::hodnotyOdpovede("g"));
     server.nastav("SetWish", orbtest::hodnotyOdpovede("s"));
     prihlasSa("SUCCESED;10;K1");
-    ASSERT_EQ(orb::Relacia::stav(), 3);
+    ASSERT_EQ(orbtest::relacia().stav(), 3);
     f1->Timer3stavServeraTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
     server.nastav(p.cmd, "Nespravny pristupovy kod");
     server.nastavSurovu("Logout", "Error");
-    f1->Edit1->setText(QStringLiteral("3"));
+    orbtest::ovladac<QLineEdit>(*f1, "Edit1")->setText(QStringLiteral("3"));
     if (std::string(p.cmd) == "GetReal")
       f1->Timer3stavServeraTimer();
     else
-      QTest::mouseClick(f1->Label17, Qt::LeftButton);
+      QTest::mouseClick(orbtest::ovladac<TPopis>(*f1, "Label17"), Qt::LeftButton);
     ASSERT_TRUE(orbtest::vybavSiet());
 
     EXPECT_EQ(server.prikazy().back(), "Logout");
-    EXPECT_EQ(orb::Relacia::stav(), 0);
+    EXPECT_EQ(orbtest::relacia().stav(), 0);
     EXPECT_FALSE(f2->isVisible());
-    EXPECT_TRUE(f1->Edit1->text().isEmpty());
+    EXPECT_TRUE(orbtest::ovladac<QLineEdit>(*f1, "Edit1")->text().isEmpty());
     // The ended session's readings are gone, on the screen too: the next session must not
     // start with them, whatever became of the Logout.
-    EXPECT_EQ(orb::Relacia::hlavna().hodnoty(), MeraneHodnoty{});
+    EXPECT_EQ(orbtest::relacia().hodnoty(), MeraneHodnoty{});
     EXPECT_TRUE(f2->voltmetreE[1]->text().isEmpty());
     hooks().zaznam.clear();
     f1->phpTimerTimer();
@@ -269,8 +271,8 @@ TEST_F(RelaciaOkna, LoginReplies) {
     prihlasSa(p.odpoved);
     ASSERT_EQ(hooks().zaznam.size(), 1u);
     EXPECT_EQ(hooks().zaznam[0], p.hlasenie);
-    EXPECT_EQ(orb::Relacia::hlavna().kod(), QStringLiteral("STARY"));
-    EXPECT_EQ(orb::Relacia::stav(), p.odhlasenie ? 0 : 1);
+    EXPECT_EQ(orbtest::relacia().kod(), QStringLiteral("STARY"));
+    EXPECT_EQ(orbtest::relacia().stav(), p.odhlasenie ? 0 : 1);
     EXPECT_EQ(server.prikazy().back(), p.odhlasenie ? "Logout" : "Authentication");
     EXPECT_FALSE(orbtest::casovacOdpoctu()->isActive());
     EXPECT_FALSE(f2->isVisible());
@@ -297,7 +299,7 @@ TEST_F(RelaciaOkna, EmptySchemaSendsNothing) {
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba schemy"));
   EXPECT_EQ(hooks().zaznam[0].text, QStringLiteral("Ak sa vam tato chyba objavila viac krat, restartujte prosim aplikaciu"));
   EXPECT_TRUE(f3->isVisible());
-  EXPECT_EQ(orb::Relacia::stav(), 1);
+  EXPECT_EQ(orbtest::relacia().stav(), 1);
 }
 
 TEST_F(RelaciaOkna, UpdateGuiPerState) {
@@ -325,23 +327,23 @@ TEST_F(RelaciaOkna, UpdateGuiPerState) {
     SCOPED_TRACE(p.stav);
     nastavStav(1);  // the state every row starts from
     nastavStav(p.stav);
-    EXPECT_EQ(!f1->Label31->isHidden(), p.pripojViditelne);
+    EXPECT_EQ(!orbtest::ovladac<TPopis>(*f1, "Label31")->isHidden(), p.pripojViditelne);
     if (p.pripojViditelne) {
-      EXPECT_EQ(f1->Label31->text(), p.pripojText);
-      EXPECT_EQ(f1->Label31->palette().color(QPalette::WindowText), p.pripojFarba);
-      EXPECT_TRUE(f1->Label31->isEnabled());
+      EXPECT_EQ(orbtest::ovladac<TPopis>(*f1, "Label31")->text(), p.pripojText);
+      EXPECT_EQ(orbtest::ovladac<TPopis>(*f1, "Label31")->palette().color(QPalette::WindowText), p.pripojFarba);
+      EXPECT_TRUE(orbtest::ovladac<TPopis>(*f1, "Label31")->isEnabled());
     }
-    EXPECT_EQ(f1->Label8->text(), p.stavText);
-    EXPECT_EQ(f1->Label8->palette().color(QPalette::WindowText), QColor(255, 251, 240));
-    for (QWidget* w : {static_cast<QWidget*>(f1->Label17), static_cast<QWidget*>(f1->Image15),
-                       static_cast<QWidget*>(f1->Label21), static_cast<QWidget*>(f1->Image17)})
+    EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label8")->text(), p.stavText);
+    EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label8")->palette().color(QPalette::WindowText), QColor(255, 251, 240));
+    for (QWidget* w : {static_cast<QWidget*>(orbtest::ovladac<TPopis>(*f1, "Label17")), static_cast<QWidget*>(orbtest::ovladac<TObrazok>(*f1, "Image15")),
+                       static_cast<QWidget*>(orbtest::ovladac<TPopis>(*f1, "Label21")), static_cast<QWidget*>(orbtest::ovladac<TObrazok>(*f1, "Image17"))})
       EXPECT_EQ(w->isEnabled(), p.odoslatPovolene);
     EXPECT_EQ(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->isEnabled(), p.panelPovoleny);
     EXPECT_EQ(orbtest::ovladac<QListWidget>(*f1, QStringLiteral("PrvkyListBox"))->isEnabled(), p.panelPovoleny);
     EXPECT_EQ(f2->isVisible(), p.meracieOkno);
-    EXPECT_EQ(f1->Edit1->isEnabled(), p.zdrojPovoleny);
-    EXPECT_EQ(f1->Edit7->isEnabled(), p.zdrojPovoleny);
-    EXPECT_FALSE(f1->Edit6->isEnabled());
+    EXPECT_EQ(orbtest::ovladac<QLineEdit>(*f1, "Edit1")->isEnabled(), p.zdrojPovoleny);
+    EXPECT_EQ(orbtest::ovladac<QLineEdit>(*f1, "Edit7")->isEnabled(), p.zdrojPovoleny);
+    EXPECT_FALSE(orbtest::ovladac<QLineEdit>(*f1, "Edit6")->isEnabled());
   }
   // With the prediction the placed sources' fields are open in every state, the others not.
   f1->PredpovedNaScheme1->setChecked(true);
@@ -349,9 +351,9 @@ TEST_F(RelaciaOkna, UpdateGuiPerState) {
     SCOPED_TRACE(p.stav);
     nastavStav(1);
     nastavStav(p.stav);
-    EXPECT_TRUE(f1->Edit1->isEnabled());
-    EXPECT_TRUE(f1->Edit7->isEnabled());
-    EXPECT_FALSE(f1->Edit6->isEnabled());
+    EXPECT_TRUE(orbtest::ovladac<QLineEdit>(*f1, "Edit1")->isEnabled());
+    EXPECT_TRUE(orbtest::ovladac<QLineEdit>(*f1, "Edit7")->isEnabled());
+    EXPECT_FALSE(orbtest::ovladac<QLineEdit>(*f1, "Edit6")->isEnabled());
   }
 }
 
@@ -368,9 +370,9 @@ TEST_F(RelaciaOkna, StatusPolls) {
     server.nastav("ServerStatus", p.odpoved);
     f1->Timer3stavServeraTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
-    EXPECT_EQ(orb::Relacia::stav(), p.stav);
+    EXPECT_EQ(orbtest::relacia().stav(), p.stav);
     EXPECT_EQ(orbtest::casovacPollu()->isActive(), p.pollingBezi);
-    EXPECT_EQ(f1->Label8->text(), QStringLiteral("Server voľný"));  // 7 changes nothing on screen
+    EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label8")->text(), QStringLiteral("Server voľný"));  // 7 changes nothing on screen
     if (p.pollingBezi) {
       EXPECT_EQ(poslednyRiadok(), "Nacitany stav servera: " + QString::number(p.stav));
     }
@@ -380,8 +382,8 @@ TEST_F(RelaciaOkna, StatusPolls) {
   // "Reštart spojenia" starts again from state 0.
   f1->Retartspojenia1->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 0);
-  EXPECT_EQ(f1->Label8->text(), QStringLiteral("Zisťujem stav servera ..."));
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label8")->text(), QStringLiteral("Zisťujem stav servera ..."));
   EXPECT_TRUE(orbtest::casovacPollu()->isActive());
 }
 
@@ -389,45 +391,45 @@ TEST_F(RelaciaOkna, CountdownEndsTheSession) {
   polozZdroje();
   server.nastav("Logout", "OK");
   prihlasSa("SUCCESED;1;K1");
-  ASSERT_EQ(orb::Relacia::stav(), 3);
+  ASSERT_EQ(orbtest::relacia().stav(), 3);
   orb::RelaciaSkusky::nastavZostatok(61);
   f1->Timer1Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(f1->Label45->text(), QStringLiteral("01:00"));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("01:00"));
   for (int i = 0; i < 59; ++i) f1->Timer1Timer();
-  EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:01"));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("00:01"));
   f1->Timer4Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 3);
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
   f1->Timer1Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("00:00"));
   f1->Timer4Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_EQ(server.prikazy().back(), "Logout");
-  EXPECT_TRUE(f1->Label45->text().isEmpty());
+  EXPECT_TRUE(orbtest::ovladac<QLabel>(*f1, "Label45")->text().isEmpty());
 
   // Zero minutes: the first countdown tick ends the session.
   prihlasSa("SUCCESED;0;K2");
-  ASSERT_EQ(orb::Relacia::stav(), 3);
+  ASSERT_EQ(orbtest::relacia().stav(), 3);
   f1->Timer1Timer();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_FALSE(orbtest::casovacOdpoctu()->isActive());
 }
 
 TEST_F(RelaciaOkna, WishFromAllFieldsLastMessageWins) {
   polozZdroje();
   nastavStav(3);
-  for (QLineEdit* e : {f1->Edit3, f1->Edit10, f1->Edit12}) e->setEnabled(true);  // as if placed
-  f1->Edit1->setText(QStringLiteral("60"));
-  f1->Edit6->setText(QStringLiteral("60.01"));  // disabled: its text is neither checked nor sent
-  f1->Edit3->setText(QStringLiteral("-1"));
-  f1->Edit7->setText(QStringLiteral("$FA"));
-  f1->Edit10->setText(QStringLiteral("251"));
-  f1->Edit12->setText(QStringLiteral("5"));
-  QTest::mouseClick(f1->Label21, Qt::LeftButton);
+  for (QLineEdit* e : {orbtest::ovladac<QLineEdit>(*f1, "Edit3"), orbtest::ovladac<QLineEdit>(*f1, "Edit10"), orbtest::ovladac<QLineEdit>(*f1, "Edit12")}) e->setEnabled(true);  // as if placed
+  orbtest::ovladac<QLineEdit>(*f1, "Edit1")->setText(QStringLiteral("60"));
+  orbtest::ovladac<QLineEdit>(*f1, "Edit6")->setText(QStringLiteral("60.01"));  // disabled: its text is neither checked nor sent
+  orbtest::ovladac<QLineEdit>(*f1, "Edit3")->setText(QStringLiteral("-1"));
+  orbtest::ovladac<QLineEdit>(*f1, "Edit7")->setText(QStringLiteral("$FA"));
+  orbtest::ovladac<QLineEdit>(*f1, "Edit10")->setText(QStringLiteral("251"));
+  orbtest::ovladac<QLineEdit>(*f1, "Edit12")->setText(QStringLiteral("5"));
+  QTest::mouseClick(orbtest::ovladac<TPopis>(*f1, "Label21"), Qt::LeftButton);
   ASSERT_TRUE(orbtest::vybavSiet());
   ASSERT_EQ(server.prikazy(), std::vector<std::string>{"SetWish"});
   EXPECT_EQ(server.poziadavky()[0].polia["wishString"], "60;;;250;;005;");
@@ -435,6 +437,25 @@ TEST_F(RelaciaOkna, WishFromAllFieldsLastMessageWins) {
   EXPECT_EQ(hooks().zaznam.front().titulok, QStringLiteral("Nesprávna vstupná hodnota pre jednosmerný zdroj"));
   EXPECT_EQ(hooks().zaznam.back().titulok, QStringLiteral("Nesprávna vstupná hodnota pre striedavý zdroj"));
   EXPECT_EQ(orbtest::merania().zelane()[4], QStringLiteral("250"));
+}
+
+// Each source's wished field fills its own place of the wish, in slot order U1 U2 U3 Us1 Us2 Us3.
+TEST_F(RelaciaOkna, EachWishedFieldGoesToItsSlot) {
+  const std::pair<const char*, const char*> polia[siete::kZdrojov] = {
+      {"Edit1", "11"}, {"Edit6", "12"}, {"Edit3", "13"}, {"Edit7", "101"}, {"Edit10", "102"}, {"Edit12", "103"}};
+  for (int i = 1; i <= siete::kZdrojov; ++i) cv().pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i)] = 1;
+  nastavStav(3);
+  for (auto [meno, hodnota] : polia) {
+    auto* pole = orbtest::ovladac<QLineEdit>(*f1, QLatin1String(meno));
+    ASSERT_TRUE(pole->isEnabled()) << meno;
+    pole->setText(QLatin1String(hodnota));
+  }
+  QTest::keyClick(orbtest::ovladac<QLineEdit>(*f1, "Edit12"), Qt::Key_Return);
+  ASSERT_TRUE(orbtest::vybavSiet());
+  ASSERT_EQ(server.prikazy(), std::vector<std::string>{"SetWish"});
+  EXPECT_EQ(server.poziadavky()[0].polia["wishString"], "11;12;13;101;102;103;");
+  for (int i = 1; i <= siete::kZdrojov; ++i)
+    EXPECT_EQ(orbtest::merania().zelane()[i], QLatin1String(polia[i - 1].second)) << polia[i - 1].first;
 }
 
 // A teardown whose Logout fails does not replace the message about a malformed success.
@@ -455,8 +476,8 @@ TEST_F(RelaciaOkna, MalformedSuccessIsReadEvenWhenTheTeardownFails) {
     ASSERT_TRUE(orbtest::vybavSiet());
     f1->phpTimerTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
-    EXPECT_EQ(orb::Relacia::stav(), 0);
-    EXPECT_EQ(orb::Relacia::hlavna().kod(), QStringLiteral("STARY"));
+    EXPECT_EQ(orbtest::relacia().stav(), 0);
+    EXPECT_EQ(orbtest::relacia().kod(), QStringLiteral("STARY"));
     EXPECT_EQ(server.poziadavky().back().polia["code"], "STARY");
     ASSERT_FALSE(hooks().zaznam.empty());
     EXPECT_EQ(hooks().zaznam.back(), (Hlasenie{QStringLiteral("Neznáma odpoveď"), QStringLiteral("SUCCESED;;***")}));
@@ -470,14 +491,14 @@ TEST_F(RelaciaOkna, OneLoginPerOpeningOfTheDialog) {
   polozZdroje();
   server.nastav("Logout", "OK");
   prihlasSa("SUCCESED;10;K1");
-  ASSERT_EQ(orb::Relacia::stav(), 3);
+  ASSERT_EQ(orbtest::relacia().stav(), 3);
   emit f3->Image4->released();
   emit f3->Image4->doubleClicked();
   emit f3->Label2->clicked();
   QTest::keyClick(f3->Edit2, Qt::Key_Return);
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(pocet("Authentication"), 1);
-  EXPECT_EQ(orb::Relacia::hlavna().kod(), QStringLiteral("K1"));
+  EXPECT_EQ(orbtest::relacia().kod(), QStringLiteral("K1"));
 
   // Refused: the dialog stays open and a new click tries again.
   f1->OdpojKlienta();
@@ -506,10 +527,10 @@ TEST_F(RelaciaOkna, FailedStatusPollThenLoginPollsTheSession) {
       server.nastavSurovu("ServerStatus", p);
     tik(&TForm1::Timer3stavServeraTimer);
     EXPECT_FALSE(orbtest::casovacPollu()->isActive());
-    EXPECT_EQ(f1->Label8->text(), QStringLiteral("Server voľný"));
+    EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label8")->text(), QStringLiteral("Server voľný"));
 
     prihlasSa("SUCCESED;10;K1");
-    ASSERT_EQ(orb::Relacia::stav(), 3);
+    ASSERT_EQ(orbtest::relacia().stav(), 3);
     EXPECT_TRUE(orbtest::casovacPollu()->isActive());
     EXPECT_EQ(orbtest::casovacPollu()->interval(), 3000);
     server.vymazZaznam();
@@ -540,13 +561,13 @@ TEST_F(RelaciaOkna, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
     ASSERT_TRUE(orbtest::vybavSiet());
     intervaly.push_back(orbtest::casovacPollu()->interval());
     EXPECT_TRUE(orbtest::casovacPollu()->isActive());
-    EXPECT_EQ(orb::Relacia::stav(), 3);
+    EXPECT_EQ(orbtest::relacia().stav(), 3);
     EXPECT_TRUE(f2->isVisible());
     EXPECT_EQ(orbtest::merania().zobrazene().zdroje[1], QStringLiteral("g1"));  // the last readings stay
-    EXPECT_EQ(f1->Edit2->text(), QStringLiteral("g1"));
+    EXPECT_EQ(orbtest::ovladac<QLineEdit>(*f1, "Edit2")->text(), QStringLiteral("g1"));
   }
   EXPECT_EQ(intervaly, (std::vector<int>{3000, 6000, 12000}));
-  EXPECT_EQ(f1->Label45->text(), QStringLiteral("09:57"));  // the countdown went on
+  EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("09:57"));  // the countdown went on
   ASSERT_EQ(hooks().zaznam.size(), 1u);
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba spojenia"));
   EXPECT_TRUE(hooks().zaznam[0].text.contains(QStringLiteral("HTTP 503"))) << hooks().zaznam[0].text.toStdString();
@@ -562,8 +583,8 @@ TEST_F(RelaciaOkna, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
 
   // A failed "SetWish" does not stop the polling either; it is a new outage, so one message.
   server.nastavSurovu("SetWish", "", 503);
-  f1->Edit1->setText(QStringLiteral("5"));
-  QTest::mouseClick(f1->Label17, Qt::LeftButton);
+  orbtest::ovladac<QLineEdit>(*f1, "Edit1")->setText(QStringLiteral("5"));
+  QTest::mouseClick(orbtest::ovladac<TPopis>(*f1, "Label17"), Qt::LeftButton);
   ASSERT_TRUE(orbtest::vybavSiet());
   f1->phpTimerTimer();
   ASSERT_TRUE(orbtest::vybavSiet());
@@ -576,12 +597,12 @@ TEST_F(RelaciaOkna, OutageDuringASessionIsReportedOnceAndPollingGoesOn) {
 TEST_F(RelaciaOkna, CountdownEndsWhileLogoutFails) {
   polozZdroje();
   prihlasSa("SUCCESED;1;K1");
-  ASSERT_EQ(orb::Relacia::stav(), 3);
+  ASSERT_EQ(orbtest::relacia().stav(), 3);
   server.nastavSurovu("Logout", "", 503);
   server.nastavSurovu("ServerStatus", "", 503);
   orb::RelaciaSkusky::nastavZostatok(1);
   tik(&TForm1::Timer1Timer);
-  ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  ASSERT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("00:00"));
   server.vymazZaznam();
   for (int i = 0; i < 3; ++i) {
     tik(&TForm1::Timer4Timer);
@@ -590,13 +611,13 @@ TEST_F(RelaciaOkna, CountdownEndsWhileLogoutFails) {
     ASSERT_TRUE(orbtest::vybavSiet());
   }
   EXPECT_EQ(server.prikazy(), std::vector<std::string>{"Logout"});
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_FALSE(f2->isVisible());
-  EXPECT_TRUE(f1->Label45->isHidden());
-  EXPECT_TRUE(f1->Label45->text().isEmpty());
+  EXPECT_TRUE(orbtest::ovladac<QLabel>(*f1, "Label45")->isHidden());
+  EXPECT_TRUE(orbtest::ovladac<QLabel>(*f1, "Label45")->text().isEmpty());
   EXPECT_FALSE(orbtest::casovacOdpoctu()->isActive());
   EXPECT_TRUE(orbtest::casovacPollu()->isActive());
-  EXPECT_TRUE(f1->Edit1->text().isEmpty());
+  EXPECT_TRUE(orbtest::ovladac<QLineEdit>(*f1, "Edit1")->text().isEmpty());
   ASSERT_EQ(hooks().zaznam.size(), 1u);
   EXPECT_EQ(hooks().zaznam[0].titulok, QStringLiteral("Chyba spojenia"));
 
@@ -624,25 +645,23 @@ TEST_F(RelaciaOkna, RestartDuringASessionKeepsTheSessionAndItsCountdown) {
   prihlasSa("SUCCESED;1;K1");
   f1->Retartspojenia1->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_EQ(orb::Relacia::stav(), 3);
+  EXPECT_EQ(orbtest::relacia().stav(), 3);
   EXPECT_EQ(pocet("Logout"), 0);
   EXPECT_TRUE(pauzy.empty()) << "no restart of the state polling";
   orb::RelaciaSkusky::nastavZostatok(1);
   tik(&TForm1::Timer1Timer);
-  ASSERT_EQ(f1->Label45->text(), QStringLiteral("00:00"));
+  ASSERT_EQ(orbtest::ovladac<QLabel>(*f1, "Label45")->text(), QStringLiteral("00:00"));
   tik(&TForm1::Timer4Timer);
-  EXPECT_EQ(orb::Relacia::stav(), 0);
+  EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_EQ(pocet("Logout"), 1);
-  EXPECT_TRUE(f1->Label45->text().isEmpty());
+  EXPECT_TRUE(orbtest::ovladac<QLabel>(*f1, "Label45")->text().isEmpty());
 }
 
 // Every reading lands in its own field: the six sources in the main window's actual-value
 // fields, the meters and wattmeters in the instruments window, through both ways of refreshing.
 TEST_F(RelaciaOkna, ReadingsGoToTheirFields) {
-  using Pole = QLineEdit* TForm1::*;
-  const std::pair<Pole, const char*> zdroje[] = {{&TForm1::Edit2, "z1"}, {&TForm1::Edit5, "z2"},
-                                                 {&TForm1::Edit4, "z3"}, {&TForm1::Edit8, "z4"},
-                                                 {&TForm1::Edit9, "z5"}, {&TForm1::Edit11, "z6"}};
+  const std::pair<const char*, const char*> zdroje[] = {{"Edit2", "z1"}, {"Edit5", "z2"}, {"Edit4", "z3"},
+                                                       {"Edit8", "z4"}, {"Edit9", "z5"}, {"Edit11", "z6"}};
   // Wattmeter fields: "V" voltage (3), "A" current (4), "W" power (2), "cos a" power factor (1).
   const std::pair<const char*, const char*> watmetre[] = {
       {"Edit21", "w1k3"},  {"Edit22", "w1k4"},  {"Edit23", "w1k2"},  {"Edit27", "w1k1"},
@@ -671,7 +690,8 @@ TEST_F(RelaciaOkna, ReadingsGoToTheirFields) {
       return e ? e->text() : QString();
     };
     if (n == 0) {
-      for (auto [clen, hodnota] : zdroje) EXPECT_EQ((f1->*clen)->text(), QLatin1String(hodnota));
+      for (auto [meno, hodnota] : zdroje)
+        EXPECT_EQ(orbtest::ovladac<QLineEdit>(*f1, QLatin1String(meno))->text(), QLatin1String(hodnota)) << meno;
     }
     for (int r = 1; r <= 10; ++r) {
       EXPECT_EQ(pole(QStringLiteral("Edit%1").arg(r)), p + QStringLiteral("v%1").arg(r));
@@ -684,7 +704,7 @@ TEST_F(RelaciaOkna, ReadingsGoToTheirFields) {
 // A reading can be selected and copied, not edited; the refresh every second keeps the selection
 // while the reading stays the same.
 TEST_F(RelaciaOkna, ReadingsCanBeSelectedAndCopied) {
-  for (QLineEdit* e : {f1->Edit2, f1->Edit11, f2->voltmetreE[1], f2->watmetreE[2][3]}) {
+  for (QLineEdit* e : {orbtest::ovladac<QLineEdit>(*f1, "Edit2"), orbtest::ovladac<QLineEdit>(*f1, "Edit11"), f2->voltmetreE[1], f2->watmetreE[2][3]}) {
     SCOPED_TRACE(e->objectName().toStdString());
     EXPECT_TRUE(e->isReadOnly());
     EXPECT_EQ(e->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
@@ -695,17 +715,17 @@ TEST_F(RelaciaOkna, ReadingsCanBeSelectedAndCopied) {
   h.voltmetre[1] = QStringLiteral("3.25");
   orbtest::zobraz(h);
   f1->zobrazenieNameranychUdajov();
-  for (QLineEdit* e : {f1->Edit2, f2->voltmetreE[1]}) {
+  for (QLineEdit* e : {orbtest::ovladac<QLineEdit>(*f1, "Edit2"), f2->voltmetreE[1]}) {
     const QString predtym = e->text();
     QTest::keyClicks(e, QStringLiteral("9"));  // typing changes nothing
     EXPECT_EQ(e->text(), predtym);
     e->selectAll();
   }
   f1->zobrazenieNameranychUdajov();
-  EXPECT_EQ(f1->Edit2->selectedText(), QStringLiteral("12.5"));
+  EXPECT_EQ(orbtest::ovladac<QLineEdit>(*f1, "Edit2")->selectedText(), QStringLiteral("12.5"));
   EXPECT_EQ(f2->voltmetreE[1]->selectedText(), QStringLiteral("3.25"));
   h.zdroje[1] = QStringLiteral("12.6");
   orbtest::zobraz(h);
   f1->zobrazenieNameranychUdajov();
-  EXPECT_EQ(f1->Edit2->text(), QStringLiteral("12.6"));
+  EXPECT_EQ(orbtest::ovladac<QLineEdit>(*f1, "Edit2")->text(), QStringLiteral("12.6"));
 }

@@ -60,12 +60,12 @@ class RelaciaModel : public ::testing::Test {
   void vRelacii() {
     orbtest::nastavStav(1);
     prihlas("SUCCESED;10;K1");
-    ASSERT_TRUE(Relacia::meria());
+    ASSERT_TRUE(orbtest::relacia().meria());
     server.vymazZaznam();
   }
 
   orbtest::TestServer server;
-  Relacia& r = Relacia::hlavna();
+  Relacia& r = orbtest::relacia();
   Prihlasenie prihlasenie;
 };
 
@@ -113,7 +113,7 @@ TEST_F(RelaciaModel, PollRepliesMoveTheSession) {
     Zaznamnik z(r);
     ASSERT_TRUE(r.tikPollu());
     ASSERT_TRUE(orbtest::vybavSiet());
-    EXPECT_EQ(Relacia::stav(), p.stav);
+    EXPECT_EQ(orbtest::relacia().stav(), p.stav);
     EXPECT_EQ(r.casovacPollu().isActive(), p.pollBezi);
     EXPECT_EQ(server.prikazy(), p.prikazy);
     EXPECT_EQ(z.udalosti, p.udalosti);
@@ -153,7 +153,7 @@ TEST_F(RelaciaModel, LoginRepliesAreParsedOnce) {
     Zaznamnik z(r);
     prihlas(p.odpoved);
     EXPECT_EQ(prihlasenie.druh, p.druh);
-    EXPECT_EQ(Relacia::stav(), p.stav);
+    EXPECT_EQ(orbtest::relacia().stav(), p.stav);
     EXPECT_EQ(server.prikazy(), p.prikazy);
     EXPECT_EQ(z.udalosti, p.udalosti);
   }
@@ -197,7 +197,7 @@ TEST_F(RelaciaModel, SessionsEndWithTheirReason) {
     Zaznamnik z(r);
     r.tikOdpoctu();
     EXPECT_EQ(r.zostava(), 0);
-    EXPECT_TRUE(Relacia::meria());
+    EXPECT_TRUE(orbtest::relacia().meria());
     r.tikOdpoctu();
     ASSERT_TRUE(orbtest::vybavSiet());
     EXPECT_EQ(z.udalosti, (std::vector<std::string>{"stav 3>0", "skoncila 1"}));
@@ -212,7 +212,7 @@ TEST_F(RelaciaModel, SessionsEndWithTheirReason) {
     Zaznamnik z(r);
     prihlas("SUCCESED;10;K7");
     EXPECT_EQ(prihlasenie.druh, Prihlasenie::Druh::Vratene);
-    EXPECT_EQ(Relacia::stav(), 1);
+    EXPECT_EQ(orbtest::relacia().stav(), 1);
     EXPECT_TRUE(z.udalosti.empty());
     EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"Authentication", "Logout"}));
     EXPECT_EQ(server.poziadavky().back().polia["code"], "K7");
