@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "common/ovladac.h"
 #include "common/pomocky.h"
 #include "session/relaciamodel.h"
 #include "app/okna.h"
@@ -134,7 +135,7 @@ void BM_PamatRelacie(benchmark::State& state) {
     spusti();
     auto* f1 = orb::okna().Form1;
     orbtest::relacia().zastav();  // the session's timers are ticked by hand below
-    for (QTimer* t : {f1->Timer4, f1->phpTimer}) t->stop();
+    for (QTimer* t : {orbtest::ovladac<QTimer>(*f1, "Timer4"), orbtest::ovladac<QTimer>(*f1, "phpTimer")}) t->stop();
     QCoreApplication::processEvents();
     const double poStarte = rezidentnaMB();
 
@@ -153,7 +154,7 @@ void BM_PamatRelacie(benchmark::State& state) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (orbtest::relacia().stav() != 3) std::abort();
     orbtest::relacia().zastav();
-    f1->Timer4->stop();
+    orbtest::ovladac<QTimer>(*f1, "Timer4")->stop();
 
     const int citaniePred = laboratorium().citania;
     for (int s = 1; s <= 30 * 60; ++s) {

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   // What a user does meanwhile: the menus open and close, a login with a source placed, a wish.
   QTimer menu;
   QObject::connect(&menu, &QTimer::timeout, [&] {
-    QMenu* m = f1->Schma1;
+    QMenu* m = f1->findChild<QMenu*>(QStringLiteral("Schma1"));
     m->popup(f1->mapToGlobal(QPoint(40, 20)));
     QTimer::singleShot(200, m, &QMenu::close);
   });

@@ -109,7 +109,7 @@ void ohlasVypadok(const std::exception& e) {
   };
   if (const auto* s = dynamic_cast<const ChybaSpojenia*>(&e)) {
     // The technical reason goes to the session log; the dialog gets a short text.
-    if (f && f->Memo1) f->log(QCoreApplication::translate("OrbApplication", "Chyba spojenia: ") + s->dovod());
+    if (f) f->log(QCoreApplication::translate("OrbApplication", "Chyba spojenia: ") + s->dovod());
     // One message per outage: the following failures of the same outage show none.
     if (!c.vypadokOhlaseny) {
       c.vypadokOhlaseny = true;

@@ -68,6 +68,12 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
   Nataschmu1 = Schma1->addAction(tr("Načítať schému"));
   Uloischmu1 = Schma1->addAction(tr("Uložiť schému"));
   Oprogame1 = menuBar()->addAction(tr("&O programe"));
+  // The design names, by which the window's other parts and the tests find them.
+  for (auto [o, meno] : {std::pair<QObject*, const char*>{fgh1, "fgh1"}, {Retartspojenia1, "Retartspojenia1"},
+                        {N1, "N1"}, {Zavrieprogram1, "Zavrieprogram1"}, {Schma1, "Schma1"},
+                        {Novschma1, "Novschma1"}, {Nataschmu1, "Nataschmu1"}, {Uloischmu1, "Uloischmu1"},
+                        {Oprogame1, "Oprogame1"}})
+    o->setObjectName(QLatin1String(meno));
   connect(Retartspojenia1, &QAction::triggered, this, bezpecne(this, &TForm1::Retartspojenia1Click));
   connect(N1, &QAction::triggered, this, bezpecne(this, &TForm1::N1Click));
   connect(Zavrieprogram1, &QAction::triggered, this, bezpecne(this, &TForm1::Zavrieprogram1Click));
@@ -116,7 +122,9 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
     return t;
   };
   phpTimer = casovac(1000, true, &TForm1::phpTimerTimer);
+  phpTimer->setObjectName(QStringLiteral("phpTimer"));
   Timer4 = casovac(1000, true, &TForm1::Timer4Timer);
+  Timer4->setObjectName(QStringLiteral("Timer4"));
 
   qApp->installEventFilter(this);
   setFixedSize(sizeHint());
@@ -250,7 +258,9 @@ void TForm1::Oprogame1Click() {
 
 void TForm1::phpTimerTimer() { zobrazCakajucuChybu(); }
 
-void TForm1::log(const QString& riadok) { Memo1->appendPlainText(riadok); }
+void TForm1::log(const QString& riadok) {
+  if (Memo1) Memo1->appendPlainText(riadok);
+}
 
 void TForm1::FormKeyPress(QKeyEvent* e) {
   // The character code decides, as the system delivers it (Ctrl+D gives 4, Backspace and

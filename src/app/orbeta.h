@@ -64,22 +64,6 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   // ---- frame (app/orbeta.cpp) ----
-  QWidget* klientskaPlocha = nullptr;  // client area 1129 x 652
-  QMenu* fgh1 = nullptr;                // "&Možnosti"
-  QAction* Retartspojenia1 = nullptr;   // "Reštart spojenia"
-  QAction* N1 = nullptr;                // "&Nastavenia"
-  QAction* Zavrieprogram1 = nullptr;    // "&Zavrieť program"
-  QMenu* Schma1 = nullptr;              // "&Schéma"
-  QAction* Novschma1 = nullptr;
-  QAction* Nataschmu1 = nullptr;
-  QAction* Uloischmu1 = nullptr;
-  QAction* Oprogame1 = nullptr;         // "&O programe"
-  QFrame* oddelovac = nullptr;          // vertical line at x 198
-  QPlainTextEdit* Memo1 = nullptr;      // session log
-  QPlainTextEdit* Memo2 = nullptr;
-  QTimer* phpTimer = nullptr;
-  QTimer* Timer4 = nullptr;
-
   void FormCreate();   // the start-up sequence
   void FormClose();    // the close handler
   void FormKeyPress(QKeyEvent* e);  // Ctrl+D / Backspace
@@ -87,8 +71,6 @@ class TForm1 : public QMainWindow {
   void N1Click();
   void Oprogame1Click();
   void Zavrieprogram1Click();
-  // A start-up sequence cut short by a failure: show it once the message loop runs.
-  void ohlasPrerusenyStart(const std::exception& e);
   // Appends one line to the session log.
   void log(const QString& riadok);
 
@@ -116,9 +98,7 @@ class TForm1 : public QMainWindow {
   void Timer1Timer();
   void Timer4Timer();
   void Retartspojenia1Click();
-  // The catalogue and the connected devices have arrived; until then the panel offers the
-  // connectors only, and "Reštart spojenia" asks for them again.
-  bool katalogNacitany = false;
+  // Asks for the catalogue and the connected devices (the start-up's step, and "Reštart spojenia").
   void nacitajKatalog();
   // The source panel's send, and its settings into the readings model.
   void Label17Click();
@@ -150,13 +130,12 @@ class TForm1 : public QMainWindow {
   // Opens a written report page; says where it lies when no program opens it.
   void otvorReport(const QString& stranka);
   QString pp1HTMLTag(const QString& tag);
-  QStringList zobrazeneNaScheme;  // the boxes' texts at the last redraw
 
   // ---- the prediction on the schema (app/predpoved_form1.cpp) ----
-  QAction* PredpovedNaScheme1 = nullptr;  // "Predpoveď na schéme", after "Hodnoty na schéme"
-  QLabel* zdrojKatalogu = nullptr;          // top bar: a kept or installed catalogue in use
-  // The boxes' texts per placed meter in list order (a marked one with "!" before it).
+  // The boxes' texts per placed meter in list order (a marked one with "!" before it): as they
+  // should show now, and as the canvas drew them at its last redraw.
   QStringList textyBoxov() const;
+  const QStringList& nakresleneBoxy() const { return zobrazeneNaScheme; }
   // The catalogue: kept per laboratory address when it arrives; when the laboratory cannot be
   // reached, the kept one, else the installed one.
   void nahradnyKatalog();
@@ -166,6 +145,32 @@ class TForm1 : public QMainWindow {
 
  private:
   bool eventFilter(QObject* o, QEvent* e) override;
+  // A start-up sequence cut short by a failure: show it once the message loop runs.
+  void ohlasPrerusenyStart(const std::exception& e);
+
+  // The frame's controls (the Parts' design names; the window's parts and the tests find them
+  // by these names).
+  QWidget* klientskaPlocha = nullptr;  // client area 1129 x 652
+  QMenu* fgh1 = nullptr;                // "&Možnosti"
+  QAction* Retartspojenia1 = nullptr;   // "Reštart spojenia"
+  QAction* N1 = nullptr;                // "&Nastavenia"
+  QAction* Zavrieprogram1 = nullptr;    // "&Zavrieť program"
+  QMenu* Schma1 = nullptr;              // "&Schéma"
+  QAction* Novschma1 = nullptr;
+  QAction* Nataschmu1 = nullptr;
+  QAction* Uloischmu1 = nullptr;
+  QAction* Oprogame1 = nullptr;         // "&O programe"
+  QFrame* oddelovac = nullptr;          // vertical line at x 198
+  QPlainTextEdit* Memo1 = nullptr;      // session log
+  QPlainTextEdit* Memo2 = nullptr;
+  QTimer* phpTimer = nullptr;
+  QTimer* Timer4 = nullptr;
+  // The catalogue and the connected devices have arrived; until then the panel offers the
+  // connectors only, and "Reštart spojenia" asks for them again.
+  bool katalogNacitany = false;
+  QStringList zobrazeneNaScheme;            // the boxes' texts at the last redraw
+  QAction* PredpovedNaScheme1 = nullptr;    // "Predpoveď na schéme", after "Hodnoty na schéme"
+  QLabel* zdrojKatalogu = nullptr;          // top bar: a kept or installed catalogue in use
   // The program's models the window shows and edits.
   Relacia& relacia_;
   DokumentSchemy& schema_;

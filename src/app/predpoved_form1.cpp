@@ -34,6 +34,7 @@ namespace orb {
 void TForm1::vytvorPredpoved() {
   // After "Hodnoty na schéme", the last of the menu's items.
   PredpovedNaScheme1 = fgh1->addAction(tr("Predpoveď na schéme"));
+  PredpovedNaScheme1->setObjectName(QStringLiteral("PredpovedNaScheme1"));
   PredpovedNaScheme1->setCheckable(true);
   PredpovedNaScheme1->setChecked(true);
   connect(PredpovedNaScheme1, &QAction::toggled, this, bezpecne([this](bool zapnute) {

@@ -138,8 +138,10 @@ Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic
   NovaSeria1 = uloha->addAction(tr("Nová séria"));
   NovaSeria1->setObjectName(QStringLiteral("NovaSeria1"));
   connect(NovaSeria1, &QAction::triggered, this, bezpecne(this, &Zaznamnik::NovaSeriaClick));
-  okno_->fgh1->addSeparator();
-  ZaznamyMerani1 = okno_->fgh1->addAction(tr("Záznamy meraní"));
+  // After the last item of the window's "&Možnosti".
+  QMenu* moznosti = okno_->findChild<QMenu*>(QStringLiteral("fgh1"));
+  moznosti->addSeparator();
+  ZaznamyMerani1 = moznosti->addAction(tr("Záznamy meraní"));
   ZaznamyMerani1->setObjectName(QStringLiteral("ZaznamyMerani1"));
   connect(ZaznamyMerani1, &QAction::triggered, this, bezpecne(this, &Zaznamnik::ZaznamyClick));
   // The schema on the canvas is kept after every step of its history (an edit, undo, redo).
@@ -148,7 +150,8 @@ Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic
 
   // The offer after an unclean exit: a line in the top bar, between the connect label and the
   // remaining time, until it is used.
-  obnovaL = new TPopis(tr("Obnoviť schému a uložené hodnoty po páde"), okno_->klientskaPlocha);
+  obnovaL = new TPopis(tr("Obnoviť schému a uložené hodnoty po páde"),
+                       okno_->findChild<QWidget*>(QStringLiteral("klientskaPlocha")));
   obnovaL->setObjectName(QStringLiteral("obnovaL"));
   obnovaL->setGeometry(618, 5, 318, 20);
   obnovaL->setContentsMargins(3, 3, 3, 3);
@@ -160,7 +163,7 @@ Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic
   p.setColor(QPalette::WindowText, QColor(255, 220, 60));
   // Opaque in the bar's own colour: the catalogue's note has the same place and waits under the
   // offer until it is used.
-  const QWidget* lista = okno_->klientskaPlocha->findChild<QWidget*>(QStringLiteral("hornaLista"));
+  const QWidget* lista = okno_->findChild<QWidget*>(QStringLiteral("hornaLista"));
   p.setColor(QPalette::Window, lista ? lista->palette().color(QPalette::Window) : QColor(28, 58, 94));
   obnovaL->setAutoFillBackground(true);
   obnovaL->setPalette(p);

@@ -18,6 +18,7 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/schemaprikazy.h"
+#include "common/ovladac.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "schema/schema.h"
@@ -109,7 +110,7 @@ TEST_F(Hranica, FailedSaveFromTheMenuIsReported) {
   orbtest::vybavSiet();
   TForm1& f = *okna().Form1;
   dialogySchemy().uloz = [this](QWidget*) { return adresar.cesta() + QStringLiteral("/niet/a"); };
-  EXPECT_NO_THROW(f.Uloischmu1->trigger());
+  EXPECT_NO_THROW(orbtest::ovladac<QAction>(f, "Uloischmu1")->trigger());
   ASSERT_EQ(zlyhania.size(), 1u);
   EXPECT_TRUE(zlyhania[0].contains(QStringLiteral("a.orb"))) << zlyhania[0].toStdString();
 }
@@ -135,19 +136,19 @@ TEST_F(Hranica, FailedLoadFromTheSchemaMenuInTheEventLoop) {
   // The user opens "&Schéma" on the menu bar and chooses "Načítať schému".
   QMenuBar* lista = f.menuBar();
   auto nacitajZMenu = [&] {
-    QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(f.Schma1->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Schma1->isVisible(); }));
+    QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(orbtest::ovladac<QMenu>(f, "Schma1")->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return orbtest::ovladac<QMenu>(f, "Schma1")->isVisible(); }));
     // Down to the item, then Enter (the popup takes the keys).
-    for (int i = 0; i < 3 && f.Schma1->activeAction() != f.Nataschmu1; ++i) QTest::keyClick(f.Schma1, Qt::Key_Down);
-    ASSERT_EQ(f.Schma1->activeAction(), f.Nataschmu1);
+    for (int i = 0; i < 3 && orbtest::ovladac<QMenu>(f, "Schma1")->activeAction() != orbtest::ovladac<QAction>(f, "Nataschmu1"); ++i) QTest::keyClick(orbtest::ovladac<QMenu>(f, "Schma1"), Qt::Key_Down);
+    ASSERT_EQ(orbtest::ovladac<QMenu>(f, "Schma1")->activeAction(), orbtest::ovladac<QAction>(f, "Nataschmu1"));
     // The menu acts on the key press; it reports the key as handled only when its own code ran
     // to the end, which a failure passing through it would cut short.
     QKeyEvent stlacenie(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    EXPECT_TRUE(QApplication::sendEvent(f.Schma1, &stlacenie));
+    EXPECT_TRUE(QApplication::sendEvent(orbtest::ovladac<QMenu>(f, "Schma1"), &stlacenie));
     EXPECT_TRUE(stlacenie.isAccepted());
     QKeyEvent pustenie(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(f.Schma1, &pustenie);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Schma1->isVisible(); }));
+    QApplication::sendEvent(orbtest::ovladac<QMenu>(f, "Schma1"), &pustenie);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !orbtest::ovladac<QMenu>(f, "Schma1")->isVisible(); }));
   };
 
   subor = QStringLiteral("zla.orb");

@@ -69,19 +69,19 @@ TEST_F(HlavneOkno, CaptionsAndTextsAfterStartUp) {
   auto* zalozky = orbtest::ovladac<QTabWidget>(f, "PageControl1");
   EXPECT_EQ(zalozky->tabText(zalozky->indexOf(orbtest::ovladac<QWidget>(f, "TabSheet1"))), QStringLiteral("jednosmerné"));
   EXPECT_EQ(zalozky->tabText(zalozky->indexOf(orbtest::ovladac<QWidget>(f, "TabSheet2"))), QStringLiteral("striedavé"));
-  EXPECT_EQ(f.fgh1->title(), QStringLiteral("&Možnosti"));
+  EXPECT_EQ(orbtest::ovladac<QMenu>(f, "fgh1")->title(), QStringLiteral("&Možnosti"));
   struct Polozka {
     QAction* akcia;
     const char* text;
   };
   const Polozka polozky[] = {
-      {f.Retartspojenia1, "Reštart spojenia"}, {f.N1, "&Nastavenia"},
-      {f.Zavrieprogram1, "&Zavrieť program"},  {f.Novschma1, "&Nová schéma"},
-      {f.Nataschmu1, "&Načítať schému"},       {f.Uloischmu1, "&Uložiť schému"},
-      {f.Oprogame1, "&O programe"},
+      {orbtest::ovladac<QAction>(f, "Retartspojenia1"), "Reštart spojenia"}, {orbtest::ovladac<QAction>(f, "N1"), "&Nastavenia"},
+      {orbtest::ovladac<QAction>(f, "Zavrieprogram1"), "&Zavrieť program"},  {orbtest::ovladac<QAction>(f, "Novschma1"), "&Nová schéma"},
+      {orbtest::ovladac<QAction>(f, "Nataschmu1"), "&Načítať schému"},       {orbtest::ovladac<QAction>(f, "Uloischmu1"), "&Uložiť schému"},
+      {orbtest::ovladac<QAction>(f, "Oprogame1"), "&O programe"},
   };
   for (const auto& p : polozky) EXPECT_EQ(p.akcia->text(), QString::fromUtf8(p.text));
-  EXPECT_EQ(f.Schma1->title(), QStringLiteral("&Schéma"));
+  EXPECT_EQ(orbtest::ovladac<QMenu>(f, "Schma1")->title(), QStringLiteral("&Schéma"));
 
   const auto& c = cv();
   EXPECT_EQ(c.textPripojit, QStringLiteral("Pripojiť"));

@@ -54,9 +54,9 @@ TEST_F(PredpovedOkno, BezLaboratoriaBoxyUkazuPredpoved) {
   ASSERT_TRUE(orbtest::vybavSiet());
   // The installed catalogue serves, marked in the top bar.
   EXPECT_EQ(cv().katalogPrvkov[31].oznacenie, QStringLiteral("V1"));
-  ASSERT_NE(f.zdrojKatalogu, nullptr);
-  EXPECT_TRUE(f.zdrojKatalogu->isVisible());
-  EXPECT_EQ(f.zdrojKatalogu->text(), QStringLiteral("Katalóg prvkov: inštalovaný s programom"));
+  ASSERT_NE(orbtest::ovladac<QLabel>(f, "zdrojKatalogu"), nullptr);
+  EXPECT_TRUE(orbtest::ovladac<QLabel>(f, "zdrojKatalogu")->isVisible());
+  EXPECT_EQ(orbtest::ovladac<QLabel>(f, "zdrojKatalogu")->text(), QStringLiteral("Katalóg prvkov: inštalovaný s programom"));
 
   f.nahradSchemu(citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty);
   // Outside a session the source field is open for the prediction, and Enter sends nothing.
@@ -66,7 +66,7 @@ TEST_F(PredpovedOkno, BezLaboratoriaBoxyUkazuPredpoved) {
       [&] { return f.textyBoxov().contains(QStringLiteral("≈ 5.000 V")); }, 20000))
       << f.textyBoxov().join(QStringLiteral(" | ")).toStdString();
   EXPECT_TRUE(f.textyBoxov().contains(QStringLiteral("≈ 0.05000 A")));
-  EXPECT_EQ(f.zobrazeneNaScheme, f.textyBoxov());  // drawn on the canvas
+  EXPECT_EQ(f.nakresleneBoxy(), f.textyBoxov());  // drawn on the canvas
 
   // Screen readers: the meter's item tells its prediction.
   QAccessibleInterface* plocha =
@@ -78,7 +78,7 @@ TEST_F(PredpovedOkno, BezLaboratoriaBoxyUkazuPredpoved) {
   EXPECT_TRUE(najdeny);
 
   // Switched off, no boxes and the fields close again.
-  f.PredpovedNaScheme1->setChecked(false);
+  orbtest::ovladac<QAction>(f, "PredpovedNaScheme1")->setChecked(false);
   EXPECT_TRUE(f.textyBoxov().filter(QStringLiteral("≈")).isEmpty());
   EXPECT_FALSE(orbtest::ovladac<QLineEdit>(f, "Edit1")->isEnabled());
 }

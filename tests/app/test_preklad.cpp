@@ -169,20 +169,20 @@ TEST_P(VJazyku, EveryCaptionFitsItsControlInEveryWindow) {
   TForm1& f = *o.Form1;
   cv().katalogPrvkov = Katalog{};
   f.nahradnyKatalog();
-  ASSERT_TRUE(f.zdrojKatalogu->isVisibleTo(&f));
+  ASSERT_TRUE(orbtest::ovladac<QLabel>(f, "zdrojKatalogu")->isVisibleTo(&f));
   EXPECT_EQ(nesediace(&f), std::vector<std::string>{});
-  const QString zaloha = f.zdrojKatalogu->text();
+  const QString zaloha = orbtest::ovladac<QLabel>(f, "zdrojKatalogu")->text();
   ASSERT_TRUE(ulozKatalog(suborKatalogu(cv().pracovnyAdresar, cv().adresaServera), cv().katalogPrvkov, cv().pripojenePrvky));
   cv().katalogPrvkov = Katalog{};
   f.nahradnyKatalog();
-  EXPECT_NE(f.zdrojKatalogu->text(), zaloha);
+  EXPECT_NE(orbtest::ovladac<QLabel>(f, "zdrojKatalogu")->text(), zaloha);
   EXPECT_EQ(nesediace(&f), std::vector<std::string>{});
 }
 
 TEST_P(VJazyku, TheWindowsKeepTheirSizes) {
   // The fixed layout: the same window sizes whatever the language.
   const auto& o = okna();
-  EXPECT_EQ(o.Form1->klientskaPlocha->size(), QSize(1129, 652));
+  EXPECT_EQ(orbtest::ovladac<QWidget>(*o.Form1, "klientskaPlocha")->size(), QSize(1129, 652));
   EXPECT_EQ(o.Form4->size(), QSize(266, 145));
   EXPECT_EQ(o.Form5->size(), QSize(258, 242));
   EXPECT_EQ(o.Form6->size(), QSize(300, 156));
@@ -221,11 +221,11 @@ class Anglicky : public VJazyku {};
 TEST_P(Anglicky, TheMainWindowsMenusAndTheLoginDialogSpeakEnglish) {
   const auto& o = okna();
   TForm1& f = *o.Form1;
-  EXPECT_EQ(f.fgh1->title(), QStringLiteral("&Options"));
-  EXPECT_EQ(f.Schma1->title(), QStringLiteral("&Schema"));
-  EXPECT_EQ(f.Oprogame1->text(), QStringLiteral("&About"));
-  EXPECT_EQ(f.Novschma1->text(), QStringLiteral("&New schema"));
-  EXPECT_EQ(f.N1->text(), QStringLiteral("&Settings"));
+  EXPECT_EQ(orbtest::ovladac<QMenu>(f, "fgh1")->title(), QStringLiteral("&Options"));
+  EXPECT_EQ(orbtest::ovladac<QMenu>(f, "Schma1")->title(), QStringLiteral("&Schema"));
+  EXPECT_EQ(orbtest::ovladac<QAction>(f, "Oprogame1")->text(), QStringLiteral("&About"));
+  EXPECT_EQ(orbtest::ovladac<QAction>(f, "Novschma1")->text(), QStringLiteral("&New schema"));
+  EXPECT_EQ(orbtest::ovladac<QAction>(f, "N1")->text(), QStringLiteral("&Settings"));
   EXPECT_EQ(orbtest::ovladac<QMenu>(f, QStringLiteral("Uloha1"))->title(), QStringLiteral("&Task"));
   EXPECT_EQ(orbtest::ovladac<QLabel>(f, QStringLiteral("Label5"))->text(), QStringLiteral("add"));
   EXPECT_EQ(cv().nazvyTypov[0], QStringLiteral("DC voltage source"));

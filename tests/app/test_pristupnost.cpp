@@ -187,7 +187,7 @@ TEST_F(Pristupnost, FocusFrameStandsOutOnEveryCaption) {
     p->show();
     p->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(p->hasFocus());
-    const QImage obraz = f.klientskaPlocha->grab(p->geometry()).toImage();
+    const QImage obraz = orbtest::ovladac<QWidget>(f, "klientskaPlocha")->grab(p->geometry()).toImage();
     // Both a black and a white line run along the frame, whatever lies under it.
     bool cierna = false, biela = false;
     for (int x = 0; x < obraz.width(); ++x) {

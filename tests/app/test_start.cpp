@@ -137,12 +137,12 @@ TEST_F(Start, SequenceAgainstTheLaboratory) {
     // R5 at id 5, every element drawable), marked in the top bar; a failed reply leaves none.
     EXPECT_EQ(cv().katalogPrvkov[5].oznacenie, p.katalog ? "R1" : p.bezServera ? "R5" : "");
     EXPECT_EQ(cv().pripojenePrvky[11], p.katalog || p.bezServera ? 1 : 0);
-    EXPECT_EQ(!f.zdrojKatalogu->isHidden(), p.bezServera);
+    EXPECT_EQ(!orbtest::ovladac<QLabel>(f, "zdrojKatalogu")->isHidden(), p.bezServera);
     EXPECT_EQ(orbtest::casovacPollu()->isActive(), p.dokoncena);
     // The window is complete whatever the load came to: it does not wait for the laboratory.
-    EXPECT_TRUE(f.Memo1->isHidden());
-    EXPECT_TRUE(f.Memo2->isHidden());
-    EXPECT_TRUE(f.phpTimer->isActive());
+    EXPECT_TRUE(orbtest::ovladac<QPlainTextEdit>(f, "Memo1")->isHidden());
+    EXPECT_TRUE(orbtest::ovladac<QPlainTextEdit>(f, "Memo2")->isHidden());
+    EXPECT_TRUE(orbtest::ovladac<QTimer>(f, "phpTimer")->isActive());
     if (!p.katalog && !p.bezServera) {
       QComboBox* typy = orbtest::ovladac<QComboBox>(f, QStringLiteral("TypPrvkuComboB"));
       EXPECT_EQ(typy->count(), 1);
@@ -237,7 +237,7 @@ TEST_F(Start, FailuresEscapingAHandler) {
     if (!p.pending.isEmpty()) {
       EXPECT_EQ(cv().webChybaTitulok, "Chyba spojenia");
       EXPECT_TRUE(cv().webChybaText.contains(p.pending));
-      EXPECT_TRUE(f.Memo1->toPlainText().contains("Connection refused"));  // the reason, in the log
+      EXPECT_TRUE(orbtest::ovladac<QPlainTextEdit>(f, "Memo1")->toPlainText().contains("Connection refused"));  // the reason, in the log
       EXPECT_TRUE(cv().webChybaText.contains(cv().adresaServera));
     }
     EXPECT_EQ(zlyhania, p.report.isEmpty() ? std::vector<QString>{} : std::vector<QString>{p.report});
@@ -262,7 +262,7 @@ TEST_F(Start, KeyPreviewShowsAndHidesTheLogPanes) {
   orbtest::vybavSiet();
   TForm1& f = *okna().Form1;
   zobrazHlavneOkno();
-  auto* edit = new QLineEdit(f.klientskaPlocha);
+  auto* edit = new QLineEdit(orbtest::ovladac<QWidget>(f, "klientskaPlocha"));
   edit->show();
   edit->setFocus();
   ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
@@ -284,8 +284,8 @@ TEST_F(Start, KeyPreviewShowsAndHidesTheLogPanes) {
   };
   for (const auto& k : kluce) {
     QTest::sendKeyEvent(QTest::Click, edit, k.kluc, k.text, k.modifikatory);
-    EXPECT_EQ(f.Memo1->isVisible(), k.viditelne) << k.nazov;
-    EXPECT_EQ(f.Memo2->isVisible(), k.viditelne) << k.nazov;
+    EXPECT_EQ(orbtest::ovladac<QPlainTextEdit>(f, "Memo1")->isVisible(), k.viditelne) << k.nazov;
+    EXPECT_EQ(orbtest::ovladac<QPlainTextEdit>(f, "Memo2")->isVisible(), k.viditelne) << k.nazov;
     if (k.textEditu) {
       EXPECT_EQ(edit->text(), k.textEditu) << k.nazov;
     }
@@ -297,11 +297,11 @@ TEST_F(Start, MenuShowsTheDialogs) {
   orbtest::vybavSiet();
   TForm1& f = *okna().Form1;
   zobrazHlavneOkno();
-  f.N1->trigger();
+  orbtest::ovladac<QAction>(f, "N1")->trigger();
   EXPECT_TRUE(okna().Form4->isVisible());
   EXPECT_FALSE(okna().Form5->isVisible());
-  f.Oprogame1->trigger();
-  f.Oprogame1->trigger();  // already shown: nothing new
+  orbtest::ovladac<QAction>(f, "Oprogame1")->trigger();
+  orbtest::ovladac<QAction>(f, "Oprogame1")->trigger();  // already shown: nothing new
   EXPECT_TRUE(okna().Form5->isVisible());
   EXPECT_TRUE(zlyhania.empty());
 }
@@ -346,7 +346,7 @@ TEST_F(Start, CloseLogsOutWritesSettingsAndClosesTheWindowsInOrder) {
       }
     } zaznam;
     qApp->installEventFilter(&zaznam);
-    f.Zavrieprogram1->trigger();
+    orbtest::ovladac<QAction>(f, "Zavrieprogram1")->trigger();
     qApp->removeEventFilter(&zaznam);
     ASSERT_TRUE(orbtest::vybavSiet());
 
@@ -358,7 +358,7 @@ TEST_F(Start, CloseLogsOutWritesSettingsAndClosesTheWindowsInOrder) {
     EXPECT_TRUE(QFile::exists(adresar.cesta() + "/orbeta.ini"));
     EXPECT_TRUE(zlyhania.empty());
     // Nothing fires after the close: no poll, countdown, end watch or pending error.
-    for (QTimer* t : {orbtest::casovacPollu(), f.phpTimer, orbtest::casovacOdpoctu(), f.Timer4,
+    for (QTimer* t : {orbtest::casovacPollu(), orbtest::ovladac<QTimer>(f, "phpTimer"), orbtest::casovacOdpoctu(), orbtest::ovladac<QTimer>(f, "Timer4"),
                       orbtest::ovladac<QTimer>(f, QStringLiteral("PrekresliTimer"))})
       EXPECT_FALSE(t->isActive()) << t->interval();
     zrusOkna();

@@ -63,7 +63,7 @@ class ZaznamnikTest : public ::testing::Test {
     cv().katalogPrvkov[11].oznacenie = QStringLiteral("U1");
     f1_ = okna().Form1;
     f2_ = okna().Form2;
-    for (QTimer* t : {orbtest::casovacPollu(), f1_->Timer4, f1_->phpTimer}) t->stop();
+    for (QTimer* t : {orbtest::casovacPollu(), orbtest::ovladac<QTimer>(*f1_, "Timer4"), orbtest::ovladac<QTimer>(*f1_, "phpTimer")}) t->stop();
     orbtest::relacia().pauza = [](int, std::function<void()> k) { k(); };
     reportHooks().otvor = [](const QString&) { return true; };
     reportHooks().suborCsv = [this](const QString&) { return dir_.cesta() + QStringLiteral("/h.csv"); };
@@ -239,7 +239,7 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
   prihlas();
   poll();
   // The readings are saved beside a prediction (switched off first: none arrives meanwhile).
-  f1_->PredpovedNaScheme1->setChecked(false);
+  orbtest::ovladac<QAction>(*f1_, "PredpovedNaScheme1")->setChecked(false);
   MeraneHodnoty predpoved;
   predpoved.voltmetre[1] = QStringLiteral("5.000");
   orbtest::merania().nastavPredpoved(predpoved);
@@ -258,9 +258,9 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
   ASSERT_TRUE(z_->obnova);
   EXPECT_TRUE(z_->obnovaL->isVisibleTo(f1_));
   // The catalogue's note shares the place in the top bar: the offer covers it, opaque, above it.
-  EXPECT_TRUE(z_->obnovaL->geometry().contains(f1_->zdrojKatalogu->geometry()));
+  EXPECT_TRUE(z_->obnovaL->geometry().contains(orbtest::ovladac<QLabel>(*f1_, "zdrojKatalogu")->geometry()));
   EXPECT_TRUE(z_->obnovaL->autoFillBackground());
-  EXPECT_EQ(f1_->klientskaPlocha->childAt(f1_->zdrojKatalogu->geometry().center()), z_->obnovaL);
+  EXPECT_EQ(orbtest::ovladac<QWidget>(*f1_, "klientskaPlocha")->childAt(orbtest::ovladac<QLabel>(*f1_, "zdrojKatalogu")->geometry().center()), z_->obnovaL);
   EXPECT_TRUE(hooks().zaznam.empty());
   EXPECT_EQ(orbtest::pocet(), 0);
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/okna.h"
+#include "common/ovladac.h"
 #include "common/pomocky.h"
 #include "editor/editor.h"
 #include "editor/panel.h"
@@ -57,7 +58,7 @@ void OknoEditora::SetUp() {
   vytvorOkna();
   orbtest::vybavSiet();
   f = okna().Form1;
-  for (QTimer* t : {orbtest::casovacPollu(), f->phpTimer, orbtest::casovacOdpoctu(), f->Timer4}) t->stop();
+  for (QTimer* t : {orbtest::casovacPollu(), orbtest::ovladac<QTimer>(*f, "phpTimer"), orbtest::casovacOdpoctu(), orbtest::ovladac<QTimer>(*f, "Timer4")}) t->stop();
   resetHooks();  // forget what the start-up reported
   cv().webChybaCaka = false;
   cv().pracovnyAdresar = adresar->cesta();

@@ -90,14 +90,14 @@ class Historia : public OknoEditora {
     klikniNaPlochu(stredBunky(bunka));
     QTest::mouseClick(o<TPopis>("Label4"), Qt::LeftButton);  // "odobrať"
   }
-  void nova() { f->Novschma1->trigger(); }
+  void nova() { orbtest::ovladac<QAction>(*f, "Novschma1")->trigger(); }
   void nacitaj(const std::vector<umiestnenie>& u) {
     Schema s{};
     for (size_t i = 0; i < u.size(); ++i) s[i + 1] = u[i];
     adresar->zapis(QStringLiteral("schemy/n.orb"), zostavSchemu(s));
     const QString cesta = adresar->cesta() + QStringLiteral("/schemy/n.orb");
     dialogySchemy().otvor = [cesta](QWidget*, const QString&) { return cesta; };
-    f->Nataschmu1->trigger();
+    orbtest::ovladac<QAction>(*f, "Nataschmu1")->trigger();
   }
   void spat() { o<QAction>("Spat1")->trigger(); }
   void znova() { o<QAction>("Znova1")->trigger(); }
@@ -206,11 +206,11 @@ TEST_F(Historia, KeepsAThousandSteps) {
 }
 
 TEST_F(Historia, MenuKeepsThePartsItemsFirst) {
-  const auto akcie = f->Schma1->actions();
+  const auto akcie = orbtest::ovladac<QMenu>(*f, "Schma1")->actions();
   ASSERT_GE(akcie.size(), 6);
-  EXPECT_EQ(akcie[0], f->Novschma1);
-  EXPECT_EQ(akcie[1], f->Nataschmu1);
-  EXPECT_EQ(akcie[2], f->Uloischmu1);
+  EXPECT_EQ(akcie[0], orbtest::ovladac<QAction>(*f, "Novschma1"));
+  EXPECT_EQ(akcie[1], orbtest::ovladac<QAction>(*f, "Nataschmu1"));
+  EXPECT_EQ(akcie[2], orbtest::ovladac<QAction>(*f, "Uloischmu1"));
   QStringList texty;
   for (QAction* a : akcie)
     if (!a->isSeparator()) texty << a->text();

@@ -221,7 +221,7 @@ TEST_F(Klavesnica, CanvasListsThePlacementsAndTheMenuShowsTheSameText) {
   EXPECT_EQ(a->child(1)->text(QAccessible::Name), popisUmiestneni(orbtest::schema())[1]);
 
   // "Popis zapojenia", the last item of "Schéma": the same text, to be read and copied.
-  ASSERT_EQ(f->Schma1->actions().last(), o<QAction>("PopisZapojenia1"));
+  ASSERT_EQ(orbtest::ovladac<QMenu>(*f, "Schma1")->actions().last(), o<QAction>("PopisZapojenia1"));
   EXPECT_EQ(o<QAction>("PopisZapojenia1")->text(), QStringLiteral("Popis zapojenia"));
   o<QAction>("PopisZapojenia1")->trigger();
   TPopisZapojenia* popis = f->findChild<TPopisZapojenia*>();

@@ -43,7 +43,7 @@ class Poruchy : public ::testing::Test {
     vytvorOkna();
     orbtest::vybavSiet();
     f1 = okna().Form1;
-    for (QTimer* t : {orbtest::casovacPollu(), orbtest::casovacOdpoctu(), f1->Timer4, f1->phpTimer}) t->stop();
+    for (QTimer* t : {orbtest::casovacPollu(), orbtest::casovacOdpoctu(), orbtest::ovladac<QTimer>(*f1, "Timer4"), orbtest::ovladac<QTimer>(*f1, "phpTimer")}) t->stop();
     orbtest::relacia().pauza = [](int, std::function<void()> k) { k(); };
     ASSERT_EQ(cv().katalogPrvkov[11].oznacenie, QStringLiteral("U1"));
   }
@@ -181,12 +181,12 @@ TEST_F(Poruchy, SlowLabGivesOneMessageThenTheReadingsReturn) {
   ::kill(static_cast<pid_t>(lab->processId()), SIGCONT);
   overJednuSpravuARelaciu(QStringLiteral("neodpovedá"));
 
-  f1->Memo1->clear();
+  orbtest::ovladac<QPlainTextEdit>(*f1, "Memo1")->clear();
   orbtest::merania().vymazZobrazene();
   poll();
   EXPECT_TRUE(cv().webOk);
   EXPECT_FALSE(orbtest::merania().zobrazene().zdroje[1].isEmpty());
-  EXPECT_FALSE(f1->Memo1->toPlainText().trimmed().isEmpty());
+  EXPECT_FALSE(orbtest::ovladac<QPlainTextEdit>(*f1, "Memo1")->toPlainText().trimmed().isEmpty());
   EXPECT_EQ(orbtest::casovacPollu()->interval(), 3000);
   EXPECT_EQ(hooks().zaznam.size(), 1u);
 }

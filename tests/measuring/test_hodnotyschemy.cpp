@@ -192,8 +192,8 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   orbtest::vybavSiet();
   TForm1* f1 = okna().Form1;
   orbtest::casovacPollu()->stop();
-  f1->Timer4->stop();
-  f1->phpTimer->stop();
+  orbtest::ovladac<QTimer>(*f1, "Timer4")->stop();
+  orbtest::ovladac<QTimer>(*f1, "phpTimer")->stop();
   orbtest::relacia().pauza = [](int, std::function<void()> k) { k(); };
   auto& c = cv();
   orbtest::sloty()[1] = {65, kV1, 1};
@@ -206,10 +206,10 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   QAction* hodnotyNaScheme = orbtest::ovladac<QAction>(*f1, QStringLiteral("HodnotyNaScheme1"));
   ASSERT_TRUE(hodnotyNaScheme->isChecked());
   // Followed by "Predpoveď na schéme", the last item.
-  const auto akcie = f1->fgh1->actions();
+  const auto akcie = orbtest::ovladac<QMenu>(*f1, "fgh1")->actions();
   ASSERT_GE(akcie.size(), 2);
   EXPECT_EQ(akcie[akcie.size() - 2], hodnotyNaScheme);
-  EXPECT_EQ(akcie.back(), f1->PredpovedNaScheme1);
+  EXPECT_EQ(akcie.back(), orbtest::ovladac<QAction>(*f1, "PredpovedNaScheme1"));
 
   std::string realne;
   for (int i = 1; i <= 38; ++i) realne += (i == 7 ? std::string("5.003") : std::string()) + ";";

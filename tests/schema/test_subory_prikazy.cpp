@@ -10,6 +10,7 @@
 #include "app/okna.h"
 #include "app/orbeta.h"
 #include "app/schemaprikazy.h"
+#include "common/ovladac.h"
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "schema/rastergen.h"
@@ -73,7 +74,7 @@ class SchemaPrikazy : public ::testing::Test {
 }  // namespace
 
 TEST_F(SchemaPrikazy, NewClearsListFlagsRasterAndSelection) {
-  f_->Novschma1->trigger();
+  orbtest::ovladac<QAction>(*f_, "Novschma1")->trigger();
   EXPECT_EQ(stav(), (Stav{Schema{}, 0, Raster{}, PriznakyPrvkov{}, 0, 0}));
 }
 

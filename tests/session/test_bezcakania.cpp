@@ -45,7 +45,7 @@ class Asynchronne : public ::testing::Test {
     vytvorOkna();
     orbtest::vybavSiet();
     f1 = okna().Form1;
-    for (QTimer* t : {orbtest::casovacPollu(), orbtest::casovacOdpoctu(), f1->Timer4, f1->phpTimer}) t->stop();
+    for (QTimer* t : {orbtest::casovacPollu(), orbtest::casovacOdpoctu(), orbtest::ovladac<QTimer>(*f1, "Timer4"), orbtest::ovladac<QTimer>(*f1, "phpTimer")}) t->stop();
     orbtest::relacia().pauza = [](int, std::function<void()> k) { k(); };
     server.vymazZaznam();
   }
@@ -107,13 +107,13 @@ TEST_F(Asynchronne, RestartAsksForAMissingCatalogueAgain) {
   vytvor();
   ASSERT_EQ(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->count(), 1);
   server.nastav("DevicesAll", "R;1;5;R1;100;Ohm;11;12;0;0;\n");
-  f1->Retartspojenia1->trigger();
+  orbtest::ovladac<QAction>(*f1, "Retartspojenia1")->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"DevicesAll", "DevicesConnected"}));
   EXPECT_EQ(orbtest::ovladac<QComboBox>(*f1, QStringLiteral("TypPrvkuComboB"))->count(), 2);
   // Once it is there, a restart asks only for the state.
   server.vymazZaznam();
-  f1->Retartspojenia1->trigger();
+  orbtest::ovladac<QAction>(*f1, "Retartspojenia1")->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_TRUE(server.prikazy().empty());
 }

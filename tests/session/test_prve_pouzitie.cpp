@@ -55,7 +55,7 @@ class PrvePouzitie : public ::testing::Test {
     f2 = okna().Form2;
     f3 = okna().Form3;
     // The test makes the ticks; the restart's pause is not waited for.
-    for (QTimer* t : {orbtest::casovacPollu(), orbtest::casovacOdpoctu(), f1->Timer4, f1->phpTimer}) t->stop();
+    for (QTimer* t : {orbtest::casovacPollu(), orbtest::casovacOdpoctu(), orbtest::ovladac<QTimer>(*f1, "Timer4"), orbtest::ovladac<QTimer>(*f1, "phpTimer")}) t->stop();
     orbtest::relacia().pauza = [](int, std::function<void()> k) { k(); };
     server.vymazZaznam();
     hooks().zaznam.clear();
@@ -99,7 +99,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionKeepsItAndKoniecEndsItWithALogout) {
   ASSERT_TRUE(orbtest::schema().pridajPrvok(11, 32));
   prihlasSa();
   server.vymazZaznam();
-  f1->Retartspojenia1->trigger();
+  orbtest::ovladac<QAction>(*f1, "Retartspojenia1")->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(orbtest::relacia().stav(), 3);
   EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label8")->text(), QStringLiteral("Prebieha meranie"));
@@ -133,7 +133,7 @@ TEST_F(PrvePouzitie, RestartDuringASessionWithdrawsAHangingPoll) {
   });
   f1->Timer3stavServeraTimer();
   ASSERT_TRUE(QTest::qWaitFor([&] { return getReal == 1; }));
-  f1->Retartspojenia1->trigger();
+  orbtest::ovladac<QAction>(*f1, "Retartspojenia1")->trigger();
   EXPECT_TRUE(QTest::qWaitFor([] { return orbtest::merania().zobrazene().zdroje[1] == QStringLiteral("7.5"); }, 2000));
   EXPECT_EQ(getReal, 2);
   EXPECT_EQ(orbtest::relacia().stav(), 3);
@@ -214,7 +214,8 @@ TEST_F(PrvePouzitie, MeterRowsBearTheCatalogueDesignations) {
   server.nastav("DevicesConnected", pripojene);
   f1->nacitajKatalog();
   ASSERT_TRUE(orbtest::vybavSiet());
-  ASSERT_TRUE(f1->katalogNacitany);
+  // The catalogue has arrived.
+  ASSERT_EQ(cv().katalogPrvkov[riadky[0].id].oznacenie, QLatin1String(riadky[0].zKatalogu));
   for (const auto& r : riadky) {
     SCOPED_TRACE(r.id);
     EXPECT_EQ(popis(r.id)->text(), QLatin1String(r.zKatalogu));

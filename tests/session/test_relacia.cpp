@@ -43,8 +43,8 @@ class RelaciaOkna : public ::testing::Test {
     f3 = okna().Form3;
     // Timers are fired by hand; the pause of a restart is only counted.
     orbtest::casovacPollu()->stop();
-    f1->Timer4->stop();
-    f1->phpTimer->stop();
+    orbtest::ovladac<QTimer>(*f1, "Timer4")->stop();
+    orbtest::ovladac<QTimer>(*f1, "phpTimer")->stop();
     orbtest::relacia().pauza = [this](int ms, std::function<void()> k) { pauzy.push_back(ms); k(); };
     server.vymazZaznam();
     zrusChybu();
@@ -90,7 +90,7 @@ class RelaciaOkna : public ::testing::Test {
     for (const auto& p : server.prikazy()) n += p == cmd;
     return n;
   }
-  QString log() const { return f1->Memo1->toPlainText(); }
+  QString log() const { return orbtest::ovladac<QPlainTextEdit>(*f1, "Memo1")->toPlainText(); }
   QString poslednyRiadok() const { return log().section(QLatin1Char('\n'), -1); }
 
   orbtest::DocasnyAdresar adresar;
@@ -194,7 +194,7 @@ TEST_F(RelaciaOkna, WholeSession) {
                        orbtest::ovladac<QLineEdit>(*f1, "Edit9"), orbtest::ovladac<QLineEdit>(*f1, "Edit10"), orbtest::ovladac<QLineEdit>(*f1, "Edit11"), orbtest::ovladac<QLineEdit>(*f1, "Edit12")})
     EXPECT_TRUE(e->text().isEmpty());
   // Emptied, and open again for the prediction on the schema ("Predpoveď na schéme").
-  EXPECT_EQ(orbtest::ovladac<QLineEdit>(*f1, "Edit1")->isEnabled(), f1->PredpovedNaScheme1->isChecked());
+  EXPECT_EQ(orbtest::ovladac<QLineEdit>(*f1, "Edit1")->isEnabled(), orbtest::ovladac<QAction>(*f1, "PredpovedNaScheme1")->isChecked());
   EXPECT_EQ(orbtest::merania().zobrazene(), MeraneHodnoty{});
   EXPECT_EQ(orbtest::relacia().hodnoty(), MeraneHodnoty{});
   for (const auto& h : hooks().zaznam) EXPECT_FALSE(h.text.contains(QStringLiteral("K0D-77")));
@@ -322,7 +322,7 @@ TEST_F(RelaciaOkna, UpdateGuiPerState) {
   };
   polozZdroje();
   // The fields as without the prediction on the schema; with it, below.
-  f1->PredpovedNaScheme1->setChecked(false);
+  orbtest::ovladac<QAction>(*f1, "PredpovedNaScheme1")->setChecked(false);
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.stav);
     nastavStav(1);  // the state every row starts from
@@ -346,7 +346,7 @@ TEST_F(RelaciaOkna, UpdateGuiPerState) {
     EXPECT_FALSE(orbtest::ovladac<QLineEdit>(*f1, "Edit6")->isEnabled());
   }
   // With the prediction the placed sources' fields are open in every state, the others not.
-  f1->PredpovedNaScheme1->setChecked(true);
+  orbtest::ovladac<QAction>(*f1, "PredpovedNaScheme1")->setChecked(true);
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.stav);
     nastavStav(1);
@@ -380,7 +380,7 @@ TEST_F(RelaciaOkna, StatusPolls) {
   EXPECT_EQ(cv().webChybaTitulok, QStringLiteral("Chyba spojenia"));
   EXPECT_EQ(cv().webChybaText, QStringLiteral("Chyba pri načítaní stavu servera"));
   // "Reštart spojenia" starts again from state 0.
-  f1->Retartspojenia1->trigger();
+  orbtest::ovladac<QAction>(*f1, "Retartspojenia1")->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_EQ(orbtest::ovladac<QLabel>(*f1, "Label8")->text(), QStringLiteral("Zisťujem stav servera ..."));
@@ -462,7 +462,7 @@ TEST_F(RelaciaOkna, EachWishedFieldGoesToItsSlot) {
 TEST_F(RelaciaOkna, MalformedSuccessIsReadEvenWhenTheTeardownFails) {
   const char* logouty[] = {"Error", "503"};
   polozZdroje();
-  f1->phpTimer->stop();
+  orbtest::ovladac<QTimer>(*f1, "phpTimer")->stop();
   for (const std::string logout : logouty) {
     SCOPED_TRACE(logout);
     if (logout == "503")
@@ -628,7 +628,7 @@ TEST_F(RelaciaOkna, CountdownEndsWhileLogoutFails) {
   EXPECT_FALSE(orbtest::casovacPollu()->isActive());
   EXPECT_EQ(hooks().zaznam.size(), 1u);
   // "Reštart spojenia" asked for by the user tells once more that the laboratory is away.
-  f1->Retartspojenia1->trigger();
+  orbtest::ovladac<QAction>(*f1, "Retartspojenia1")->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
   tik(&TForm1::Timer3stavServeraTimer);
   f1->phpTimerTimer();
@@ -643,7 +643,7 @@ TEST_F(RelaciaOkna, RestartDuringASessionKeepsTheSessionAndItsCountdown) {
   server.nastav("Logout", "OK");
   server.nastav("GetReal", orbtest::hodnotyOdpovede("g"));
   prihlasSa("SUCCESED;1;K1");
-  f1->Retartspojenia1->trigger();
+  orbtest::ovladac<QAction>(*f1, "Retartspojenia1")->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());
   EXPECT_EQ(orbtest::relacia().stav(), 3);
   EXPECT_EQ(pocet("Logout"), 0);
