@@ -8,8 +8,6 @@
 #include <cstdio>
 
 #include "ovladace/bezpecne.h"
-#include "app/okna.h"
-#include "app/orbeta.h"
 #include "config/jazyk.h"
 #include "schema/katalog.h"
 #include "session/relaciamodel.h"
@@ -98,9 +96,8 @@ void ohlasZlyhanie(const std::exception& e, Relacia& relacia) {
   zobrazovacZlyhania()(QString::fromUtf8(e.what()));
 }
 
-void ohlasVypadok(const std::exception& e) {
+void ohlasVypadok(const std::exception& e, Relacia& relacia) {
   auto& c = cv();
-  TForm1* f = okna().Form1;
   // Only the pending error: webOk and everything else stay as the failed request left them.
   auto nastavSpravu = [&c](const QString& text) {
     c.webChybaTitulok = QCoreApplication::translate("OrbApplication", "Chyba spojenia");
@@ -109,7 +106,7 @@ void ohlasVypadok(const std::exception& e) {
   };
   if (const auto* s = dynamic_cast<const ChybaSpojenia*>(&e)) {
     // The technical reason goes to the session log; the dialog gets a short text.
-    if (f) f->log(QCoreApplication::translate("OrbApplication", "Chyba spojenia: ") + s->dovod());
+    relacia.zaznamenaj(QCoreApplication::translate("OrbApplication", "Chyba spojenia: ") + s->dovod());
     // One message per outage: the following failures of the same outage show none.
     if (!c.vypadokOhlaseny) {
       c.vypadokOhlaseny = true;
@@ -122,7 +119,7 @@ void ohlasVypadok(const std::exception& e) {
 }
 
 void ohlasChybuSpojenia(const std::exception& e, Relacia& relacia) {
-  ohlasVypadok(e);
+  ohlasVypadok(e, relacia);
   relacia.poZlyhaniSpojenia();
 }
 

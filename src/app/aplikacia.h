@@ -46,7 +46,8 @@ void ohlasZlyhanie(const std::exception& e, Relacia& relacia);
 void ohlasChybuSpojenia(const std::exception& e, Relacia& relacia);
 // The same pending message alone, for a request whose failure says nothing about the polling
 // (the Logout of a session that has ended already).
-void ohlasVypadok(const std::exception& e);
+// The technical reason goes to the session log.
+void ohlasVypadok(const std::exception& e, Relacia& relacia);
 
 // The application's report of the failure being handled (inside a catch block): installed as
 // the boundary's report (ovladace/bezpecne.h) when the windows are made. A transport failure

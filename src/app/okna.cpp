@@ -32,7 +32,7 @@ void vytvorHlavneOkno() {
   r.hranica = [](const std::function<void()>& f) { bezpecneVykonaj(f); };
   o.Form1 = new TForm1(m);
   QObject::connect(&r, &Relacia::vypadok, o.Form1,
-                   bezpecne([](const ChybaSpojenia& e) { ohlasVypadok(e); }));
+                   bezpecne([&r](const ChybaSpojenia& e) { ohlasVypadok(e, r); }));
   hooks().connectionClick = [] {
     if (okna().Form1) okna().Form1->connectionClick();
   };
@@ -44,8 +44,12 @@ void vytvorOstatneOkna(const PohladW4& w4) {
   o.Form2 = new TForm2(m.merania, m.schema, m.relacia, w4);
   o.Form3 = new TForm3(m.relacia, m.schema, m.uloha);
   o.Form4 = new TForm4;
+  o.Form4->prekresli = [] {
+    if (auto* f = okna().Form1) f->prekresliCanvas();
+  };
   o.Form5 = new TForm5;
   o.Form6 = new TForm6;
+  o.Form6->hlavneOkno = o.Form1;
   if (o.Form1) o.Form1->pripojOkna(*o.Form2, *o.Form3);
   hooks().zobrazChybu = [](const QString& titulok, const QString& text) {
     if (okna().Form6) okna().Form6->zobraz(titulok, text);

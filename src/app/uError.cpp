@@ -8,8 +8,6 @@
 #include "ovladace/bezpecne.h"
 #include "app/dialogy.h"
 #include "ovladace/obrazky.h"
-#include "app/okna.h"
-#include "app/orbeta.h"
 #include "ovladace/ovladace.h"
 
 namespace orb {
@@ -68,7 +66,7 @@ void TForm6::nastavText(const QString& text) {
 
 void TForm6::zobraz(const QString& titulok, const QString& text) {
   if (!isVisible()) {
-    TForm1* hlavne = okna().Form1;
+    const QWidget* hlavne = hlavneOkno;
     if (hlavne && hlavne->isVisible())
       vycentruj(this, hlavne->frameGeometry());
     else

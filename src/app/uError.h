@@ -1,5 +1,6 @@
 #pragma once
 // Error dialog: the program's one window for messages, filled by zobrazChybu.
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -13,6 +14,9 @@ class TForm6 : public QWidget {
   Q_OBJECT
  public:
   explicit TForm6(QWidget* parent = nullptr);
+
+  // The window it centres on while that one is shown (the main window), else the screen.
+  QPointer<QWidget> hlavneOkno;
 
   TObrazok* Image1 = nullptr;  // warning sign
   QLabel* Label2 = nullptr;    // title

@@ -11,8 +11,6 @@
 #include "ovladace/bezpecne.h"
 #include "app/dialogy.h"
 #include "ovladace/obrazky.h"
-#include "app/okna.h"
-#include "app/orbeta.h"
 #include "ovladace/ovladace.h"
 #include "config/jazyk.h"
 #include "shared/cvars.h"
@@ -68,9 +66,6 @@ TForm4::TForm4(QWidget* parent)
   connect(Label2, &TPopis::clicked, this, bezpecne(this, &TForm4::zrusitClick));
   connect(Image5, &TObrazok::clicked, this, bezpecne(this, &TForm4::zrusitClick));
 
-  prekresli = [] {
-    if (auto* f = okna().Form1) f->prekresliCanvas();
-  };
   FormCreate();
 }
 

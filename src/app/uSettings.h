@@ -30,7 +30,7 @@ class TForm4 : public QWidget {
   QLabel* LabelJazyk = nullptr;    // ":: Jazyk"
   QLabel* LabelJazykPozn = nullptr;  // shown while the choice differs from this run's language
 
-  // Redraws the canvas; the main window's by default.
+  // Redraws the canvas (the main window's, set where the windows are made).
   std::function<void()> prekresli;
 
   void FormCreate();
