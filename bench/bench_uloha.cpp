@@ -80,7 +80,7 @@ const orb::Merania& desatMerani() {
 
 void BM_OtvorenieVzorovejUlohy(benchmark::State& state) {
   katalog();
-  for (auto _ : state) benchmark::DoNotOptimize(orb::citajUlohu(QStringLiteral(ORB_SCHEMY "/delic.orbu")));
+  for (auto _ : state) benchmark::DoNotOptimize(orb::citajUlohu(orb::cv().katalogPrvkov, QStringLiteral(ORB_SCHEMY "/delic.orbu")));
 }
 BENCHMARK(BM_OtvorenieVzorovejUlohy)->Unit(benchmark::kMicrosecond);
 
@@ -89,10 +89,10 @@ void BM_OtvorenieNajvacsejUlohy(benchmark::State& state) {
   QTemporaryDir d;
   const QString cesta = d.filePath(QStringLiteral("velka.orbu"));
   QFile f(cesta);
-  if (!f.open(QIODevice::WriteOnly) || f.write(orb::zostavUlohu(najvacsia())) < 0) state.SkipWithError("no file");
+  if (!f.open(QIODevice::WriteOnly) || f.write(orb::zostavUlohu(orb::cv().katalogPrvkov, najvacsia())) < 0) state.SkipWithError("no file");
   f.close();
   for (auto _ : state) {
-    const orb::CitanieUlohy c = orb::citajUlohu(cesta);
+    const orb::CitanieUlohy c = orb::citajUlohu(orb::cv().katalogPrvkov, cesta);
     if (!c.uloha) state.SkipWithError(c.chyba.toUtf8().constData());
     benchmark::DoNotOptimize(c);
   }

@@ -143,7 +143,7 @@ bool TForm1::hodnotyNaScheme() const {
 void TForm1::nakresliHodnotyNaScheme(const QFont& pismo) {
   // The readings beside their predictions, or the predictions alone (app/predpoved_form1.cpp).
   zobrazeneNaScheme = textyBoxov();
-  if (editor_) kresliBoxyNaScheme(schema_, editor_->plocha().obraz(), pismo, [this](int id) { return boxMeraca(id); });
+  if (editor_) kresliBoxyNaScheme(schema_, editor_->plocha().obraz(), pismo, cv().zobrazOznacenie, [this](int id) { return boxMeraca(id); });
 }
 
 void TForm1::obnovHodnotyNaScheme() {

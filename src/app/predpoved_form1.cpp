@@ -289,7 +289,7 @@ void TForm1::predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, c
                          : vyberSubor(this, QFileDialog::AcceptSave, titulokUlohy(), navrh, tr("Úlohy (*.orbu)"));
   if (cesta.isEmpty()) return;
   if (!cesta.endsWith(QStringLiteral(".orbu"), Qt::CaseInsensitive)) cesta += QStringLiteral(".orbu");
-  const QString chybaZapisu = zapisUlohu(cesta, *c.uloha);
+  const QString chybaZapisu = zapisUlohu(schema_.katalog(), cesta, *c.uloha);
   if (!chybaZapisu.isEmpty()) zobrazChybu(titulokUlohy(), chybaZapisu);
 }
 

@@ -41,10 +41,7 @@ const char* const kNazvyTypov[] = {
 };
 static_assert(std::size(kNazvyTypov) == siete::kTypy.size());
 
-// A control another part of the window has not created yet keeps no caption.
-void text(QLabel* l, const QString& t) {
-  if (l) l->setText(t);
-}
+// A menu item not created yet keeps no caption.
 void text(QAction* a, const QString& t) {
   if (a) a->setText(t);
 }

@@ -64,7 +64,7 @@ void TForm1::OtvoritUlohuClick() {
                                              tr("Úlohy (*.orbu);;Všetky súbory (*)"));
   if (cesta.isEmpty()) return;
   // The whole file is read and checked first: a bad one leaves the task and the schema as they are.
-  CitanieUlohy c = citajUlohu(cesta);
+  CitanieUlohy c = citajUlohu(schema_.katalog(), cesta);
   if (!c.uloha) {
     zobrazChybu(tr("Úloha"),
                 tr("Úlohu „%1“ nemožno otvoriť. %2.").arg(QFileInfo(cesta).fileName(), c.chyba));
@@ -95,7 +95,7 @@ void TForm1::VytvoritUlohuClick() {
                                       tr("Úlohy (*.orbu)"));
   if (cesta.isEmpty()) return;
   if (!cesta.endsWith(QStringLiteral(".orbu"), Qt::CaseInsensitive)) cesta += QStringLiteral(".orbu");
-  const QString chyba = zapisUlohu(cesta, *c.uloha);
+  const QString chyba = zapisUlohu(schema_.katalog(), cesta, *c.uloha);
   if (!chyba.isEmpty()) {
     zobrazChybu(tr("Vytvoriť úlohu z meraní"), chyba);
     return;

@@ -143,13 +143,13 @@ QStringList textyNaScheme(const DokumentSchemy& d, const MeraneHodnoty& z) {
   return r;
 }
 
-void kresliHodnotyNaScheme(const DokumentSchemy& d, QImage& platno, const QFont& pismo, const MeraneHodnoty& z) {
-  kresliBoxyNaScheme(d, platno, pismo, [&z](int id) { return BoxNaScheme{textNaScheme(id, z), false}; });
+void kresliHodnotyNaScheme(const DokumentSchemy& d, QImage& platno, const QFont& pismo, const MeraneHodnoty& z,
+                           bool sOznaceniami) {
+  kresliBoxyNaScheme(d, platno, pismo, sOznaceniami, [&z](int id) { return BoxNaScheme{textNaScheme(id, z), false}; });
 }
 
-void kresliBoxyNaScheme(const DokumentSchemy& d, QImage& platno, const QFont& pismo,
+void kresliBoxyNaScheme(const DokumentSchemy& d, QImage& platno, const QFont& pismo, bool sOznaceniami,
                         const std::function<BoxNaScheme(int)>& box) {
-  const auto& c = cv();
   const QFontMetrics fm(pismo);
   std::vector<QRect> oznacenia;
   std::vector<MeracNaScheme> merace;
@@ -159,8 +159,8 @@ void kresliBoxyNaScheme(const DokumentSchemy& d, QImage& platno, const QFont& pi
     if (u.idPrvku < 1 || u.idPrvku > kMaxPrvkov) continue;
     const std::optional<QPoint> bod = bodBunky(u.bunka);
     if (!bod) continue;  // as on the canvas: so far off it that nothing of it shows
-    const QString& text = c.katalogPrvkov[u.idPrvku].oznacenie;
-    const QRect o = c.zobrazOznacenie && !text.isEmpty() ? obdlznikOznacenia(*bod, u.orientacia, text, fm) : QRect();
+    const QString& text = d.katalog()[u.idPrvku].oznacenie;
+    const QRect o = sOznaceniami && !text.isEmpty() ? obdlznikOznacenia(*bod, u.orientacia, text, fm) : QRect();
     if (!o.isEmpty()) oznacenia.push_back(o);
     if (!jeMeracSCitanim(u.idPrvku)) continue;
     BoxNaScheme b = box(u.idPrvku);

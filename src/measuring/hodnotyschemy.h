@@ -44,9 +44,10 @@ std::vector<QRect> rozmiestniHodnoty(const Raster& raster, const std::vector<QRe
 // placed meter, empty ones included): a redraw is due when this changes.
 QStringList textyNaScheme(const DokumentSchemy& d, const MeraneHodnoty& z);
 
-// Draws the boxes for the document's placed meters on a canvas drawn from it (designations as
-// cv()'s settings say), with the values of z.
-void kresliHodnotyNaScheme(const DokumentSchemy& d, QImage& platno, const QFont& pismo, const MeraneHodnoty& z);
+// Draws the boxes for the document's placed meters on a canvas drawn from it (with the
+// elements' designations when `sOznaceniami`: the boxes keep clear of them), with the values of z.
+void kresliHodnotyNaScheme(const DokumentSchemy& d, QImage& platno, const QFont& pismo, const MeraneHodnoty& z,
+                           bool sOznaceniami);
 
 // A meter's box: its text (none when empty) and whether it is marked (a reading that disagrees
 // with its prediction: a red frame on a pink ground).
@@ -55,7 +56,7 @@ struct BoxNaScheme {
   bool oznaceny = false;
 };
 // The same with each placed meter's box given by `box(id)`.
-void kresliBoxyNaScheme(const DokumentSchemy& d, QImage& platno, const QFont& pismo,
+void kresliBoxyNaScheme(const DokumentSchemy& d, QImage& platno, const QFont& pismo, bool sOznaceniami,
                         const std::function<BoxNaScheme(int)>& box);
 
 }  // namespace orb

@@ -39,34 +39,34 @@ using siete::jeMeracSCitanim;
 
 // The catalogue's designation; sources and meters keep their standard names while the catalogue
 // has not arrived, so a task can be opened and checked before it does.
-QString oznaceniePrvku(int id) {
+QString oznaceniePrvku(const Katalog& katalog, int id) {
   if (!jeKatalogovy(id)) return {};
-  const QString o = cv().katalogPrvkov[id].oznacenie;
+  const QString o = katalog[id].oznacenie;
   if (!o.isEmpty()) return o;
   const siete::Slot* s = siete::slot(id);
   if (!s || s->skupina == siete::Skupina::AnalogovyWattmeter) return {};
   return QString::fromStdString(siete::oznacenieSlotu(*s));
 }
 
-int idPristroja(const QString& meno) {
+int idPristroja(const Katalog& katalog, const QString& meno) {
   for (const siete::Slot& s : siete::sloty())
-    if (jeMeracSCitanim(s.id) && oznaceniePrvku(s.id) == meno) return s.id;
+    if (jeMeracSCitanim(s.id) && oznaceniePrvku(katalog, s.id) == meno) return s.id;
   return 0;
 }
 
 // Before the catalogue arrives (or when the laboratory cannot be reached) only the standard names
 // are known: an unknown element is then not known to be missing.
-QString neznamyPrvok(const QString& opis) {
+QString neznamyPrvok(const Katalog& katalog, const QString& opis) {
   for (int id = 1; id <= kMaxPrvkov; ++id)
-    if (!cv().katalogPrvkov[id].oznacenie.isEmpty())
+    if (!katalog[id].oznacenie.isEmpty())
       return opis + QCoreApplication::translate("Uloha", " v laboratóriu nie je");
   return opis + QCoreApplication::translate(
                     "Uloha", " nemožno overiť: katalóg prvkov laboratória ešte nie je načítaný (Reštart spojenia)");
 }
 
-int idPrvku(const QString& meno) {
+int idPrvku(const Katalog& katalog, const QString& meno) {
   for (int id = 1; id <= kMaxPrvkov; ++id)
-    if (oznaceniePrvku(id) == meno) return id;
+    if (oznaceniePrvku(katalog, id) == meno) return id;
   return 0;
 }
 
@@ -108,13 +108,13 @@ Schema schemaZTrojic(const QJsonArray& a) {
   return n.sloty;
 }
 
-void kontrolujSchemu(const Schema& s) {
+void kontrolujSchemu(const Katalog& katalog, const Schema& s) {
   for (int i = 1; i <= kPocetBuniek && s[i].idPrvku != 0; ++i) {
     const umiestnenie& u = s[i];
     const QString kde =
         QCoreApplication::translate("Uloha", "%1, umiestnenie %2").arg(kluc(QStringLiteral("schema"))).arg(i);
-    if (!konektor(u.idPrvku) && oznaceniePrvku(u.idPrvku).isEmpty())
-      odmietni(kde, neznamyPrvok(QCoreApplication::translate("Uloha", "prvok číslo %1").arg(u.idPrvku)));
+    if (!konektor(u.idPrvku) && oznaceniePrvku(katalog, u.idPrvku).isEmpty())
+      odmietni(kde, neznamyPrvok(katalog, QCoreApplication::translate("Uloha", "prvok číslo %1").arg(u.idPrvku)));
     if (u.bunka < 1 || u.bunka > kPocetBuniek)
       odmietni(
           kde,
@@ -124,7 +124,7 @@ void kontrolujSchemu(const Schema& s) {
   }
 }
 
-KrokUlohy citajKrok(const QJsonValue& v, int n) {
+KrokUlohy citajKrok(const Katalog& katalog, const QJsonValue& v, int n) {
   if (!v.isObject())
     odmietni(QCoreApplication::translate("Uloha", "krok %1").arg(n),
              QCoreApplication::translate("Uloha", "krok musí byť objekt JSON"));
@@ -154,7 +154,7 @@ KrokUlohy citajKrok(const QJsonValue& v, int n) {
   const QJsonObject oc = ov.toObject();
   for (auto it = oc.begin(); it != oc.end(); ++it) {
     const QString kde = klucKroku(n, QStringLiteral("ocakavane.") + it.key());
-    const int id = idPristroja(it.key());
+    const int id = idPristroja(katalog, it.key());
     if (id == 0)
       odmietni(kde, QCoreApplication::translate("Uloha", "prístroj „%1“ v laboratóriu nie je").arg(it.key()));
     QString chyba;
@@ -169,7 +169,7 @@ KrokUlohy citajKrok(const QJsonValue& v, int n) {
   return k;
 }
 
-Uloha citaj(QByteArrayView obsah, const QString& adresar) {
+Uloha citaj(const Katalog& katalog, QByteArrayView obsah, const QString& adresar) {
   QJsonParseError e{};
   const QJsonDocument d = QJsonDocument::fromJson(obsah.toByteArray(), &e);
   if (e.error != QJsonParseError::NoError)
@@ -228,7 +228,7 @@ Uloha citaj(QByteArrayView obsah, const QString& adresar) {
     odmietni(kluc(QStringLiteral("schema")),
              QCoreApplication::translate("Uloha", "schéma je meno súboru .orb alebo zoznam umiestnení"));
   }
-  if (u.schema) kontrolujSchemu(*u.schema);
+  if (u.schema) kontrolujSchemu(katalog, *u.schema);
 
   const QJsonValue povolene = o.value(QStringLiteral("povolene"));
   if (!povolene.isUndefined()) {
@@ -237,10 +237,10 @@ Uloha citaj(QByteArrayView obsah, const QString& adresar) {
                QCoreApplication::translate("Uloha", "povolené prvky sú zoznam označení"));
     u.povolene.emplace();
     for (const auto& p : povolene.toArray()) {
-      const int id = idPrvku(p.toString());
+      const int id = idPrvku(katalog, p.toString());
       if (!p.isString() || id == 0)
         odmietni(kluc(QStringLiteral("povolene")),
-                 neznamyPrvok(QCoreApplication::translate("Uloha", "prvok „%1“").arg(p.toVariant().toString())));
+                 neznamyPrvok(katalog, QCoreApplication::translate("Uloha", "prvok „%1“").arg(p.toVariant().toString())));
       u.povolene->push_back(id);
     }
   }
@@ -248,7 +248,7 @@ Uloha citaj(QByteArrayView obsah, const QString& adresar) {
   const QJsonArray kroky = o.value(QStringLiteral("kroky")).toArray();
   if (kroky.isEmpty())
     odmietni(kluc(QStringLiteral("kroky")), QCoreApplication::translate("Uloha", "úloha nemá žiadny krok"));
-  for (qsizetype i = 0; i < kroky.size(); ++i) u.kroky.push_back(citajKrok(kroky[i], static_cast<int>(i) + 1));
+  for (qsizetype i = 0; i < kroky.size(); ++i) u.kroky.push_back(citajKrok(katalog, kroky[i], static_cast<int>(i) + 1));
   return u;
 }
 
@@ -265,9 +265,9 @@ QString nazovZdroja(int i) {
   return s ? QString::fromStdString(siete::oznacenieSlotu(*s)) : QString();
 }
 
-CitanieUlohy rozoberUlohu(QByteArrayView obsah, const QString& adresar) {
+CitanieUlohy rozoberUlohu(const Katalog& katalog, QByteArrayView obsah, const QString& adresar) {
   try {
-    return {citaj(obsah, adresar), {}};
+    return {citaj(katalog, obsah, adresar), {}};
   } catch (const ChybaUlohy& e) {
     return {std::nullopt, e.text};
   } catch (const ChybaSuboru& e) {
@@ -275,17 +275,17 @@ CitanieUlohy rozoberUlohu(QByteArrayView obsah, const QString& adresar) {
   }
 }
 
-CitanieUlohy citajUlohu(const QString& cesta) {
+CitanieUlohy citajUlohu(const Katalog& katalog, const QString& cesta) {
   QFile f(cesta);
   if (!f.open(QIODevice::ReadOnly))
     return {std::nullopt, QCoreApplication::translate("Uloha", "súbor nemožno otvoriť: ") + f.errorString()};
   const QByteArray obsah = f.readAll();
   if (f.error() != QFileDevice::NoError)
     return {std::nullopt, QCoreApplication::translate("Uloha", "súbor nemožno prečítať: ") + f.errorString()};
-  return rozoberUlohu(obsah, QFileInfo(cesta).absolutePath());
+  return rozoberUlohu(katalog, obsah, QFileInfo(cesta).absolutePath());
 }
 
-QByteArray zostavUlohu(const Uloha& u) {
+QByteArray zostavUlohu(const Katalog& katalog, const Uloha& u) {
   QByteArray t = "{\n  \"verzia\": " + QByteArray::number(kVerziaUlohy) + ",\n";
   t += "  \"nazov\": " + json(u.nazov) + ",\n";
   t += "  \"pokyny\": " + json(QJsonArray::fromStringList(u.pokyny)) + ",\n";
@@ -299,7 +299,7 @@ QByteArray zostavUlohu(const Uloha& u) {
   }
   if (u.povolene) {
     QJsonArray a;
-    for (int id : *u.povolene) a.append(oznaceniePrvku(id));
+    for (int id : *u.povolene) a.append(oznaceniePrvku(katalog, id));
     t += "  \"povolene\": " + json(a) + ",\n";
   }
   t += "  \"kroky\": [\n";
@@ -315,9 +315,9 @@ QByteArray zostavUlohu(const Uloha& u) {
   return t;
 }
 
-QString zapisUlohu(const QString& cesta, const Uloha& u) {
+QString zapisUlohu(const Katalog& katalog, const QString& cesta, const Uloha& u) {
   try {
-    zapisCelySubor(cesta, zostavUlohu(u));
+    zapisCelySubor(cesta, zostavUlohu(katalog, u));
   } catch (const ChybaReportu& e) {
     return e.text();
   }
@@ -345,7 +345,8 @@ CitanieUlohy ulohaZoSimulacie(const DokumentSchemy& d, const std::vector<MeraneH
 CitanieUlohy ulohaZHodnot(const DokumentSchemy& d, const std::vector<MeraneHodnoty>& hodnoty, double tolerancia,
                           const QString& nazov, const QString& krokSlovom) {
   const int n = static_cast<int>(hodnoty.size());
-  auto zapojeny = [&d](int id) { return d.pouzite()[id] == 1 && !oznaceniePrvku(id).isEmpty(); };
+  const Katalog& katalog = d.katalog();
+  auto zapojeny = [&](int id) { return d.pouzite()[id] == 1 && !oznaceniePrvku(katalog, id).isEmpty(); };
   Uloha u;
   u.nazov = nazov;
   u.pokyny << QCoreApplication::translate(
@@ -376,7 +377,7 @@ CitanieUlohy ulohaZHodnot(const DokumentSchemy& d, const std::vector<MeraneHodno
     for (const siete::Slot& s : siete::sloty())
       if (jeMeracSCitanim(s.id) && zapojeny(s.id))
         if (const auto x = cisloHodnoty(z.citanie(s.id)))
-          k.ocakavane.push_back({oznaceniePrvku(s.id), s.id, *x, {tolerancia, true}});
+          k.ocakavane.push_back({oznaceniePrvku(katalog, s.id), s.id, *x, {tolerancia, true}});
     u.kroky.push_back(std::move(k));
   }
   return {std::move(u), {}};

@@ -49,14 +49,15 @@ struct CitanieUlohy {
   QString chyba;
 };
 
-// Reads a task file's content; a schema given by name is read from `adresar`. Designations are
-// looked up in cv()'s catalogue.
-CitanieUlohy rozoberUlohu(QByteArrayView obsah, const QString& adresar);
-CitanieUlohy citajUlohu(const QString& cesta);
-// The file text of a task (readable by a teacher: one step per line).
-QByteArray zostavUlohu(const Uloha& u);
+// Reads a task file's content; a schema given by name is read from `adresar`. The file names
+// elements by their designations, which are looked up in `katalog` (sources and meters keep
+// their standard names while the catalogue has not arrived).
+CitanieUlohy rozoberUlohu(const Katalog& katalog, QByteArrayView obsah, const QString& adresar);
+CitanieUlohy citajUlohu(const Katalog& katalog, const QString& cesta);
+// The file text of a task (readable by a teacher: one step per line), designations from `katalog`.
+QByteArray zostavUlohu(const Katalog& katalog, const Uloha& u);
 // Writes the file text; the reason when it cannot (empty on success).
-QString zapisUlohu(const QString& cesta, const Uloha& u);
+QString zapisUlohu(const Katalog& katalog, const QString& cesta, const Uloha& u);
 // A task from the schema and the saved readings: one step per reading with its actual
 // source values and its readings expected within kPredvolenaTolerancia.
 CitanieUlohy ulohaZMerani(const DokumentSchemy& d, std::span<const MeraneHodnoty> ulozene);

@@ -36,9 +36,6 @@ namespace {
 
 class HlavneOkno : public orbtest::SOknami {};
 
-// A caption of the editor's panel by its design name.
-QLabel* lab(const TForm1& f, const char* meno) { return orbtest::ovladac<QLabel>(f, QLatin1String(meno)); }
-
 }  // namespace
 
 TEST_F(HlavneOkno, CaptionsAndTextsAfterStartUp) {

@@ -143,7 +143,7 @@ TEST(HodnotyNaScheme, DrawsBoxesOnlyForMetersWithAValue) {
   z.voltmetre[1] = QStringLiteral("5.003");
   QImage platno(930, 620, QImage::Format_RGB32);
   platno.fill(Qt::white);
-  kresliHodnotyNaScheme(orbtest::schema(), platno, QFont(), z);
+  kresliHodnotyNaScheme(orbtest::schema(), platno, QFont(), z, cv().zobrazOznacenie);
   auto biely = [&](const QRect& r) {
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x)
@@ -170,7 +170,7 @@ TEST(HodnotyNaScheme, MetersAtExtremeCellsOfAFileGetNoBox) {
     orbtest::schema().nastavSchemu(s);
     QImage platno(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
     platno.fill(Qt::white);
-    kresliHodnotyNaScheme(orbtest::schema(), platno, QFont(), z);
+    kresliHodnotyNaScheme(orbtest::schema(), platno, QFont(), z, cv().zobrazOznacenie);
     return platno;
   };
   const QImage len = nakresli({{65, kA1, 1}});

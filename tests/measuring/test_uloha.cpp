@@ -66,7 +66,7 @@ class UlohaTest : public ::testing::Test {
   std::shared_ptr<const Uloha> otvorena;   // the open task
 
   static std::shared_ptr<const Uloha> otvor(const QByteArray& text) {
-    const CitanieUlohy c = rozoberUlohu(text, QStringLiteral(ORB_SCHEMY));
+    const CitanieUlohy c = rozoberUlohu(cv().katalogPrvkov, text, QStringLiteral(ORB_SCHEMY));
     EXPECT_TRUE(c.uloha) << c.chyba.toStdString();
     return c.uloha ? std::make_shared<const Uloha>(*c.uloha) : nullptr;
   }
@@ -119,7 +119,7 @@ TEST_F(UlohaTest, TaskFilesOpenOrSayWhatAndWhere) {
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazov);
-    const CitanieUlohy c = rozoberUlohu(p.text, QStringLiteral(ORB_SCHEMY));
+    const CitanieUlohy c = rozoberUlohu(cv().katalogPrvkov, p.text, QStringLiteral(ORB_SCHEMY));
     if (*p.chyba == 0) {
       EXPECT_TRUE(c.uloha) << c.chyba.toStdString();
     } else {
@@ -132,10 +132,10 @@ TEST_F(UlohaTest, TaskFilesOpenOrSayWhatAndWhere) {
 
 TEST_F(UlohaTest, BeforeTheCatalogueArrivesElementsCannotBeCheckedAndMetersStillCan) {
   cv().katalogPrvkov = Katalog{};
-  const CitanieUlohy c = rozoberUlohu(platna(), QString());
+  const CitanieUlohy c = rozoberUlohu(cv().katalogPrvkov, platna(), QString());
   EXPECT_EQ(c.chyba, QStringLiteral("kľúč „povolene“: prvok „R3“ nemožno overiť: katalóg prvkov laboratória ešte nie je "
                                     "načítaný (Reštart spojenia)"));
-  EXPECT_TRUE(rozoberUlohu(QByteArray(platna()).replace(R"("povolene": ["U1", "R3"],)", ""), QString()).uloha);
+  EXPECT_TRUE(rozoberUlohu(cv().katalogPrvkov, QByteArray(platna()).replace(R"("povolene": ["U1", "R3"],)", ""), QString()).uloha);
 }
 
 TEST_F(UlohaTest, ValidTaskHoldsWhatTheFileSays) {
@@ -161,7 +161,7 @@ TEST_F(UlohaTest, ValidTaskHoldsWhatTheFileSays) {
 }
 
 TEST_F(UlohaTest, TheShippedSampleOpensWithItsSchema) {
-  const CitanieUlohy c = citajUlohu(QStringLiteral(ORB_SCHEMY "/delic.orbu"));
+  const CitanieUlohy c = citajUlohu(cv().katalogPrvkov, QStringLiteral(ORB_SCHEMY "/delic.orbu"));
   ASSERT_TRUE(c.uloha) << c.chyba.toStdString();
   EXPECT_TRUE(c.uloha->schema);
   EXPECT_FALSE(c.uloha->kroky.empty());
@@ -358,7 +358,7 @@ TEST_F(UlohaTest, TaskMadeFromReadingsOpensAndMarksEveryStepMet) {
   uloz("0.000", "0.000", "0.000");
   const CitanieUlohy z = ulohaZMerani(orbtest::schema(), merania.ulozene());
   ASSERT_TRUE(z.uloha) << z.chyba.toStdString();
-  const QByteArray text = zostavUlohu(*z.uloha);
+  const QByteArray text = zostavUlohu(cv().katalogPrvkov, *z.uloha);
   const auto u = otvor(text);
   ASSERT_TRUE(u) << text.toStdString();
   EXPECT_EQ(*u->schema, orbtest::sloty());

@@ -154,7 +154,7 @@ TEST_F(MenuUlohy, CreatingFromReadingsWritesATaskThatOpens) {
   orbtest::zobraz(h);
   orbtest::merania().uloz();
   akcia("VytvoritUlohu1")->trigger();
-  const CitanieUlohy c = citajUlohu(uloz_ + QStringLiteral(".orbu"));
+  const CitanieUlohy c = citajUlohu(cv().katalogPrvkov, uloz_ + QStringLiteral(".orbu"));
   ASSERT_TRUE(c.uloha) << c.chyba.toStdString();
   ASSERT_EQ(c.uloha->kroky.size(), 1u);
   EXPECT_EQ(c.uloha->kroky[0].zdroje[1], 10.0);
