@@ -32,10 +32,9 @@ namespace orb {
 namespace {
 
 // The inputs of a report as the windows hold them now.
-VstupyReportu vstupyReportu(TForm1* f, const QString& u1, const QString& login) {
+VstupyReportu vstupyReportu(const QImage& schema, const QString& u1, const QString& login) {
   VstupyReportu v;
-  // The canvas as drawn, found by its design name: it belongs to the window's editor.
-  if (auto* plocha = f->findChild<TPlocha*>(QStringLiteral("Plocha"))) v.schema = plocha->obraz();
+  v.schema = schema;
   v.u1 = u1;
   v.login = login;
   v.cas = QDateTime::currentDateTime();
@@ -111,7 +110,8 @@ void TForm1::zobrazenieNameranychUdajov() {
 void TForm1::generujReport() {
   QString stranka;
   try {
-    stranka = vytvorReport(vstupyReportu(this, zdroje_->zelane(1), menoPouzivatela()), schema_, merania_, uloha_.uloha());
+    stranka = vytvorReport(vstupyReportu(editor_->plocha().obraz(), zdroje_->zelane(1), menoPouzivatela()), schema_,
+                           merania_, uloha_.uloha());
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());  // nothing is opened
     return;
@@ -133,7 +133,8 @@ void TForm1::otvorReport(const QString& stranka) {
 }
 
 QString TForm1::pp1HTMLTag(const QString& tag) {
-  return nahradaZnacky(tag, vstupyReportu(this, zdroje_->zelane(1), menoPouzivatela()), schema_, merania_, uloha_.uloha());
+  return nahradaZnacky(tag, vstupyReportu(editor_->plocha().obraz(), zdroje_->zelane(1), menoPouzivatela()), schema_,
+                       merania_, uloha_.uloha());
 }
 
 bool TForm1::hodnotyNaScheme() const {
