@@ -32,13 +32,13 @@ namespace orb {
 namespace {
 
 // The inputs of a report as the windows hold them now.
-VstupyReportu vstupyReportu(const QImage& schema, const QString& u1, const QString& login) {
+VstupyReportu vstupyReportu(const QImage& schema, const QString& u1, const QString& login, const QString& adresar) {
   VstupyReportu v;
   v.schema = schema;
   v.u1 = u1;
   v.login = login;
   v.cas = QDateTime::currentDateTime();
-  v.adresar = cv().pracovnyAdresar;
+  v.adresar = adresar;
   return v;
 }
 
@@ -110,7 +110,7 @@ void TForm1::zobrazenieNameranychUdajov() {
 void TForm1::generujReport() {
   QString stranka;
   try {
-    stranka = vytvorReport(vstupyReportu(editor_->plocha().obraz(), zdroje_->zelane(1), menoPouzivatela()), schema_,
+    stranka = vytvorReport(vstupyReportu(editor_->plocha().obraz(), zdroje_->zelane(1), menoPouzivatela(), nastavenia_.pracovnyAdresar), schema_,
                            merania_, uloha_.uloha());
   } catch (const ChybaReportu& e) {
     zobrazChybuReportu(this, e.sprava());  // nothing is opened
@@ -133,7 +133,7 @@ void TForm1::otvorReport(const QString& stranka) {
 }
 
 QString TForm1::pp1HTMLTag(const QString& tag) {
-  return nahradaZnacky(tag, vstupyReportu(editor_->plocha().obraz(), zdroje_->zelane(1), menoPouzivatela()), schema_,
+  return nahradaZnacky(tag, vstupyReportu(editor_->plocha().obraz(), zdroje_->zelane(1), menoPouzivatela(), nastavenia_.pracovnyAdresar), schema_,
                        merania_, uloha_.uloha());
 }
 
@@ -144,7 +144,7 @@ bool TForm1::hodnotyNaScheme() const {
 void TForm1::nakresliHodnotyNaScheme(const QFont& pismo) {
   // The readings beside their predictions, or the predictions alone (app/predpoved_form1.cpp).
   zobrazeneNaScheme = textyBoxov();
-  if (editor_) kresliBoxyNaScheme(schema_, editor_->plocha().obraz(), pismo, cv().zobrazOznacenie, [this](int id) { return boxMeraca(id); });
+  if (editor_) kresliBoxyNaScheme(schema_, editor_->plocha().obraz(), pismo, nastavenia_.zobrazOznacenie, [this](int id) { return boxMeraca(id); });
 }
 
 void TForm1::obnovHodnotyNaScheme() {

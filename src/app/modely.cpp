@@ -6,7 +6,12 @@
 
 namespace orb {
 
-Modely::Modely() : relacia(Spojenie::hlavne()), schema({cv().katalogPrvkov, cv().nazvyTypov, cv().pouzitePrvky}) {
+Modely::Modely()
+    : katalog(cv()),
+      nastavenia(cv()),
+      texty(cv()),
+      relacia(Spojenie::hlavne()),
+      schema({katalog.katalogPrvkov, texty.nazvyTypov, katalog.pouzitePrvky}) {
   // Each reading the session brings is the one shown.
   QObject::connect(&relacia, &Relacia::hodnotyPrisli, &merania, bezpecne(&merania, &Merania::zobraz));
 }

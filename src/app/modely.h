@@ -6,6 +6,7 @@
 #include "measuring/otvorenauloha.h"
 #include "schema/schema.h"
 #include "session/relaciamodel.h"
+#include "shared/cvars.h"
 
 namespace orb {
 
@@ -13,6 +14,11 @@ struct Modely {
   Modely();
   Modely(const Modely&) = delete;
   Modely& operator=(const Modely&) = delete;
+
+  // The program-wide state the parts read, kept where the start-up loads it (shared/cvars.h).
+  StavKatalogu& katalog;          // the catalogue and its flags
+  NastaveniaProgramu& nastavenia;  // orbeta.ini and the working folder
+  TextyRozhrania& texty;          // the text table's texts
 
   Relacia relacia;        // the measuring session, on the program's link
   DokumentSchemy schema;  // the placements, their raster and the selection

@@ -37,7 +37,11 @@
 namespace orb {
 
 TForm1::TForm1(Modely& modely, QWidget* parent)
-    : QMainWindow(parent), relacia_(modely.relacia), schema_(modely.schema), merania_(modely.merania), uloha_(modely.uloha) {
+    : QMainWindow(parent), relacia_(modely.relacia), schema_(modely.schema), merania_(modely.merania),
+      uloha_(modely.uloha),
+      katalog_(modely.katalog),
+      nastavenia_(modely.nastavenia),
+      texty_(modely.texty) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(tr("ORBETA - CLIENT :: MERIDIA"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -151,7 +155,7 @@ void TForm1::FormCreate() {
   }
   nacitajNastavenia();        // 2.
   labelsINI();                // 3.
-  inicializujTexty();         // 4.
+  inicializujTexty(texty_, nastavenia_);       // 4.
   // 5. The catalogue is asked for last (below) and taken when it arrives: the window does not wait.
   editor_->prekresliCanvas();  // 6.
   poziadajPredpoved();        // the start's schema (the sources' fields follow what is placed)

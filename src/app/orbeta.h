@@ -176,6 +176,9 @@ class TForm1 : public QMainWindow {
   DokumentSchemy& schema_;
   Merania& merania_;
   OtvorenaUloha& uloha_;
+  StavKatalogu& katalog_;
+  NastaveniaProgramu& nastavenia_;
+  TextyRozhrania& texty_;
 
   // ---- measuring (app/meranie_form1.cpp) ----
   QPointer<TForm2> pristroje_;

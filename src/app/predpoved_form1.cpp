@@ -48,8 +48,8 @@ void TForm1::vytvorPredpoved() {
             poziadajPredpovedeUlohy();
             obnovHodnotyNaScheme();
           }));
-  if (!cv().pracovnyAdresar.isEmpty()) {
-    QSettings s(cv().pracovnyAdresar + QStringLiteral("/orbeta-okna.ini"), QSettings::IniFormat);
+  if (!nastavenia_.pracovnyAdresar.isEmpty()) {
+    QSettings s(nastavenia_.pracovnyAdresar + QStringLiteral("/orbeta-okna.ini"), QSettings::IniFormat);
     bool ok = false;
     const double t = s.value(QStringLiteral("Predpoved/tolerancia")).toDouble(&ok);
     if (ok && t >= 0 && t <= 100) toleranciaPredpovede = t;
@@ -103,7 +103,7 @@ bool TForm1::predpovedNaScheme() const { return PredpovedNaScheme1 && PredpovedN
 
 void TForm1::poziadajPredpoved() {
   if (!predpovedNaScheme() || relacia_.zatvara()) return;
-  const auto& c = cv();
+  const auto& c = katalog_;
   // A source placed or removed since: its field opens or closes (and empties) for the prediction.
   int zdroje = 0;
   for (int i = 1; i <= siete::kZdrojov; ++i)
@@ -168,7 +168,7 @@ BoxNaScheme TForm1::boxMeraca(int id) const {
 std::vector<Nalez> TForm1::nalezyKontroly() const {
   std::vector<Nalez> n = kontrolaZapojenia(schema_, povolenePrvky(uloha_.uloha()));
   if (relacia_.meria() || !predpovedNaScheme()) return n;
-  const auto& c = cv();
+  const auto& c = katalog_;
   std::array<QString, siete::kZdrojov> nastavenia;
   for (int i = 0; i < siete::kZdrojov; ++i) nastavenia[i] = zdroje_->zelane(i + 1);
   for (Nalez& x :
@@ -190,7 +190,7 @@ QStringList TForm1::textyBoxov() const {
 
 void TForm1::obnovUpozornenie() {
   if (!upozorneniePredpovede) return;
-  const auto& c = cv();
+  const auto& c = katalog_;
   const QStringList n = relacia_.meria() && predpovedNaScheme()
                             ? nesuhlasiaceMerace(c.katalogPrvkov, schema_.sloty(), schema_.pocet(),
                                                  merania_.zobrazene(), merania_.predpoved(),
@@ -270,7 +270,7 @@ void TForm1::VytvoritUlohuZoSimulacieClick() {
     connect(predpovedUlohy, &PredpovedKrokov::hotove, this, bezpecne(this, &TForm1::predpovedeKrokovPrisli));
   }
   toleranciaUlohy = tolerancia;
-  predpovedUlohy->poziadaj(cv().katalogPrvkov, umiestneniaSchemy(schema_.sloty(), schema_.pocet()), std::move(*kroky));
+  predpovedUlohy->poziadaj(katalog_.katalogPrvkov, umiestneniaSchemy(schema_.sloty(), schema_.pocet()), std::move(*kroky));
 }
 
 void TForm1::predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, const QString& chyba, int krok) {
@@ -283,7 +283,7 @@ void TForm1::predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, c
     zobrazChybu(titulokUlohy(), c.chyba);
     return;
   }
-  const QString navrh = cv().pracovnyAdresar + QStringLiteral("/schemy/uloha.orbu");
+  const QString navrh = nastavenia_.pracovnyAdresar + QStringLiteral("/schemy/uloha.orbu");
   const auto& d = dialogyUlohy();
   QString cesta = d.uloz ? d.uloz(this, navrh)
                          : vyberSubor(this, QFileDialog::AcceptSave, titulokUlohy(), navrh, tr("Úlohy (*.orbu)"));
@@ -294,7 +294,7 @@ void TForm1::predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, c
 }
 
 void TForm1::poziadajPredpovedeUlohy() {
-  const auto& c = cv();
+  const auto& c = katalog_;
   const Uloha* u = uloha_.uloha();
   if (!u || !predpovedNaScheme() || relacia_.zatvara()) {
     if (predpovedPanelu) predpovedPanelu->zrus();
@@ -339,19 +339,19 @@ void TForm1::poziadajPredpovedeUlohy() {
 }
 
 void TForm1::ulozKatalogLaboratoria() {
-  const auto& c = cv();
-  if (c.pracovnyAdresar.isEmpty()) return;
+  if (nastavenia_.pracovnyAdresar.isEmpty()) return;
   // A folder that cannot be written only loses the copy for a later run without the laboratory.
-  ulozKatalog(suborKatalogu(c.pracovnyAdresar, c.adresaServera), c.katalogPrvkov, c.pripojenePrvky);
+  ulozKatalog(suborKatalogu(nastavenia_.pracovnyAdresar, relacia_.adresa()), katalog_.katalogPrvkov,
+              katalog_.pripojenePrvky);
   if (zdrojKatalogu) zdrojKatalogu->hide();
 }
 
 void TForm1::nahradnyKatalog() {
-  auto& c = cv();
+  auto& c = katalog_;
   for (int id = 1; id <= kMaxPrvkov; ++id)
     if (!c.katalogPrvkov[id].typ.isEmpty()) return;  // the laboratory's own is in place
   QString popis;
-  if (auto ulozeny = nacitajUlozenyKatalog(suborKatalogu(c.pracovnyAdresar, c.adresaServera))) {
+  if (auto ulozeny = nacitajUlozenyKatalog(suborKatalogu(nastavenia_.pracovnyAdresar, relacia_.adresa()))) {
     c.katalogPrvkov = ulozeny->first;
     c.pripojenePrvky = ulozeny->second;
     popis = tr("Katalóg prvkov: uložený z posledného spojenia");

@@ -32,7 +32,7 @@ void TForm1::Novschma1Click() {
 }
 
 void TForm1::Nataschmu1Click() {
-  const QString zaciatok = cv().pracovnyAdresar + QStringLiteral("/schemy");
+  const QString zaciatok = nastavenia_.pracovnyAdresar + QStringLiteral("/schemy");
   const auto& d = dialogySchemy();
   const QString cesta = d.otvor ? d.otvor(this, zaciatok) : vyberSubor(this, QFileDialog::AcceptOpen, QString(), zaciatok);
   if (!cesta.isEmpty()) {

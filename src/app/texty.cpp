@@ -51,15 +51,14 @@ void text(QMenu* m, const QString& t) {
 
 }  // namespace
 
-void inicializujTexty() {
-  auto& c = cv();
+void inicializujTexty(TextyRozhrania& c, NastaveniaProgramu& nastavenia) {
   c.textPripojit = QCoreApplication::translate("Texty", "Pripojiť");
   c.textOdpojit = QCoreApplication::translate("Texty", "Odpojiť");
   c.textServerObsadeny = QCoreApplication::translate("Texty", "Server je obsadený");
   c.textPrepojovaciePrvky = QCoreApplication::translate("Texty", "Prepojovacie prvky");
   for (size_t i = 0; i < c.nazvyTypov.size(); ++i)
     c.nazvyTypov[i] = QCoreApplication::translate("Texty", kNazvyTypov[i]);
-  c.pracovnyAdresar = QDir::currentPath();
+  nastavenia.pracovnyAdresar = QDir::currentPath();
 }
 
 void TForm1::labelsINI() {

@@ -2,7 +2,10 @@
 // The text table: connect captions, the busy text, the element type names.
 namespace orb {
 
-// Fills the text table in cv(), then records the current directory in cv().pracovnyAdresar.
-void inicializujTexty();
+struct TextyRozhrania;
+struct NastaveniaProgramu;
+
+// Fills the text table, then records the current directory as the working folder.
+void inicializujTexty(TextyRozhrania& texty, NastaveniaProgramu& nastavenia);
 
 }  // namespace orb

@@ -57,7 +57,7 @@ void TForm1::vytvorMenuUlohy() {
 void TForm1::ZobrazitUlohuClick() { panelUlohy_->zobraz(); }
 
 void TForm1::OtvoritUlohuClick() {
-  const QString zaciatok = cv().pracovnyAdresar + QStringLiteral("/schemy");
+  const QString zaciatok = nastavenia_.pracovnyAdresar + QStringLiteral("/schemy");
   const auto& d = dialogyUlohy();
   const QString cesta = d.otvor ? d.otvor(this, zaciatok)
                                 : vyberSubor(this, QFileDialog::AcceptOpen, tr("Otvoriť úlohu"), zaciatok,
@@ -88,7 +88,7 @@ void TForm1::VytvoritUlohuClick() {
     zobrazChybu(tr("Vytvoriť úlohu z meraní"), c.chyba);
     return;
   }
-  const QString navrh = cv().pracovnyAdresar + QStringLiteral("/schemy/uloha.orbu");
+  const QString navrh = nastavenia_.pracovnyAdresar + QStringLiteral("/schemy/uloha.orbu");
   const auto& d = dialogyUlohy();
   QString cesta = d.uloz ? d.uloz(this, navrh)
                          : vyberSubor(this, QFileDialog::AcceptSave, tr("Vytvoriť úlohu z meraní"), navrh,

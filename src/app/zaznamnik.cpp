@@ -37,10 +37,9 @@ namespace {
 
 // The schema in short for the list of sessions: its sources and meters, and how many pieces.
 QString popisSchemy(const DokumentSchemy& d) {
-  const auto& c = cv();
   QStringList mena;
   for (const siete::Slot& s : siete::sloty())
-    if (c.pouzitePrvky[s.id] == 1) mena << QString::fromStdString(siete::oznacenieSlotu(s));
+    if (d.pouzite()[s.id] == 1) mena << QString::fromStdString(siete::oznacenieSlotu(s));
   return QCoreApplication::translate("orb::Zaznamnik", "%1 (%2 prvkov)")
       .arg(mena.join(QLatin1Char(' ')))
       .arg(d.pocet());
@@ -89,7 +88,7 @@ Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic
   connect(&r, &Relacia::relaciaZacala, this, bezpecne([this] {
             QString login;
             if (auto* f = okna().Form3; f && f->Edit1) login = f->Edit1->text();
-            zapisnik_.zacniRelaciu(QDateTime::currentDateTime(), cv().adresaServera, login,
+            zapisnik_.zacniRelaciu(QDateTime::currentDateTime(), modely_.relacia.adresa(), login,
                                    zostavSchemu(modely_.schema.sloty()), popisSchemy(modely_.schema),
                                    modely_.relacia.zostava() / 60);
             relacia_ = true;
@@ -263,7 +262,7 @@ void Zaznamnik::ZaznamyClick() {
 }
 
 void Zaznamnik::csvRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) {
-  const QString navrh = QDir(cv().pracovnyAdresar)
+  const QString navrh = QDir(modely_.nastavenia.pracovnyAdresar)
                             .filePath(QStringLiteral("hodnoty-%1.csv")
                                           .arg(r.zaciatok.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
   const auto& h = reportHooks();
@@ -304,7 +303,7 @@ void Zaznamnik::reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUl
     if (!nastavenia.empty()) v.u1 = nastavenia.back().zelane[1];
     v.login = r.pouzivatel;
     v.cas = QDateTime::currentDateTime();
-    v.adresar = cv().pracovnyAdresar;
+    v.adresar = modely_.nastavenia.pracovnyAdresar;
     try {
       stranka = vytvorReport(v, d.schema(), ulozene, modely_.uloha.uloha());
     } catch (const ChybaReportu& e) {

@@ -63,6 +63,8 @@ class Relacia : public QObject {
   int32_t stav() const { return stav_; }
   bool meria() const { return stav_ == static_cast<int32_t>(Stav::Meriam); }
   const QString& kod() const { return kod_; }
+  // The laboratory's address (the link's).
+  const QString& adresa() const { return spojenie_.adresa(); }
   // Seconds left of a granted session.
   int32_t zostava() const { return zostava_; }
   // The last readings the laboratory sent in this session (emptied when it ends).

@@ -128,13 +128,16 @@ class UlozeneHodnoty {
   const UlozeneMerania* m_;
 };
 
-struct Cvars {
-  // Catalogue and flags.
+// The catalogue and its flags: the elements the laboratory offers, those connected to it, and
+// those the schema uses.
+struct StavKatalogu {
   Katalog katalogPrvkov{};
   PriznakyPrvkov pripojenePrvky{};
   PriznakyPrvkov pouzitePrvky{};
+};
 
-  // Settings (orbeta.ini) and the working directory.
+// The settings (orbeta.ini) and the working directory.
+struct NastaveniaProgramu {
   QString pracovnyAdresar;
   QString ipAdresa;
   int32_t port1 = 9950;
@@ -143,25 +146,33 @@ struct Cvars {
   bool zobrazMriezku = false;
   bool zobrazOznacenie = false;
   QString adresaURL;  // built-in default set by reset()
+};
 
-  // Text table.
+// The interface's texts that the text table sets.
+struct TextyRozhrania {
   QString textPripojit;
   QString textOdpojit;
   QString textServerObsadeny;
   QString textPrepojovaciePrvky;
   NazvyTypov nazvyTypov;
+};
 
-  // Web client.
+// The web client's pending error and the link's record.
+struct StavWebu {
   QString adresaServera;  // built-in default set by reset()
   bool webChybaCaka = false;
   QString webChybaTitulok;
   QString webChybaText;
   bool webOk = false;
-  // The link's record: transport failures in a row, and whether the outage they make has been
-  // reported (once per outage; the next request that gets through ends it).
+  // Transport failures in a row, and whether the outage they make has been reported (once per
+  // outage; the next request that gets through ends it).
   int32_t zlyhaniSpojeniaZaSebou = 0;
   bool vypadokOhlaseny = false;
+};
 
+// Where the program-wide state is kept. Code is handed the part it reads (app/modely.h); only the
+// start-up and the tests' clean state go through cv().
+struct Cvars : StavKatalogu, NastaveniaProgramu, TextyRozhrania, StavWebu {
   // Back to the state at program start.
   void reset();
 };

@@ -65,6 +65,8 @@ Spojenie::~Spojenie() {
   }
 }
 
+const QString& Spojenie::adresa() const { return cv().adresaServera; }
+
 Spojenie& Spojenie::hlavne() {
   static Spojenie* s = new Spojenie;  // lives to the end of the program, as the GUI thread does
   return *s;

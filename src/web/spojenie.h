@@ -51,7 +51,10 @@ class Spojenie : public QObject {
   // The program's link (made on first use, on the calling thread, which must be the GUI thread).
   static Spojenie& hlavne();
 
-  // Queues one request to cv().adresaServera + the script's path. The continuation runs once,
+  // The laboratory's address the requests go to.
+  const QString& adresa() const;
+
+  // Queues one request to the laboratory's address + the script's path. The continuation runs once,
   // on this object's thread, after every request queued before it has been answered.
   void posli(Skript skript, Polia polia, Pokracovanie pokracovanie, bool zrusitelna = false);
 
