@@ -41,9 +41,9 @@ void vytvorHlavneOkno() {
 void vytvorOstatneOkna(const PohladW4& w4) {
   auto& o = okna();
   Modely& m = modelyProgramu();
-  o.Form2 = new TForm2(m.merania, m.schema, m.relacia, w4);
+  o.Form2 = new TForm2(m.merania, m.schema, m.relacia, m.nastavenia, w4);
   o.Form3 = new TForm3(m.relacia, m.schema, m.uloha);
-  o.Form4 = new TForm4;
+  o.Form4 = new TForm4(m.nastavenia);
   o.Form4->prekresli = [] {
     if (auto* f = okna().Form1) f->prekresliCanvas();
   };

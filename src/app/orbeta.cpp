@@ -92,12 +92,12 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
   oddelovac->setGeometry(198, 30, 1, 643);
 
   // The element panel and the canvas first: the keyboard reaches them in this order.
-  panel_ = std::make_unique<PanelPrvkov>(klientskaPlocha, schema_);
+  panel_ = std::make_unique<PanelPrvkov>(klientskaPlocha, schema_, katalog_.pripojenePrvky, texty_);
   EditorSchemy::Napojenie napojenie;
   napojenie.meria = [this] { return relacia_.meria(); };
   napojenie.kresliNavrch = [this](QImage&, const QFont& pismo) { nakresliHodnotyNaScheme(pismo); };
   napojenie.nalezyKontroly = [this] { return nalezyKontroly(); };
-  editor_ = std::make_unique<EditorSchemy>(klientskaPlocha, Schma1, schema_, *panel_, std::move(napojenie));
+  editor_ = std::make_unique<EditorSchemy>(klientskaPlocha, Schma1, schema_, nastavenia_, *panel_, std::move(napojenie));
   connect(editor_.get(), &EditorSchemy::krokHistorie, this, bezpecne([this] {
             if (relacia_.meria()) povolZdroje(true);  // a source removed now takes its field along
           }));
@@ -153,7 +153,7 @@ void TForm1::FormCreate() {
     const QRect r = s->geometry();
     move((r.width() - width()) / 2, (r.height() - height()) / 2);
   }
-  nacitajNastavenia();        // 2.
+  nacitajNastavenia(nastavenia_);  // 2.
   labelsINI();                // 3.
   inicializujTexty(texty_, nastavenia_);       // 4.
   // 5. The catalogue is asked for last (below) and taken when it arrives: the window does not wait.
@@ -224,7 +224,7 @@ void TForm1::FormClose() {
   }
   zaznam::zatvorenie();  // notebook: saved readings not yet in a report are said to be kept
   QString chyba;
-  if (!ulozNastavenia(&chyba))
+  if (!ulozNastavenia(nastavenia_, &chyba))
     QMessageBox::warning(this, QStringLiteral("orbeta.ini"), chyba);
   auto& o = okna();
   if (o.Form3) o.Form3->close();

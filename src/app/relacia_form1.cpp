@@ -21,7 +21,7 @@
 namespace orb {
 
 void TForm1::vytvorHornuListu() {
-  horna_ = new HornaLista(klientskaPlocha, relacia_);
+  horna_ = new HornaLista(klientskaPlocha, relacia_, texty_);
   connect(horna_, &HornaLista::prihlasenieZiadane, this, bezpecne([this] {
             if (TForm3* f = prihlasenie_) {
               f->FormCreate();
@@ -40,7 +40,7 @@ void TForm1::vytvorHornuListu() {
   connect(&r, &Relacia::zaznam, this, bezpecne(this, &TForm1::log));
 }
 
-void TForm1::vytvorZdroje() { zdroje_ = new PanelZdrojov(klientskaPlocha, relacia_, merania_); }
+void TForm1::vytvorZdroje() { zdroje_ = new PanelZdrojov(klientskaPlocha, relacia_, merania_, schema_); }
 
 void TForm1::updateGUI() {
   const int stav = relacia_.stav();

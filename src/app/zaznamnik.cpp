@@ -295,7 +295,7 @@ void Zaznamnik::reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUl
     VstupyReportu v;
     v.schema = QImage(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
     try {
-      prekresliPlochu(d.schema(), v.schema, okno_ ? okno_->font() : QFont());
+      prekresliPlochu(d.schema(), modely_.nastavenia, v.schema, okno_ ? okno_->font() : QFont());
     } catch (const ChybaObrazka&) {
       // What was drawn stays; the report is about the readings.
     }
