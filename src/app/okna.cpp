@@ -1,6 +1,8 @@
 #include "app/okna.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include "app/aplikacia.h"
@@ -10,6 +12,7 @@
 #include "app/uAbout.h"
 #include "app/uError.h"
 #include "app/uSettings.h"
+#include "app/zaznamnik.h"
 #include "measuring/uMeasuring.h"
 #include "session/relaciamodel.h"
 #include "session/uLogin.h"
@@ -72,6 +75,27 @@ void spustiOkna() {
   // reach them earlier (a pending error is shown a second later at the soonest) asks whether
   // they exist.
   QTimer::singleShot(0, okna().Form1, bezpecne([] { vytvorOstatneOkna(PohladW4{.webovy = true, .modul = {}}); }));
+}
+
+Zaznamnik* vytvorZaznamnik(const QString& cesta, QObject* rodic) {
+  TForm1* okno = okna().Form1;
+  Zaznamnik::Napojenie n;
+  if (okno) {
+    QPointer<TForm1> f(okno);
+    n.nahradSchemu = [f](const Schema& sloty) {
+      if (!f) return;
+      f->nahradSchemu(sloty);
+      f->TypPrvkuComboBChange();
+    };
+    n.otvorReport = [f](const QString& stranka) {
+      if (f) f->otvorReport(stranka);
+    };
+  }
+  n.menoPouzivatela = [] {
+    const TForm3* f = okna().Form3;
+    return f && f->Edit1 ? f->Edit1->text() : QString();
+  };
+  return new Zaznamnik(modelyProgramu(), okno, std::move(n), cesta, rodic);
 }
 
 void zrusOkna() {

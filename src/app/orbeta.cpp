@@ -26,6 +26,7 @@
 #include "measuring/uMeasuring.h"
 #include "measuring/zaznam.h"
 #include "schema/katalog.h"
+#include "session/hornalista.h"
 #include "session/relaciamodel.h"
 #include "session/uLogin.h"
 #include "session/zdroje.h"
@@ -146,6 +147,32 @@ TForm1::~TForm1() { qApp->removeEventFilter(this); }
 void TForm1::prekresliCanvas() { editor_->prekresliCanvas(); }
 
 void TForm1::TypPrvkuComboBChange() { panel_->TypPrvkuComboBChange(); }
+
+namespace {
+
+// A menu item not created yet keeps no caption.
+void text(QAction* a, const QString& t) {
+  if (a) a->setText(t);
+}
+void text(QMenu* m, const QString& t) {
+  if (m) m->setTitle(t);
+}
+
+}  // namespace
+
+void TForm1::labelsINI() {
+  setWindowTitle(tr("ORBETA - CLIENT :: MERIDIA"));
+  if (panel_) panel_->nastavTexty();  // the note emptied too
+  if (zdroje_) zdroje_->nastavTexty();
+  if (horna_) horna_->nastavTexty();
+  text(fgh1, tr("&Možnosti"));
+  text(Novschma1, tr("&Nová schéma"));
+  text(Nataschmu1, tr("&Načítať schému"));
+  text(Uloischmu1, tr("&Uložiť schému"));
+  text(N1, tr("&Nastavenia"));
+  text(Zavrieprogram1, tr("&Zavrieť program"));
+  text(Oprogame1, tr("&O programe"));
+}
 
 void TForm1::FormCreate() {
   // 1. Centre on the screen.

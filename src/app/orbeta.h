@@ -2,7 +2,7 @@
 // The main window: schema canvas, element panel, source inputs, server state, menu, timers.
 // Its methods live in the files of their area:
 //   app/orbeta.cpp          frame, start-up sequence, menu, key preview, log panes, close
-//   app/texty.cpp           labelsINI
+//   app/orbeta.cpp          also labelsINI (the texts: app/texty.cpp)
 //   app/schemaprikazy.cpp   "&Nová schéma", "&Načítať schému", "&Uložiť schému"
 //   app/orbeta.cpp          also the wiring of the editor's parts (editor/panel.h, editor/editor.h)
 //   app/relacia_form1.cpp   the session's parts (session/hornalista.h, session/zdroje.h) and events
