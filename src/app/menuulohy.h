@@ -4,6 +4,9 @@
 // its panel again.
 #include <QObject>
 
+#include "measuring/otvorenauloha.h"
+#include "measuring/panelulohy.h"
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -13,11 +16,8 @@ namespace orb {
 class DokumentSchemy;   // schema/schema.h
 class EditorSchemy;     // editor/editor.h
 class Merania;          // measuring/merania.h
-class OtvorenaUloha;    // measuring/otvorenauloha.h
-class PanelUlohy;       // measuring/panelulohy.h
 class PrikazySchemy;    // app/schemaprikazy.h
 class Relacia;          // session/relaciamodel.h
-struct NastaveniaProgramu;
 
 class MenuUlohy : public QObject {
   Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "editor/panel.h"
 #include "shared/cvars.h"
 
 class QWidget;
@@ -15,7 +16,6 @@ namespace orb {
 
 class DokumentSchemy;   // schema/schema.h
 class EditorSchemy;     // editor/editor.h
-class PanelPrvkov;      // editor/panel.h
 
 class PrikazySchemy : public QObject {
   Q_OBJECT
