@@ -13,9 +13,11 @@
 #include <QTimer>
 
 #include "app/aplikacia.h"
+#include "app/menuulohy.h"
 #include "ovladace/bezpecne.h"
 #include "app/modely.h"
 #include "app/okna.h"
+#include "app/schemaprikazy.h"
 #include "app/texty.h"
 #include "app/uAbout.h"
 #include "app/uError.h"
@@ -104,7 +106,11 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
           }));
   vytvorHornuListu();
   vytvorZdroje();
-  vytvorMenuUlohy();
+  prikazySchemy_ = std::make_unique<PrikazySchemy>(*this, schema_, *editor_, *panel_, nastavenia_);
+  menuUlohy_ = std::make_unique<MenuUlohy>(*this, uloha_, merania_, relacia_, schema_, *editor_, *prikazySchemy_,
+                                           nastavenia_);
+  connect(&menuUlohy_->zoSimulacie(), &QAction::triggered, this,
+          bezpecne(this, &TForm1::VytvoritUlohuZoSimulacieClick));
   vytvorPredpoved();  // the prediction on the schema (app/predpoved_form1.cpp)
 
   // Log panes, over the right part of the canvas when shown.
@@ -173,6 +179,11 @@ void TForm1::labelsINI() {
   text(Zavrieprogram1, tr("&Zavrieť program"));
   text(Oprogame1, tr("&O programe"));
 }
+
+void TForm1::Novschma1Click() { prikazySchemy_->Novschma1Click(); }
+void TForm1::Nataschmu1Click() { prikazySchemy_->Nataschmu1Click(); }
+void TForm1::Uloischmu1Click() { prikazySchemy_->Uloischmu1Click(); }
+void TForm1::nahradSchemu(const Schema& sloty) { prikazySchemy_->nahradSchemu(sloty); }
 
 void TForm1::FormCreate() {
   // 1. Centre on the screen.

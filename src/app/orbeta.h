@@ -3,11 +3,11 @@
 // Its methods live in the files of their area:
 //   app/orbeta.cpp          frame, start-up sequence, menu, key preview, log panes, close
 //   app/orbeta.cpp          also labelsINI (the texts: app/texty.cpp)
-//   app/schemaprikazy.cpp   "&Nová schéma", "&Načítať schému", "&Uložiť schému"
+//   app/schemaprikazy.h     "&Nová schéma", "&Načítať schému", "&Uložiť schému" (a part)
 //   app/orbeta.cpp          also the wiring of the editor's parts (editor/panel.h, editor/editor.h)
 //   app/relacia_form1.cpp   the session's parts (session/hornalista.h, session/zdroje.h) and events
 //   app/meranie_form1.cpp   shown values, saved readings, report
-//   app/uloha_form1.cpp     the menu "Úloha" (its panel: measuring/panelulohy.h)
+//   app/menuulohy.h         the menu "Úloha" and its panel (a part)
 //   app/predpoved_form1.cpp the prediction on the schema and the kept catalogues
 #include <QMainWindow>
 #include <QPointer>
@@ -53,7 +53,8 @@ class TObrazok;
 class TPopis;
 class TForm2;
 class TForm3;
-class PanelUlohy;
+class MenuUlohy;        // app/menuulohy.h
+class PrikazySchemy;    // app/schemaprikazy.h
 class Vysledok;
 
 class TForm1 : public QMainWindow {
@@ -77,7 +78,7 @@ class TForm1 : public QMainWindow {
   // ---- interface texts (app/texty.cpp) ----
   void labelsINI();
 
-  // ---- schema commands (app/schemaprikazy.cpp) ----
+  // ---- schema commands (app/schemaprikazy.h), delegates ----
   void Novschma1Click();
   void Nataschmu1Click();
   void Uloischmu1Click();
@@ -222,22 +223,12 @@ class TForm1 : public QMainWindow {
   void poziadajPredpovedeUlohy();
   void ulozKatalogLaboratoria();
 
-  // ---- the teacher's task (app/uloha_form1.cpp) ----
-  QMenu* Uloha1 = nullptr;             // "Úloha", after "&O programe"
-  QAction* OtvoritUlohu1 = nullptr;    // "Otvoriť úlohu…"
-  QAction* VytvoritUlohu1 = nullptr;   // "Vytvoriť úlohu z meraní…"
-  QAction* ZavrietUlohu1 = nullptr;    // "Zavrieť úlohu", enabled while a task is open
-  QAction* ZobrazitUlohu1 = nullptr;   // "Zobraziť úlohu", enabled while a task is open
-  QAction* VytvoritUlohuZoSimulacie1 = nullptr;  // "Vytvoriť úlohu zo simulácie…" (app/predpoved_form1.cpp)
-  PanelUlohy* panelUlohy_ = nullptr;   // the task panel beside the window
-  void vytvorMenuUlohy();
-  void OtvoritUlohuClick();
-  void VytvoritUlohuClick();
-  void ZavrietUlohuClick();
-  void ZobrazitUlohuClick();  // the open task's panel, shown again in its place
   // The editor's parts; the editor refers to the panel, so it goes first.
   std::unique_ptr<PanelPrvkov> panel_;
   std::unique_ptr<EditorSchemy> editor_;
+  std::unique_ptr<PrikazySchemy> prikazySchemy_;
+  // The menu "Úloha" (after "&O programe") and the task panel.
+  std::unique_ptr<MenuUlohy> menuUlohy_;
 };
 
 }  // namespace orb

@@ -13,6 +13,7 @@
 
 #include "ovladace/bezpecne.h"
 #include "app/dialogy.h"
+#include "app/menuulohy.h"
 #include "app/modely.h"
 #include "app/orbeta.h"
 #include "editor/editor.h"
@@ -77,11 +78,6 @@ void TForm1::vytvorPredpoved() {
   pk.setColor(QPalette::WindowText, QColor(255, 214, 140));
   zdrojKatalogu->setPalette(pk);
   zdrojKatalogu->hide();
-
-  // After the menu's existing items.
-  VytvoritUlohuZoSimulacie1 = Uloha1->addAction(tr("Vytvoriť úlohu zo simulácie…"));
-  VytvoritUlohuZoSimulacie1->setObjectName(QStringLiteral("VytvoritUlohuZoSimulacie1"));
-  connect(VytvoritUlohuZoSimulacie1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuZoSimulacieClick));
 
   // The sources' settings typed or sent.
   connect(zdroje_, &PanelZdrojov::nastaveniaZmenene, this, bezpecne([this] { poziadajPredpoved(); }));
@@ -299,7 +295,7 @@ void TForm1::poziadajPredpovedeUlohy() {
   if (!u || !predpovedNaScheme() || relacia_.zatvara()) {
     if (predpovedPanelu) predpovedPanelu->zrus();
     vstupPredpovediUlohy.clear();
-    panelUlohy_->nastavPredpovede({});
+    menuUlohy_->panel().nastavPredpovede({});
     return;
   }
   std::vector<umiestnenie> schema = umiestneniaSchemy(schema_.sloty(), schema_.pocet());
@@ -321,7 +317,7 @@ void TForm1::poziadajPredpovedeUlohy() {
       kluc += QString::number(id) + c.katalogPrvkov[id].typ + c.katalogPrvkov[id].hodnota + c.katalogPrvkov[id].jednotka;
   if (kluc == vstupPredpovediUlohy) return;
   vstupPredpovediUlohy = kluc;
-  panelUlohy_->nastavPredpovede({});
+  menuUlohy_->panel().nastavPredpovede({});
   bool merac = false;
   for (const auto& x : schema) merac = merac || siete::jeMeracSCitanim(x.idPrvku);
   if (!merac || u->kroky.empty()) return;
@@ -332,7 +328,7 @@ void TForm1::poziadajPredpovedeUlohy() {
     connect(predpovedPanelu, &PredpovedKrokov::hotove, this,
             bezpecne([this](const std::vector<MeraneHodnoty>& h, const QString& chyba, int) {
               // A step that cannot be simulated leaves the panel without predictions.
-              panelUlohy_->nastavPredpovede(chyba.isEmpty() ? h : std::vector<MeraneHodnoty>{});
+              menuUlohy_->panel().nastavPredpovede(chyba.isEmpty() ? h : std::vector<MeraneHodnoty>{});
             }));
   }
   predpovedPanelu->poziadaj(c.katalogPrvkov, std::move(schema), std::move(kroky));
