@@ -1137,6 +1137,61 @@ Edit the title, the instructions and the tolerances in a text editor.</translati
     </message>
 </context>
 <context>
+    <name>orb::PredpovedSchemy</name>
+    <message>
+        <source>Predpoveď na schéme</source>
+        <translation>Prediction on the schema</translation>
+    </message>
+    <message>
+        <source>Upozornenie predpovede</source>
+        <translation>Prediction warning</translation>
+    </message>
+    <message>
+        <source>Vytvoriť úlohu zo simulácie</source>
+        <translation>Create task from simulation</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je nastavenie zdroja (napríklad U1=10).</source>
+        <translation>“%1” is not a source setting (for example U1=10).</translation>
+    </message>
+    <message>
+        <source>Úloha potrebuje aspoň jeden krok.</source>
+        <translation>A task needs at least one step.</translation>
+    </message>
+    <message>
+        <source>Nastavenia zdrojov po krokoch, kroky oddelené „;“ (napríklad U1=10; U1=20; U1=6):</source>
+        <translation>Source settings by step, steps separated by “;” (for example U1=10; U1=20; U1=6):</translation>
+    </message>
+    <message>
+        <source>Tolerancia očakávaných hodnôt v %:</source>
+        <translation>Tolerance of the expected values in %:</translation>
+    </message>
+    <message>
+        <source>Simulátor orbeta-labsim sa nenašiel vedľa programu.</source>
+        <translation>The simulator orbeta-labsim was not found beside the program.</translation>
+    </message>
+    <message>
+        <source>Krok %1 sa nepodarilo simulovať: %2.</source>
+        <translation>Step %1 could not be simulated: %2.</translation>
+    </message>
+    <message>
+        <source>Úlohy (*.orbu)</source>
+        <translation>Tasks (*.orbu)</translation>
+    </message>
+    <message>
+        <source>Katalóg prvkov: uložený z posledného spojenia</source>
+        <translation>Element catalogue: kept from the last connection</translation>
+    </message>
+    <message>
+        <source>Katalóg prvkov: inštalovaný s programom</source>
+        <translation>Element catalogue: installed with the program</translation>
+    </message>
+    <message>
+        <source>Laboratórium nie je dostupné; schéma a predpoveď používajú tento katalóg.</source>
+        <translation>The laboratory cannot be reached; the schema and the prediction use this catalogue.</translation>
+    </message>
+</context>
+<context>
     <name>orb::PrikazySchemy</name>
     <message>
         <source>Načítanie schémy</source>
@@ -1226,58 +1281,6 @@ No program opened it. Open the file “%2” of that folder in a browser.</trans
     <message>
         <source>Chyba</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>Predpoveď na schéme</source>
-        <translation>Prediction on the schema</translation>
-    </message>
-    <message>
-        <source>Upozornenie predpovede</source>
-        <translation>Prediction warning</translation>
-    </message>
-    <message>
-        <source>Vytvoriť úlohu zo simulácie</source>
-        <translation>Create task from simulation</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je nastavenie zdroja (napríklad U1=10).</source>
-        <translation>“%1” is not a source setting (for example U1=10).</translation>
-    </message>
-    <message>
-        <source>Úloha potrebuje aspoň jeden krok.</source>
-        <translation>A task needs at least one step.</translation>
-    </message>
-    <message>
-        <source>Nastavenia zdrojov po krokoch, kroky oddelené „;“ (napríklad U1=10; U1=20; U1=6):</source>
-        <translation>Source settings by step, steps separated by “;” (for example U1=10; U1=20; U1=6):</translation>
-    </message>
-    <message>
-        <source>Tolerancia očakávaných hodnôt v %:</source>
-        <translation>Tolerance of the expected values in %:</translation>
-    </message>
-    <message>
-        <source>Simulátor orbeta-labsim sa nenašiel vedľa programu.</source>
-        <translation>The simulator orbeta-labsim was not found beside the program.</translation>
-    </message>
-    <message>
-        <source>Krok %1 sa nepodarilo simulovať: %2.</source>
-        <translation>Step %1 could not be simulated: %2.</translation>
-    </message>
-    <message>
-        <source>Úlohy (*.orbu)</source>
-        <translation>Tasks (*.orbu)</translation>
-    </message>
-    <message>
-        <source>Katalóg prvkov: uložený z posledného spojenia</source>
-        <translation>Element catalogue: kept from the last connection</translation>
-    </message>
-    <message>
-        <source>Katalóg prvkov: inštalovaný s programom</source>
-        <translation>Element catalogue: installed with the program</translation>
-    </message>
-    <message>
-        <source>Laboratórium nie je dostupné; schéma a predpoveď používajú tento katalóg.</source>
-        <translation>The laboratory cannot be reached; the schema and the prediction use this catalogue.</translation>
     </message>
     <message>
         <source>&amp;Možnosti</source>

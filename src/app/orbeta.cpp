@@ -18,6 +18,7 @@
 #include "app/modely.h"
 #include "app/okna.h"
 #include "app/schemaprikazy.h"
+#include "app/predpovedschemy.h"
 #include "app/texty.h"
 #include "app/uAbout.h"
 #include "app/uError.h"
@@ -88,7 +89,7 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
   connect(Nataschmu1, &QAction::triggered, this, bezpecne(this, &TForm1::Nataschmu1Click));
   connect(Uloischmu1, &QAction::triggered, this, bezpecne(this, &TForm1::Uloischmu1Click));
   connect(Oprogame1, &QAction::triggered, this, bezpecne(this, &TForm1::Oprogame1Click));
-  connect(HodnotyNaScheme1, &QAction::toggled, this, bezpecne([this] { obnovHodnotyNaScheme(); }));
+  connect(HodnotyNaScheme1, &QAction::toggled, this, bezpecne([this] { predpoved_->obnovBoxy(); }));
 
   oddelovac = new QFrame(klientskaPlocha);
   oddelovac->setFrameShape(QFrame::VLine);
@@ -98,8 +99,10 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
   panel_ = std::make_unique<PanelPrvkov>(klientskaPlocha, schema_, katalog_.pripojenePrvky, texty_);
   EditorSchemy::Napojenie napojenie;
   napojenie.meria = [this] { return relacia_.meria(); };
-  napojenie.kresliNavrch = [this](QImage&, const QFont& pismo) { nakresliHodnotyNaScheme(pismo); };
-  napojenie.nalezyKontroly = [this] { return nalezyKontroly(); };
+  napojenie.kresliNavrch = [this](QImage& platno, const QFont& pismo) {
+    if (predpoved_) predpoved_->nakresliBoxy(platno, pismo);  // made after the canvas
+  };
+  napojenie.nalezyKontroly = [this] { return predpoved_->nalezyKontroly(); };
   editor_ = std::make_unique<EditorSchemy>(klientskaPlocha, Schma1, schema_, nastavenia_, *panel_, std::move(napojenie));
   connect(editor_.get(), &EditorSchemy::krokHistorie, this, bezpecne([this] {
             if (relacia_.meria()) povolZdroje(true);  // a source removed now takes its field along
@@ -109,9 +112,10 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
   prikazySchemy_ = std::make_unique<PrikazySchemy>(*this, schema_, *editor_, *panel_, nastavenia_);
   menuUlohy_ = std::make_unique<MenuUlohy>(*this, uloha_, merania_, relacia_, schema_, *editor_, *prikazySchemy_,
                                            nastavenia_);
+  predpoved_ = std::make_unique<PredpovedSchemy>(*klientskaPlocha, *fgh1, *HodnotyNaScheme1, relacia_, schema_, merania_,
+                                                 uloha_, katalog_, nastavenia_, *editor_, *zdroje_, menuUlohy_->panel());
   connect(&menuUlohy_->zoSimulacie(), &QAction::triggered, this,
-          bezpecne(this, &TForm1::VytvoritUlohuZoSimulacieClick));
-  vytvorPredpoved();  // the prediction on the schema (app/predpoved_form1.cpp)
+          bezpecne(predpoved_.get(), &PredpovedSchemy::VytvoritUlohuZoSimulacieClick));
 
   // Log panes, over the right part of the canvas when shown.
   Memo1 = new QPlainTextEdit(klientskaPlocha);
@@ -185,6 +189,12 @@ void TForm1::Nataschmu1Click() { prikazySchemy_->Nataschmu1Click(); }
 void TForm1::Uloischmu1Click() { prikazySchemy_->Uloischmu1Click(); }
 void TForm1::nahradSchemu(const Schema& sloty) { prikazySchemy_->nahradSchemu(sloty); }
 
+QStringList TForm1::textyBoxov() const { return predpoved_->textyBoxov(); }
+
+const QStringList& TForm1::nakresleneBoxy() const { return predpoved_->nakresleneBoxy(); }
+
+void TForm1::nahradnyKatalog() { predpoved_->nahradnyKatalog(); }
+
 void TForm1::FormCreate() {
   // 1. Centre on the screen.
   if (QScreen* s = QGuiApplication::primaryScreen()) {
@@ -196,7 +206,7 @@ void TForm1::FormCreate() {
   inicializujTexty(texty_, nastavenia_);       // 4.
   // 5. The catalogue is asked for last (below) and taken when it arrives: the window does not wait.
   editor_->prekresliCanvas();  // 6.
-  poziadajPredpoved();        // the start's schema (the sources' fields follow what is placed)
+  predpoved_->poziadaj();     // the start's schema (the sources' fields follow what is placed)
   Memo1->hide();              // 7.
   Memo2->hide();
   relacia_.spustiPolling();  // 8.
@@ -214,25 +224,25 @@ void TForm1::nacitajKatalog() {
   nacitajKatalogAPripojene(Spojenie::hlavne(), kymZije(this, [this](const std::exception* chyba) {
     if (chyba) {
       // The laboratory cannot be reached: its kept catalogue or the installed one serves the
-      // schema and the prediction (app/predpoved_form1.cpp). An unreadable reply came from it.
+      // schema and the prediction (app/predpovedschemy.h). An unreadable reply came from it.
       if (!dynamic_cast<const ChybaKonverzie*>(chyba)) {
         nahradnyKatalog();
         panel_->updateTypPrvkuComboB();
         editor_->prekresliCanvas();
-        poziadajPredpoved();  // the catalogue is part of what is predicted
-        poziadajPredpovedeUlohy();
+        predpoved_->poziadaj();  // the catalogue is part of what is predicted
+        predpoved_->poziadajUlohy();
       }
       ohlasPrerusenyStart(*chyba);
       return;
     }
     if (!cv().webOk) return;  // the laboratory's own error is pending
-    ulozKatalogLaboratoria();  // kept for a run without the laboratory (app/predpoved_form1.cpp)
+    predpoved_->ulozKatalogLaboratoria();  // kept for a run without the laboratory
     katalogNacitany = true;
     panel_->updateTypPrvkuComboB();
     if (pristroje_) pristroje_->obnovPopisy();  // the meters' designations
     editor_->prekresliCanvas();
-    poziadajPredpoved();  // the catalogue is part of what is predicted
-    poziadajPredpovedeUlohy();
+    predpoved_->poziadaj();  // the catalogue is part of what is predicted
+    predpoved_->poziadajUlohy();
   }));
 }
 
