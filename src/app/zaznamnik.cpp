@@ -240,7 +240,7 @@ void Zaznamnik::ObnovitClick() {
   // joins them in the notebook.
   modely_.merania.nastavSeriu(ob.ulozene, ob.predpovede);
   zapisnik_.pokracujSeriu(ob.seria);
-  neodovzdanych_ = static_cast<int>(ob.ulozene.size());
+  neodovzdanych_ = ob.neodovzdane;
 }
 
 void Zaznamnik::ZaznamyClick() {

@@ -424,6 +424,15 @@ void Zapisnik::spustiOtvorenie(QObject* kontext, std::function<void(const Otvore
             ob.ulozene.push_back(hodnotyZTextu(u.value(0).toString()));
             ob.predpovede.push_back(predpovedZTextu(u.value(1)));
           }
+          // Those a report or CSV of the run already holds are not waiting for one (the times
+          // are UTC text of one width: they sort as they happened).
+          const QVariant vystup = jedna(
+              db, QStringLiteral("SELECT MAX(v.cas) FROM vystupy v JOIN relacie r ON r.id = v.relacia WHERE r.beh = ?"),
+              {beh});
+          ob.neodovzdane =
+              jedna(db, QStringLiteral("SELECT COUNT(*) FROM ulozene WHERE seria = ? AND cas > COALESCE(?, '')"),
+                    {ob.seria, vystup})
+                  .toInt();
           if (!ob.schema.isEmpty() || !ob.ulozene.empty()) ot.o.obnova = std::move(ob);
           // Its session that never ended says why in the list.
           vykonaj(db, QStringLiteral("UPDATE relacie SET dovod = ? WHERE beh = ? AND koniec IS NULL AND dovod IS NULL"),

@@ -78,6 +78,7 @@ struct Obnova {
   qint64 seria = 0;
   std::vector<MeraneHodnoty> ulozene;  // reading 1 first
   std::vector<MeraneHodnoty> predpovede;  // beside each, its prediction (empty: none)
+  int neodovzdane = 0;  // of them, those saved after the run's last report or CSV
 };
 
 // How the opening went.

@@ -297,6 +297,37 @@ TEST_F(ZaznamnikTest, TheCloseCountsOnlyTheReadingsNotYetWrittenOut) {
       << oznamy_[0].toStdString();
 }
 
+// The same after an unclean exit: the restored readings that a CSV of that run holds are not
+// counted again.
+TEST_F(ZaznamnikTest, AfterAnUncleanExitTheCloseCountsOnlyTheRestoredReadingsNotYetWrittenOut) {
+  spusti();
+  poloz();
+  prihlas();
+  poll();
+  uloz(2);
+  f2_->exportCsvL->klikni();
+  // The notebook orders by time to the millisecond: the next save comes later, as a user's does.
+  const QDateTime csv = QDateTime::currentDateTime();
+  QTRY_VERIFY(QDateTime::currentDateTime() > csv);
+  uloz(1);
+  zomri();
+
+  zrusOkna();
+  orbtest::resetStavu();
+  vytvorOkna();
+  orbtest::vybavSiet();
+  f1_ = okna().Form1;
+  f2_ = okna().Form2;
+  spusti();
+  ASSERT_TRUE(z_->obnova);
+  z_->obnovaL->klikni();
+  ASSERT_EQ(orbtest::merania().pocet(), 3);
+  f1_->close();
+  ASSERT_EQ(oznamy_.size(), 1);
+  EXPECT_TRUE(oznamy_[0].startsWith(QStringLiteral("Uložené hodnoty (1), ktoré ešte nie sú v reporte ani v CSV")))
+      << oznamy_[0].toStdString();
+}
+
 TEST_F(ZaznamnikTest, TheRecordsWindowListsOpensAndLoads) {
   spusti();
   poloz();
