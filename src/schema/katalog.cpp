@@ -131,6 +131,8 @@ Spracovane<QString> spracujPripojene(const QString& surova) {
   return {text, std::nullopt};
 }
 
+namespace {
+
 const Polia& poliaPrvkov() {
   static const Polia p{{QStringLiteral("CMD"), QStringLiteral("DevicesAll")}};
   return p;
@@ -144,8 +146,11 @@ const Polia& poliaPripojenych() {
 void prevezmiKatalog(const Katalog& katalog, StavKatalogu& ciel) { ciel.katalogPrvkov = katalog; }
 
 void prevezmiPripojene(const QString& pripojene, StavKatalogu& ciel) {
+  // Straight into the flags: ids before a bad one stay marked.
   rozoberPripojene(pripojene, ciel.pripojenePrvky);
 }
+
+}  // namespace
 
 void nacitajKatalogAPripojene(Spojenie& spojenie, StavKatalogu& ciel,
                               std::function<void(const std::exception*, bool)> hotovo) {

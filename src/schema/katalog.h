@@ -48,9 +48,5 @@ void nacitajKatalogAPripojene(Spojenie& spojenie, StavKatalogu& ciel,
 // Each reply's handling, whoever sent the request.
 Spracovane<Katalog> spracujPrvky(const QString& surova);
 Spracovane<QString> spracujPripojene(const QString& surova);
-// What the replies bring, into the catalogue's state.
-void prevezmiKatalog(const Katalog& katalog, StavKatalogu& ciel);
-// Straight into the flags: the ids before a bad one stay marked (ChybaKonverzie).
-void prevezmiPripojene(const QString& pripojene, StavKatalogu& ciel);
 
 }  // namespace orb

@@ -262,9 +262,11 @@ void Relacia::posliZelanie(const QString& zelanie) {
         return;
       }
       const OdpovedRealnych r = spracujRealne(v.surova());
-      if (!r.odmietnuty) spojenie_.zapisOdpoved(r.chyba);
       if (r.hodnoty && meria()) hodnoty_ = *r.hodnoty;
-      if (!r.odmietnuty) return;
+      if (!r.odmietnuty) {
+        spojenie_.zapisOdpoved(r.chyba);
+        return;
+      }
       // A session the user has ended meanwhile is not ended again; the message comes all the same.
       if (meria())
         ukonci(KoniecRelacie::OdmietnuteZelanie);
