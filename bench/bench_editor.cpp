@@ -56,7 +56,7 @@ void pripravSchemu(const QString& adresar) {
   dokument().nastavSchemu(sloty);
   pamat().clear();
   for (int b = 1; b <= kPocetBuniek; ++b) {
-    const QString cesta = cestaObrazka(sloty[b].idPrvku, sloty[b].orientacia);
+    const QString cesta = cestaObrazka(cv().katalogPrvkov, cv().pracovnyAdresar, sloty[b].idPrvku, sloty[b].orientacia);
     if (!pamat().contains(cesta)) pamat().insert(cesta, nacitajObrazok(cesta));
   }
 }
@@ -83,7 +83,7 @@ void BM_PrekresliZDisku(benchmark::State& state) {
   prostredie();
   QImage platno(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
   const QFont f = pismo();
-  for (auto _ : state) prekresliPlochu(dokument(), platno, f);
+  for (auto _ : state) prekresliPlochu(dokument(), cv(), platno, f);
 }
 BENCHMARK(BM_PrekresliZDisku)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -91,7 +91,7 @@ void BM_PrekresliZPamate(benchmark::State& state) {
   prostredie();
   QImage platno(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
   const QFont f = pismo();
-  for (auto _ : state) prekresliPlochu(dokument(), platno, f, nullptr, zPamate);
+  for (auto _ : state) prekresliPlochu(dokument(), cv(), platno, f, nullptr, zPamate);
 }
 BENCHMARK(BM_PrekresliZPamate)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -101,7 +101,7 @@ void BM_ObrazkyZPamate(benchmark::State& state) {
   std::vector<std::pair<QPoint, QImage>> obrazky;
   for (int i = 1; i <= dokument().pocet(); ++i) {
     const auto& u = dokument().sloty()[i];
-    obrazky.emplace_back(QPoint(xBunky(u.bunka), yBunky(u.bunka)), zPamate(cestaObrazka(u.idPrvku, u.orientacia)));
+    obrazky.emplace_back(QPoint(xBunky(u.bunka), yBunky(u.bunka)), zPamate(cestaObrazka(cv().katalogPrvkov, cv().pracovnyAdresar, u.idPrvku, u.orientacia)));
   }
   for (auto _ : state) {
     QPainter p(&platno);
@@ -115,7 +115,7 @@ void BM_Citanie600(benchmark::State& state) {
   prostredie();
   std::vector<QString> cesty;
   for (int i = 1; i <= dokument().pocet(); ++i)
-    cesty.push_back(cestaObrazka(dokument().sloty()[i].idPrvku, dokument().sloty()[i].orientacia));
+    cesty.push_back(cestaObrazka(cv().katalogPrvkov, cv().pracovnyAdresar, dokument().sloty()[i].idPrvku, dokument().sloty()[i].orientacia));
   for (auto _ : state)
     for (const auto& c : cesty) benchmark::DoNotOptimize(nacitajObrazok(c));
 }
@@ -124,14 +124,14 @@ BENCHMARK(BM_Citanie600)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportA
 // Where the time of one picture from disk goes.
 void BM_JedenObrazokZDisku(benchmark::State& state) {
   prostredie();
-  const QString cesta = cestaObrazka(5, 1);
+  const QString cesta = cestaObrazka(cv().katalogPrvkov, cv().pracovnyAdresar, 5, 1);
   for (auto _ : state) benchmark::DoNotOptimize(nacitajObrazok(cesta));
 }
 BENCHMARK(BM_JedenObrazokZDisku)->Unit(benchmark::kMicrosecond);
 
 void BM_JedenSuborBezDekodovania(benchmark::State& state) {
   prostredie();
-  const QString cesta = cestaObrazka(5, 1);
+  const QString cesta = cestaObrazka(cv().katalogPrvkov, cv().pracovnyAdresar, 5, 1);
   for (auto _ : state) {
     QFile f(cesta);
     f.open(QIODevice::ReadOnly);
@@ -142,7 +142,7 @@ BENCHMARK(BM_JedenSuborBezDekodovania)->Unit(benchmark::kMicrosecond);
 
 void BM_JedenSuborPosix(benchmark::State& state) {
   prostredie();
-  const QByteArray cesta = QFile::encodeName(cestaObrazka(5, 1));
+  const QByteArray cesta = QFile::encodeName(cestaObrazka(cv().katalogPrvkov, cv().pracovnyAdresar, 5, 1));
   for (auto _ : state) {
     const int fd = ::open(cesta.constData(), O_RDONLY | O_CLOEXEC);
     struct stat st;

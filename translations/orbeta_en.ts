@@ -970,6 +970,67 @@ The program goes on without it; measurements are not recorded.</translation>
     </message>
 </context>
 <context>
+    <name>orb::MenuUlohy</name>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>&amp;Task</translation>
+    </message>
+    <message>
+        <source>Otvoriť úlohu…</source>
+        <translation>Open task…</translation>
+    </message>
+    <message>
+        <source>Vytvoriť úlohu z meraní…</source>
+        <translation>Create task from readings…</translation>
+    </message>
+    <message>
+        <source>Zavrieť úlohu</source>
+        <translation>Close task</translation>
+    </message>
+    <message>
+        <source>Zobraziť úlohu</source>
+        <translation>Show task</translation>
+    </message>
+    <message>
+        <source>Vytvoriť úlohu zo simulácie…</source>
+        <translation>Create task from simulation…</translation>
+    </message>
+    <message>
+        <source>Otvoriť úlohu</source>
+        <translation>Open task</translation>
+    </message>
+    <message>
+        <source>Úlohy (*.orbu);;Všetky súbory (*)</source>
+        <translation>Tasks (*.orbu);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Úloha</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Úlohu „%1“ nemožno otvoriť. %2.</source>
+        <translation>The task “%1” cannot be opened. %2.</translation>
+    </message>
+    <message>
+        <source>Vytvoriť úlohu z meraní</source>
+        <translation>Create task from readings</translation>
+    </message>
+    <message>
+        <source>Úlohy (*.orbu)</source>
+        <translation>Tasks (*.orbu)</translation>
+    </message>
+    <message>
+        <source>Úloha je zapísaná v súbore
+%1
+
+Názov, pokyny a tolerancie upravte v textovom editore.</source>
+        <translation>The task is written in the file
+%1
+
+Edit the title, the instructions and the tolerances in a text editor.</translation>
+    </message>
+</context>
+<context>
     <name>orb::PanelPrvkov</name>
     <message>
         <source>Logo ORBETA</source>
@@ -1076,6 +1137,68 @@ The program goes on without it; measurements are not recorded.</translation>
     </message>
 </context>
 <context>
+    <name>orb::PredpovedSchemy</name>
+    <message>
+        <source>Predpoveď na schéme</source>
+        <translation>Prediction on the schema</translation>
+    </message>
+    <message>
+        <source>Upozornenie predpovede</source>
+        <translation>Prediction warning</translation>
+    </message>
+    <message>
+        <source>Vytvoriť úlohu zo simulácie</source>
+        <translation>Create task from simulation</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je nastavenie zdroja (napríklad U1=10).</source>
+        <translation>“%1” is not a source setting (for example U1=10).</translation>
+    </message>
+    <message>
+        <source>Úloha potrebuje aspoň jeden krok.</source>
+        <translation>A task needs at least one step.</translation>
+    </message>
+    <message>
+        <source>Nastavenia zdrojov po krokoch, kroky oddelené „;“ (napríklad U1=10; U1=20; U1=6):</source>
+        <translation>Source settings by step, steps separated by “;” (for example U1=10; U1=20; U1=6):</translation>
+    </message>
+    <message>
+        <source>Tolerancia očakávaných hodnôt v %:</source>
+        <translation>Tolerance of the expected values in %:</translation>
+    </message>
+    <message>
+        <source>Simulátor orbeta-labsim sa nenašiel vedľa programu.</source>
+        <translation>The simulator orbeta-labsim was not found beside the program.</translation>
+    </message>
+    <message>
+        <source>Krok %1 sa nepodarilo simulovať: %2.</source>
+        <translation>Step %1 could not be simulated: %2.</translation>
+    </message>
+    <message>
+        <source>Úlohy (*.orbu)</source>
+        <translation>Tasks (*.orbu)</translation>
+    </message>
+    <message>
+        <source>Katalóg prvkov: uložený z posledného spojenia</source>
+        <translation>Element catalogue: kept from the last connection</translation>
+    </message>
+    <message>
+        <source>Katalóg prvkov: inštalovaný s programom</source>
+        <translation>Element catalogue: installed with the program</translation>
+    </message>
+    <message>
+        <source>Laboratórium nie je dostupné; schéma a predpoveď používajú tento katalóg.</source>
+        <translation>The laboratory cannot be reached; the schema and the prediction use this catalogue.</translation>
+    </message>
+</context>
+<context>
+    <name>orb::PrikazySchemy</name>
+    <message>
+        <source>Načítanie schémy</source>
+        <translation>Loading a schema</translation>
+    </message>
+</context>
+<context>
     <name>orb::TForm1</name>
     <message>
         <source>REPORT</source>
@@ -1160,66 +1283,6 @@ No program opened it. Open the file “%2” of that folder in a browser.</trans
         <translation>Error</translation>
     </message>
     <message>
-        <source>Predpoveď na schéme</source>
-        <translation>Prediction on the schema</translation>
-    </message>
-    <message>
-        <source>Upozornenie predpovede</source>
-        <translation>Prediction warning</translation>
-    </message>
-    <message>
-        <source>Vytvoriť úlohu zo simulácie…</source>
-        <translation>Create task from simulation…</translation>
-    </message>
-    <message>
-        <source>Vytvoriť úlohu zo simulácie</source>
-        <translation>Create task from simulation</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je nastavenie zdroja (napríklad U1=10).</source>
-        <translation>“%1” is not a source setting (for example U1=10).</translation>
-    </message>
-    <message>
-        <source>Úloha potrebuje aspoň jeden krok.</source>
-        <translation>A task needs at least one step.</translation>
-    </message>
-    <message>
-        <source>Nastavenia zdrojov po krokoch, kroky oddelené „;“ (napríklad U1=10; U1=20; U1=6):</source>
-        <translation>Source settings by step, steps separated by “;” (for example U1=10; U1=20; U1=6):</translation>
-    </message>
-    <message>
-        <source>Tolerancia očakávaných hodnôt v %:</source>
-        <translation>Tolerance of the expected values in %:</translation>
-    </message>
-    <message>
-        <source>Simulátor orbeta-labsim sa nenašiel vedľa programu.</source>
-        <translation>The simulator orbeta-labsim was not found beside the program.</translation>
-    </message>
-    <message>
-        <source>Krok %1 sa nepodarilo simulovať: %2.</source>
-        <translation>Step %1 could not be simulated: %2.</translation>
-    </message>
-    <message>
-        <source>Úlohy (*.orbu)</source>
-        <translation>Tasks (*.orbu)</translation>
-    </message>
-    <message>
-        <source>Katalóg prvkov: uložený z posledného spojenia</source>
-        <translation>Element catalogue: kept from the last connection</translation>
-    </message>
-    <message>
-        <source>Katalóg prvkov: inštalovaný s programom</source>
-        <translation>Element catalogue: installed with the program</translation>
-    </message>
-    <message>
-        <source>Laboratórium nie je dostupné; schéma a predpoveď používajú tento katalóg.</source>
-        <translation>The laboratory cannot be reached; the schema and the prediction use this catalogue.</translation>
-    </message>
-    <message>
-        <source>Načítanie schémy</source>
-        <translation>Loading a schema</translation>
-    </message>
-    <message>
         <source>&amp;Možnosti</source>
         <translation>&amp;Options</translation>
     </message>
@@ -1242,56 +1305,6 @@ No program opened it. Open the file “%2” of that folder in a browser.</trans
     <message>
         <source>&amp;Zavrieť program</source>
         <translation>&amp;Close program</translation>
-    </message>
-    <message>
-        <source>Ú&amp;loha</source>
-        <translation>&amp;Task</translation>
-    </message>
-    <message>
-        <source>Otvoriť úlohu…</source>
-        <translation>Open task…</translation>
-    </message>
-    <message>
-        <source>Vytvoriť úlohu z meraní…</source>
-        <translation>Create task from readings…</translation>
-    </message>
-    <message>
-        <source>Zavrieť úlohu</source>
-        <translation>Close task</translation>
-    </message>
-    <message>
-        <source>Zobraziť úlohu</source>
-        <translation>Show task</translation>
-    </message>
-    <message>
-        <source>Otvoriť úlohu</source>
-        <translation>Open task</translation>
-    </message>
-    <message>
-        <source>Úlohy (*.orbu);;Všetky súbory (*)</source>
-        <translation>Tasks (*.orbu);;All files (*)</translation>
-    </message>
-    <message>
-        <source>Úloha</source>
-        <translation>Task</translation>
-    </message>
-    <message>
-        <source>Úlohu „%1“ nemožno otvoriť. %2.</source>
-        <translation>The task “%1” cannot be opened. %2.</translation>
-    </message>
-    <message>
-        <source>Vytvoriť úlohu z meraní</source>
-        <translation>Create task from readings</translation>
-    </message>
-    <message>
-        <source>Úloha je zapísaná v súbore
-%1
-
-Názov, pokyny a tolerancie upravte v textovom editore.</source>
-        <translation>The task is written in the file
-%1
-
-Edit the title, the instructions and the tolerances in a text editor.</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   orb::cv().pouzitePrvky[123] = 1;
   orbtest::nastavStav(3);  // the page is asked for only while a session runs
   orb::Merania merania;
-  orb::TForm2 okno(merania, orbtest::schema(), orbtest::relacia(),
+  orb::TForm2 okno(merania, orbtest::schema(), orbtest::relacia(), orb::cv(),
                    orb::PohladW4{.webovy = true, .modul = QStringLiteral(ORB_MODUL_W4)});
   okno.show();
   okno.FormActivate();

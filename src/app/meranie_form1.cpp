@@ -15,10 +15,8 @@
 #include "app/modely.h"
 #include "app/orbeta.h"
 #include "ovladace/ovladace.h"
-#include "editor/canvas.h"
 #include "editor/editor.h"
 #include "editor/plocha.h"
-#include "measuring/hodnotyschemy.h"
 #include "measuring/report.h"
 #include "measuring/uMeasuring.h"
 #include "measuring/zaznam.h"
@@ -135,29 +133,6 @@ void TForm1::otvorReport(const QString& stranka) {
 QString TForm1::pp1HTMLTag(const QString& tag) {
   return nahradaZnacky(tag, vstupyReportu(editor_->plocha().obraz(), zdroje_->zelane(1), menoPouzivatela(), nastavenia_.pracovnyAdresar), schema_,
                        merania_, uloha_.uloha());
-}
-
-bool TForm1::hodnotyNaScheme() const {
-  return relacia_.meria() && HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
-}
-
-void TForm1::nakresliHodnotyNaScheme(const QFont& pismo) {
-  // The readings beside their predictions, or the predictions alone (app/predpoved_form1.cpp).
-  zobrazeneNaScheme = textyBoxov();
-  if (editor_) kresliBoxyNaScheme(schema_, editor_->plocha().obraz(), pismo, nastavenia_.zobrazOznacenie, [this](int id) { return boxMeraca(id); });
-}
-
-void TForm1::obnovHodnotyNaScheme() {
-  obnovUpozornenie();
-  const QStringList nove = textyBoxov();
-  if (nove == zobrazeneNaScheme || !editor_) return;
-  // Remembered before the redraw: a picture that cannot be read was reported when the schema
-  // was drawn, and is not reported again with every reading.
-  zobrazeneNaScheme = nove;
-  try {
-    editor_->prekresliCanvas();
-  } catch (const ChybaObrazka&) {
-  }
 }
 
 }  // namespace orb

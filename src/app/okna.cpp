@@ -1,6 +1,8 @@
 #include "app/okna.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include "app/aplikacia.h"
@@ -10,6 +12,7 @@
 #include "app/uAbout.h"
 #include "app/uError.h"
 #include "app/uSettings.h"
+#include "app/zaznamnik.h"
 #include "measuring/uMeasuring.h"
 #include "session/relaciamodel.h"
 #include "session/uLogin.h"
@@ -41,9 +44,9 @@ void vytvorHlavneOkno() {
 void vytvorOstatneOkna(const PohladW4& w4) {
   auto& o = okna();
   Modely& m = modelyProgramu();
-  o.Form2 = new TForm2(m.merania, m.schema, m.relacia, w4);
+  o.Form2 = new TForm2(m.merania, m.schema, m.relacia, m.nastavenia, w4);
   o.Form3 = new TForm3(m.relacia, m.schema, m.uloha);
-  o.Form4 = new TForm4;
+  o.Form4 = new TForm4(m.nastavenia);
   o.Form4->prekresli = [] {
     if (auto* f = okna().Form1) f->prekresliCanvas();
   };
@@ -72,6 +75,27 @@ void spustiOkna() {
   // reach them earlier (a pending error is shown a second later at the soonest) asks whether
   // they exist.
   QTimer::singleShot(0, okna().Form1, bezpecne([] { vytvorOstatneOkna(PohladW4{.webovy = true, .modul = {}}); }));
+}
+
+Zaznamnik* vytvorZaznamnik(const QString& cesta, QObject* rodic) {
+  TForm1* okno = okna().Form1;
+  Zaznamnik::Napojenie n;
+  if (okno) {
+    QPointer<TForm1> f(okno);
+    n.nahradSchemu = [f](const Schema& sloty) {
+      if (!f) return;
+      f->nahradSchemu(sloty);
+      f->TypPrvkuComboBChange();
+    };
+    n.otvorReport = [f](const QString& stranka) {
+      if (f) f->otvorReport(stranka);
+    };
+  }
+  n.menoPouzivatela = [] {
+    const TForm3* f = okna().Form3;
+    return f && f->Edit1 ? f->Edit1->text() : QString();
+  };
+  return new Zaznamnik(modelyProgramu(), okno, std::move(n), cesta, rodic);
 }
 
 void zrusOkna() {

@@ -1,6 +1,10 @@
 #pragma once
 // The six windows, created once at start in the order TForm1 ... TForm6.
 #include <functional>
+
+class QObject;
+class QString;
+
 namespace orb {
 
 class TForm1;
@@ -10,6 +14,7 @@ class TForm4;
 class TForm5;
 class TForm6;
 struct PohladW4;  // measuring/uMeasuring.h
+class Zaznamnik;  // app/zaznamnik.h
 
 struct Okna {
   TForm1* Form1 = nullptr;
@@ -34,6 +39,9 @@ void vytvorOstatneOkna(const PohladW4& w4);
 // The program's start: the main window is created and shown, the others follow on the event
 // loop's first turn.
 void spustiOkna();
+// The measurement notebook at `cesta`, on the main window and the login dialog's name (made
+// after the main window; not yet opened: Zaznamnik::spusti).
+Zaznamnik* vytvorZaznamnik(const QString& cesta, QObject* rodic = nullptr);
 // Destroys them (tests; the program keeps them until it ends).
 void zrusOkna();
 

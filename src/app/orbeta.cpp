@@ -13,9 +13,12 @@
 #include <QTimer>
 
 #include "app/aplikacia.h"
+#include "app/menuulohy.h"
 #include "ovladace/bezpecne.h"
 #include "app/modely.h"
 #include "app/okna.h"
+#include "app/schemaprikazy.h"
+#include "app/predpovedschemy.h"
 #include "app/texty.h"
 #include "app/uAbout.h"
 #include "app/uError.h"
@@ -26,6 +29,7 @@
 #include "measuring/uMeasuring.h"
 #include "measuring/zaznam.h"
 #include "schema/katalog.h"
+#include "session/hornalista.h"
 #include "session/relaciamodel.h"
 #include "session/uLogin.h"
 #include "session/zdroje.h"
@@ -85,26 +89,33 @@ TForm1::TForm1(Modely& modely, QWidget* parent)
   connect(Nataschmu1, &QAction::triggered, this, bezpecne(this, &TForm1::Nataschmu1Click));
   connect(Uloischmu1, &QAction::triggered, this, bezpecne(this, &TForm1::Uloischmu1Click));
   connect(Oprogame1, &QAction::triggered, this, bezpecne(this, &TForm1::Oprogame1Click));
-  connect(HodnotyNaScheme1, &QAction::toggled, this, bezpecne([this] { obnovHodnotyNaScheme(); }));
+  connect(HodnotyNaScheme1, &QAction::toggled, this, bezpecne([this] { predpoved_->obnovBoxy(); }));
 
   oddelovac = new QFrame(klientskaPlocha);
   oddelovac->setFrameShape(QFrame::VLine);
   oddelovac->setGeometry(198, 30, 1, 643);
 
   // The element panel and the canvas first: the keyboard reaches them in this order.
-  panel_ = std::make_unique<PanelPrvkov>(klientskaPlocha, schema_);
+  panel_ = std::make_unique<PanelPrvkov>(klientskaPlocha, schema_, katalog_.pripojenePrvky, texty_);
   EditorSchemy::Napojenie napojenie;
   napojenie.meria = [this] { return relacia_.meria(); };
-  napojenie.kresliNavrch = [this](QImage&, const QFont& pismo) { nakresliHodnotyNaScheme(pismo); };
-  napojenie.nalezyKontroly = [this] { return nalezyKontroly(); };
-  editor_ = std::make_unique<EditorSchemy>(klientskaPlocha, Schma1, schema_, *panel_, std::move(napojenie));
+  napojenie.kresliNavrch = [this](QImage& platno, const QFont& pismo) {
+    if (predpoved_) predpoved_->nakresliBoxy(platno, pismo);  // made after the canvas
+  };
+  napojenie.nalezyKontroly = [this] { return predpoved_->nalezyKontroly(); };
+  editor_ = std::make_unique<EditorSchemy>(klientskaPlocha, Schma1, schema_, nastavenia_, *panel_, std::move(napojenie));
   connect(editor_.get(), &EditorSchemy::krokHistorie, this, bezpecne([this] {
             if (relacia_.meria()) povolZdroje(true);  // a source removed now takes its field along
           }));
   vytvorHornuListu();
   vytvorZdroje();
-  vytvorMenuUlohy();
-  vytvorPredpoved();  // the prediction on the schema (app/predpoved_form1.cpp)
+  prikazySchemy_ = std::make_unique<PrikazySchemy>(*this, schema_, *editor_, *panel_, nastavenia_);
+  menuUlohy_ = std::make_unique<MenuUlohy>(*this, uloha_, merania_, relacia_, schema_, *editor_, *prikazySchemy_,
+                                           nastavenia_);
+  predpoved_ = std::make_unique<PredpovedSchemy>(*klientskaPlocha, *fgh1, *HodnotyNaScheme1, relacia_, schema_, merania_,
+                                                 uloha_, katalog_, nastavenia_, *editor_, *zdroje_, menuUlohy_->panel());
+  connect(&menuUlohy_->zoSimulacie(), &QAction::triggered, this,
+          bezpecne(predpoved_.get(), &PredpovedSchemy::VytvoritUlohuZoSimulacieClick));
 
   // Log panes, over the right part of the canvas when shown.
   Memo1 = new QPlainTextEdit(klientskaPlocha);
@@ -147,18 +158,55 @@ void TForm1::prekresliCanvas() { editor_->prekresliCanvas(); }
 
 void TForm1::TypPrvkuComboBChange() { panel_->TypPrvkuComboBChange(); }
 
+namespace {
+
+// A menu item not created yet keeps no caption.
+void text(QAction* a, const QString& t) {
+  if (a) a->setText(t);
+}
+void text(QMenu* m, const QString& t) {
+  if (m) m->setTitle(t);
+}
+
+}  // namespace
+
+void TForm1::labelsINI() {
+  setWindowTitle(tr("ORBETA - CLIENT :: MERIDIA"));
+  if (panel_) panel_->nastavTexty();  // the note emptied too
+  if (zdroje_) zdroje_->nastavTexty();
+  if (horna_) horna_->nastavTexty();
+  text(fgh1, tr("&Možnosti"));
+  text(Novschma1, tr("&Nová schéma"));
+  text(Nataschmu1, tr("&Načítať schému"));
+  text(Uloischmu1, tr("&Uložiť schému"));
+  text(N1, tr("&Nastavenia"));
+  text(Zavrieprogram1, tr("&Zavrieť program"));
+  text(Oprogame1, tr("&O programe"));
+}
+
+void TForm1::Novschma1Click() { prikazySchemy_->Novschma1Click(); }
+void TForm1::Nataschmu1Click() { prikazySchemy_->Nataschmu1Click(); }
+void TForm1::Uloischmu1Click() { prikazySchemy_->Uloischmu1Click(); }
+void TForm1::nahradSchemu(const Schema& sloty) { prikazySchemy_->nahradSchemu(sloty); }
+
+QStringList TForm1::textyBoxov() const { return predpoved_->textyBoxov(); }
+
+const QStringList& TForm1::nakresleneBoxy() const { return predpoved_->nakresleneBoxy(); }
+
+void TForm1::nahradnyKatalog() { predpoved_->nahradnyKatalog(); }
+
 void TForm1::FormCreate() {
   // 1. Centre on the screen.
   if (QScreen* s = QGuiApplication::primaryScreen()) {
     const QRect r = s->geometry();
     move((r.width() - width()) / 2, (r.height() - height()) / 2);
   }
-  nacitajNastavenia();        // 2.
+  nacitajNastavenia(nastavenia_);  // 2.
   labelsINI();                // 3.
   inicializujTexty(texty_, nastavenia_);       // 4.
   // 5. The catalogue is asked for last (below) and taken when it arrives: the window does not wait.
   editor_->prekresliCanvas();  // 6.
-  poziadajPredpoved();        // the start's schema (the sources' fields follow what is placed)
+  predpoved_->poziadaj();     // the start's schema (the sources' fields follow what is placed)
   Memo1->hide();              // 7.
   Memo2->hide();
   relacia_.spustiPolling();  // 8.
@@ -176,25 +224,25 @@ void TForm1::nacitajKatalog() {
   nacitajKatalogAPripojene(Spojenie::hlavne(), katalog_, kymZije(this, [this](const std::exception* chyba, bool ok) {
     if (chyba) {
       // The laboratory cannot be reached: its kept catalogue or the installed one serves the
-      // schema and the prediction (app/predpoved_form1.cpp). An unreadable reply came from it.
+      // schema and the prediction (app/predpovedschemy.h). An unreadable reply came from it.
       if (!dynamic_cast<const ChybaKonverzie*>(chyba)) {
         nahradnyKatalog();
         panel_->updateTypPrvkuComboB();
         editor_->prekresliCanvas();
-        poziadajPredpoved();  // the catalogue is part of what is predicted
-        poziadajPredpovedeUlohy();
+        predpoved_->poziadaj();  // the catalogue is part of what is predicted
+        predpoved_->poziadajUlohy();
       }
       ohlasPrerusenyStart(*chyba);
       return;
     }
     if (!ok) return;  // the laboratory's own error is pending
-    ulozKatalogLaboratoria();  // kept for a run without the laboratory (app/predpoved_form1.cpp)
+    predpoved_->ulozKatalogLaboratoria();  // kept for a run without the laboratory
     katalogNacitany = true;
     panel_->updateTypPrvkuComboB();
     if (pristroje_) pristroje_->obnovPopisy();  // the meters' designations
     editor_->prekresliCanvas();
-    poziadajPredpoved();  // the catalogue is part of what is predicted
-    poziadajPredpovedeUlohy();
+    predpoved_->poziadaj();  // the catalogue is part of what is predicted
+    predpoved_->poziadajUlohy();
   }));
 }
 
@@ -224,7 +272,7 @@ void TForm1::FormClose() {
   }
   zaznam::zatvorenie();  // notebook: saved readings not yet in a report are said to be kept
   QString chyba;
-  if (!ulozNastavenia(&chyba))
+  if (!ulozNastavenia(nastavenia_, &chyba))
     QMessageBox::warning(this, QStringLiteral("orbeta.ini"), chyba);
   auto& o = okna();
   if (o.Form3) o.Form3->close();

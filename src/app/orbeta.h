@@ -2,13 +2,13 @@
 // The main window: schema canvas, element panel, source inputs, server state, menu, timers.
 // Its methods live in the files of their area:
 //   app/orbeta.cpp          frame, start-up sequence, menu, key preview, log panes, close
-//   app/texty.cpp           labelsINI
-//   app/schemaprikazy.cpp   "&Nová schéma", "&Načítať schému", "&Uložiť schému"
+//   app/orbeta.cpp          also labelsINI (the texts: app/texty.cpp)
+//   app/schemaprikazy.h     "&Nová schéma", "&Načítať schému", "&Uložiť schému" (a part)
 //   app/orbeta.cpp          also the wiring of the editor's parts (editor/panel.h, editor/editor.h)
 //   app/relacia_form1.cpp   the session's parts (session/hornalista.h, session/zdroje.h) and events
 //   app/meranie_form1.cpp   shown values, saved readings, report
-//   app/uloha_form1.cpp     the menu "Úloha" (its panel: measuring/panelulohy.h)
-//   app/predpoved_form1.cpp the prediction on the schema and the kept catalogues
+//   app/menuulohy.h         the menu "Úloha" and its panel (a part)
+//   app/predpovedschemy.h   the prediction on the schema and the kept catalogues (a part)
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -21,8 +21,6 @@
 #include <memory>
 #include <vector>
 
-#include "measuring/hodnotyschemy.h"
-#include "schema/zapojenie.h"
 #include "shared/cvars.h"
 
 class QAction;
@@ -37,8 +35,7 @@ class QFrame;
 
 namespace orb {
 
-class Predpoved;        // measuring/predpoved.h
-class PredpovedKrokov;
+class PredpovedSchemy;  // app/predpovedschemy.h
 struct Modely;          // app/modely.h
 class DokumentSchemy;   // schema/schema.h
 class Merania;          // measuring/merania.h
@@ -53,7 +50,8 @@ class TObrazok;
 class TPopis;
 class TForm2;
 class TForm3;
-class PanelUlohy;
+class MenuUlohy;        // app/menuulohy.h
+class PrikazySchemy;    // app/schemaprikazy.h
 class Vysledok;
 
 class TForm1 : public QMainWindow {
@@ -77,7 +75,7 @@ class TForm1 : public QMainWindow {
   // ---- interface texts (app/texty.cpp) ----
   void labelsINI();
 
-  // ---- schema commands (app/schemaprikazy.cpp) ----
+  // ---- schema commands (app/schemaprikazy.h), delegates ----
   void Novschma1Click();
   void Nataschmu1Click();
   void Uloischmu1Click();
@@ -131,11 +129,11 @@ class TForm1 : public QMainWindow {
   void otvorReport(const QString& stranka);
   QString pp1HTMLTag(const QString& tag);
 
-  // ---- the prediction on the schema (app/predpoved_form1.cpp) ----
+  // ---- the prediction on the schema (its part, app/predpovedschemy.h) ----
   // The boxes' texts per placed meter in list order (a marked one with "!" before it): as they
   // should show now, and as the canvas drew them at its last redraw.
   QStringList textyBoxov() const;
-  const QStringList& nakresleneBoxy() const { return zobrazeneNaScheme; }
+  const QStringList& nakresleneBoxy() const;
   // The catalogue: kept per laboratory address when it arrives; when the laboratory cannot be
   // reached, the kept one, else the installed one.
   void nahradnyKatalog();
@@ -168,9 +166,6 @@ class TForm1 : public QMainWindow {
   // The catalogue and the connected devices have arrived; until then the panel offers the
   // connectors only, and "Reštart spojenia" asks for them again.
   bool katalogNacitany = false;
-  QStringList zobrazeneNaScheme;            // the boxes' texts at the last redraw
-  QAction* PredpovedNaScheme1 = nullptr;    // "Predpoveď na schéme", after "Hodnoty na schéme"
-  QLabel* zdrojKatalogu = nullptr;          // top bar: a kept or installed catalogue in use
   // The program's models the window shows and edits.
   Relacia& relacia_;
   DokumentSchemy& schema_;
@@ -187,57 +182,15 @@ class TForm1 : public QMainWindow {
   // "Hodnoty na schéme" (last item of "&Možnosti", checked at start, not kept in orbeta.ini):
   // while measuring, the placed meters' readings in boxes beside them on the canvas.
   QAction* HodnotyNaScheme1 = nullptr;
-  bool hodnotyNaScheme() const;
-  // Draws the boxes on the freshly drawn canvas (the last step of prekresliCanvas).
-  void nakresliHodnotyNaScheme(const QFont& pismo);
-  // Redraws the canvas when the boxes would show something else than they do.
-  void obnovHodnotyNaScheme();
 
-  // ---- the prediction on the schema (app/predpoved_form1.cpp) ----
-  Predpoved* predpoved = nullptr;         // made with the first prediction
-  QString vstupPredpovede;                // what it was asked for (schema, sources, catalogue)
-  int umiestneneZdroje = -1;              // bit i-1: source i placed, at the last request
-  QLabel* upozorneniePredpovede = nullptr;  // the hint line naming the meters that disagree
-  void vytvorPredpoved();
-  bool predpovedNaScheme() const;
-  // Asks for a prediction when the schema, the sources' settings or the catalogue changed.
-  void poziadajPredpoved();
-  void predpovedPrisla(quint64 poradie, const MeraneHodnoty& hodnoty, const QString& chyba);
-  double toleranciaPredpovede = 5;  // % ("Predpoved/tolerancia" in orbeta-okna.ini)
-  // A meter's box: outside a session its prediction, in a session its reading beside the
-  // prediction (marked beyond the tolerance), or the reading alone without predictions.
-  BoxNaScheme boxMeraca(int id) const;
-  void obnovUpozornenie();
-  // The circuit check's findings and, outside a session, what the prediction adds.
-  std::vector<Nalez> nalezyKontroly() const;
-  // "Úloha" → "Vytvoriť úlohu zo simulácie…": the steps' settings and the tolerance asked for,
-  // the steps predicted in turn, then the task written.
-  PredpovedKrokov* predpovedUlohy = nullptr;
-  double toleranciaUlohy = 5;
-  void VytvoritUlohuZoSimulacieClick();
-  void predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, const QString& chyba, int krok);
-  // The open task's steps predicted on the schema as it is now, handed to the task panel.
-  PredpovedKrokov* predpovedPanelu = nullptr;
-  QString vstupPredpovediUlohy;  // what they were asked for (task, schema, catalogue)
-  void poziadajPredpovedeUlohy();
-  void ulozKatalogLaboratoria();
-
-  // ---- the teacher's task (app/uloha_form1.cpp) ----
-  QMenu* Uloha1 = nullptr;             // "Úloha", after "&O programe"
-  QAction* OtvoritUlohu1 = nullptr;    // "Otvoriť úlohu…"
-  QAction* VytvoritUlohu1 = nullptr;   // "Vytvoriť úlohu z meraní…"
-  QAction* ZavrietUlohu1 = nullptr;    // "Zavrieť úlohu", enabled while a task is open
-  QAction* ZobrazitUlohu1 = nullptr;   // "Zobraziť úlohu", enabled while a task is open
-  QAction* VytvoritUlohuZoSimulacie1 = nullptr;  // "Vytvoriť úlohu zo simulácie…" (app/predpoved_form1.cpp)
-  PanelUlohy* panelUlohy_ = nullptr;   // the task panel beside the window
-  void vytvorMenuUlohy();
-  void OtvoritUlohuClick();
-  void VytvoritUlohuClick();
-  void ZavrietUlohuClick();
-  void ZobrazitUlohuClick();  // the open task's panel, shown again in its place
   // The editor's parts; the editor refers to the panel, so it goes first.
   std::unique_ptr<PanelPrvkov> panel_;
   std::unique_ptr<EditorSchemy> editor_;
+  std::unique_ptr<PrikazySchemy> prikazySchemy_;
+  // The menu "Úloha" (after "&O programe") and the task panel.
+  std::unique_ptr<MenuUlohy> menuUlohy_;
+  // After the editor: it hooks into the canvas, and lets go of it first.
+  std::unique_ptr<PredpovedSchemy> predpoved_;
 };
 
 }  // namespace orb

@@ -7,6 +7,7 @@
 #include "ovladace/bezpecne.h"
 #include "app/okna.h"
 #include "app/orbeta.h"
+#include "app/predpovedschemy.h"
 #include "app/modely.h"
 #include "editor/panel.h"
 #include "ovladace/ovladace.h"
@@ -21,7 +22,7 @@
 namespace orb {
 
 void TForm1::vytvorHornuListu() {
-  horna_ = new HornaLista(klientskaPlocha, relacia_);
+  horna_ = new HornaLista(klientskaPlocha, relacia_, texty_);
   connect(horna_, &HornaLista::prihlasenieZiadane, this, bezpecne([this] {
             if (TForm3* f = prihlasenie_) {
               f->FormCreate();
@@ -40,7 +41,7 @@ void TForm1::vytvorHornuListu() {
   connect(&r, &Relacia::zaznam, this, bezpecne(this, &TForm1::log));
 }
 
-void TForm1::vytvorZdroje() { zdroje_ = new PanelZdrojov(klientskaPlocha, relacia_, merania_); }
+void TForm1::vytvorZdroje() { zdroje_ = new PanelZdrojov(klientskaPlocha, relacia_, merania_, schema_); }
 
 void TForm1::updateGUI() {
   const int stav = relacia_.stav();
@@ -59,12 +60,12 @@ void TForm1::updateGUI() {
     pristroje_->FormActivate();
   }
   povolZdroje(meria);
-  obnovHodnotyNaScheme();  // the boxes on the schema come and go with the measuring state
+  predpoved_->obnovBoxy();  // the boxes on the schema come and go with the measuring state
 }
 
 void TForm1::povolZdroje(bool zapnut) {
-  // Outside a session the fields set the sources for the prediction (app/predpoved_form1.cpp).
-  zdroje_->povolZdroje(zapnut || predpovedNaScheme());
+  // Outside a session the fields set the sources for the prediction (app/predpovedschemy.h).
+  zdroje_->povolZdroje(zapnut || predpoved_->zapnuta());
 }
 
 void TForm1::connectionClick() { horna_->connectionClick(); }
@@ -74,7 +75,7 @@ void TForm1::poZaciatkuRelacie() {
   if (pristroje_) pristroje_->show();
   panel_->zakazTlacidla();
   updateGUI();
-  poziadajPredpoved();  // in a session, for the settings sent
+  predpoved_->poziadaj();  // in a session, for the settings sent
 }
 
 void TForm1::OdpojKlienta() { horna_->OdpojKlienta(); }
@@ -86,8 +87,8 @@ void TForm1::poKonciRelacie() {
   zdroje_->vymaz();
   if (pristroje_) pristroje_->ClearFields();
   zdroje_->zabudniVypnutia();
-  obnovHodnotyNaScheme();
-  poziadajPredpoved();  // for the fields again
+  predpoved_->obnovBoxy();
+  predpoved_->poziadaj();  // for the fields again
 }
 
 void TForm1::RestartSpojenia() {
@@ -103,7 +104,7 @@ void TForm1::Timer3stavServeraTimer() { relacia_.tikPollu(); }
 void TForm1::poRealnychHodnotach() {
   // The instruments window and the task panel show the reading from the model's signal themselves.
   zdroje_->skontrolujZdroje();
-  obnovHodnotyNaScheme();
+  predpoved_->obnovBoxy();
 }
 
 void TForm1::Timer1Timer() { relacia_.tikOdpoctu(); }

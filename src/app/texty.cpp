@@ -1,17 +1,8 @@
 #include "app/texty.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QLabel>
-#include <QMenu>
-#include <QPlainTextEdit>
 
-#include "app/orbeta.h"
-#include "editor/panel.h"
-#include "ovladace/ovladace.h"
-#include "session/hornalista.h"
-#include "session/zdroje.h"
 #include "shared/cvars.h"
 
 namespace orb {
@@ -41,14 +32,6 @@ const char* const kNazvyTypov[] = {
 };
 static_assert(std::size(kNazvyTypov) == siete::kTypy.size());
 
-// A menu item not created yet keeps no caption.
-void text(QAction* a, const QString& t) {
-  if (a) a->setText(t);
-}
-void text(QMenu* m, const QString& t) {
-  if (m) m->setTitle(t);
-}
-
 }  // namespace
 
 void inicializujTexty(TextyRozhrania& c, NastaveniaProgramu& nastavenia) {
@@ -59,20 +42,6 @@ void inicializujTexty(TextyRozhrania& c, NastaveniaProgramu& nastavenia) {
   for (size_t i = 0; i < c.nazvyTypov.size(); ++i)
     c.nazvyTypov[i] = QCoreApplication::translate("Texty", kNazvyTypov[i]);
   nastavenia.pracovnyAdresar = QDir::currentPath();
-}
-
-void TForm1::labelsINI() {
-  setWindowTitle(tr("ORBETA - CLIENT :: MERIDIA"));
-  if (panel_) panel_->nastavTexty();  // the note emptied too
-  if (zdroje_) zdroje_->nastavTexty();
-  if (horna_) horna_->nastavTexty();
-  text(fgh1, tr("&Možnosti"));
-  text(Novschma1, tr("&Nová schéma"));
-  text(Nataschmu1, tr("&Načítať schému"));
-  text(Uloischmu1, tr("&Uložiť schému"));
-  text(N1, tr("&Nastavenia"));
-  text(Zavrieprogram1, tr("&Zavrieť program"));
-  text(Oprogame1, tr("&O programe"));
 }
 
 }  // namespace orb

@@ -18,8 +18,8 @@
 
 namespace orb {
 
-TForm4::TForm4(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm4::TForm4(NastaveniaProgramu& nastavenia, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), nastavenia_(nastavenia) {
   setObjectName(QStringLiteral("TForm4"));
   setWindowTitle(tr("Nastavenia"));
   pripravDialog(this, 266, 145, true);
@@ -75,26 +75,26 @@ void TForm4::FormCreate() {
   Label4->setText(tr(":: Ulož"));
   oblecTlacidlo(Image4, Label4, QRect(16, 94, 130, 37));
   oblecTlacidlo(Image5, Label2, QRect(160, 98, 90, 30), QColor(120, 130, 140));
-  mriezka->setChecked(cv().zobrazMriezku);
-  oznacenieCB->setChecked(cv().zobrazOznacenie);
+  mriezka->setChecked(nastavenia_.zobrazMriezku);
+  oznacenieCB->setChecked(nastavenia_.zobrazOznacenie);
   nastavVyberJazyka();
 }
 
 void TForm4::nastavVyberJazyka() {
-  jazykCB->setCurrentIndex(std::max(0, jazykCB->findData(nacitajJazyk(cv().pracovnyAdresar))));
+  jazykCB->setCurrentIndex(std::max(0, jazykCB->findData(nacitajJazyk(nastavenia_.pracovnyAdresar))));
   ukazPoznamkuJazyka();
 }
 
 void TForm4::ukazPoznamkuJazyka() { LabelJazykPozn->setVisible(jazykCB->currentData().toString() != jazykRozhrania()); }
 
 void TForm4::uloz() {
-  cv().zobrazMriezku = mriezka->isChecked();
-  cv().zobrazOznacenie = oznacenieCB->isChecked();
+  nastavenia_.zobrazMriezku = mriezka->isChecked();
+  nastavenia_.zobrazOznacenie = oznacenieCB->isChecked();
   // Kept at once, outside orbeta.ini; written only when it changed, so an unwritable folder
   // troubles no one who does not switch.
   const QString jazyk = jazykCB->currentData().toString();
   QString chyba;
-  if (jazyk != nacitajJazyk(cv().pracovnyAdresar) && !ulozJazyk(cv().pracovnyAdresar, jazyk, &chyba))
+  if (jazyk != nacitajJazyk(nastavenia_.pracovnyAdresar) && !ulozJazyk(nastavenia_.pracovnyAdresar, jazyk, &chyba))
     zobrazChybu(tr("Jazyk"), chyba);
 }
 
@@ -110,15 +110,15 @@ void TForm4::Image4Click() {
 }
 
 void TForm4::zrusitClick() {
-  mriezka->setChecked(cv().zobrazMriezku);
-  oznacenieCB->setChecked(cv().zobrazOznacenie);
+  mriezka->setChecked(nastavenia_.zobrazMriezku);
+  oznacenieCB->setChecked(nastavenia_.zobrazOznacenie);
   nastavVyberJazyka();
   hide();
 }
 
 void TForm4::closeEvent(QCloseEvent* e) {
-  mriezka->setChecked(cv().zobrazMriezku);
-  oznacenieCB->setChecked(cv().zobrazOznacenie);
+  mriezka->setChecked(nastavenia_.zobrazMriezku);
+  oznacenieCB->setChecked(nastavenia_.zobrazOznacenie);
   nastavVyberJazyka();
   e->accept();
 }

@@ -10,13 +10,15 @@ class QLabel;
 
 namespace orb {
 
+struct NastaveniaProgramu;  // shared/cvars.h
 class TObrazok;
 class TPopis;
 
 class TForm4 : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm4(QWidget* parent = nullptr);
+  // Shows and changes the grid and designation settings it is given (they outlive it).
+  explicit TForm4(NastaveniaProgramu& nastavenia, QWidget* parent = nullptr);
 
   QLabel* Label5 = nullptr;        // "Mriežka"
   QCheckBox* mriezka = nullptr;
@@ -43,6 +45,7 @@ class TForm4 : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  NastaveniaProgramu& nastavenia_;
   void uloz();
   void nastavVyberJazyka();   // the kept choice into the box
   void ukazPoznamkuJazyka();

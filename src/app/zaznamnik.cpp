@@ -12,8 +12,6 @@
 
 #include "ovladace/bezpecne.h"
 #include "app/modely.h"
-#include "app/okna.h"
-#include "app/orbeta.h"
 #include "ovladace/ovladace.h"
 #include "app/zaznamy.h"
 #include "editor/canvas.h"
@@ -74,8 +72,8 @@ QString dovodKonca(KoniecRelacie d, const Relacia& r) {
 
 }  // namespace
 
-Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic)
-    : QObject(rodic), modely_(modely), okno_(okno) {
+Zaznamnik::Zaznamnik(Modely& modely, QWidget* okno, Napojenie napojenie, QString cesta, QObject* rodic)
+    : QObject(rodic), modely_(modely), okno_(okno), napojenie_(std::move(napojenie)) {
   // Kept until spusti() opens it: the records made meanwhile wait in its queue.
   zapisnik_.priChybe(this, [](const QString& text) {
     bezpecneVykonaj([&] { zobrazChybu(tr("Zápisník meraní"), text); });
@@ -86,8 +84,7 @@ Zaznamnik::Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic
   // The session's events, from its model.
   Relacia& r = modely_.relacia;
   connect(&r, &Relacia::relaciaZacala, this, bezpecne([this] {
-            QString login;
-            if (auto* f = okna().Form3; f && f->Edit1) login = f->Edit1->text();
+            const QString login = napojenie_.menoPouzivatela ? napojenie_.menoPouzivatela() : QString();
             zapisnik_.zacniRelaciu(QDateTime::currentDateTime(), modely_.relacia.adresa(), login,
                                    zostavSchemu(modely_.schema.sloty()), popisSchemy(modely_.schema),
                                    modely_.relacia.zostava() / 60);
@@ -211,8 +208,8 @@ namespace {
 
 // The schema of the notebook on the canvas, as one step of the history; refused while
 // measuring, as every change of the schema is.
-bool schemaNaPlochu(TForm1* okno, const Relacia& relacia, const QByteArray& obsah) {
-  if (!okno) return false;
+bool schemaNaPlochu(const Zaznamnik::Napojenie& okno, const Relacia& relacia, const QByteArray& obsah) {
+  if (!okno.nahradSchemu) return false;
   if (relacia.meria()) {
     zobrazChybu(QCoreApplication::translate("orb::Zaznamnik", "Načítanie schémy"),
                 QCoreApplication::translate("orb::Zaznamnik",
@@ -227,8 +224,7 @@ bool schemaNaPlochu(TForm1* okno, const Relacia& relacia, const QByteArray& obsa
                 QCoreApplication::translate("orb::Zaznamnik", "Schéma v zápisníku meraní je neúplná."));
     return false;
   }
-  okno->nahradSchemu(n.sloty);
-  okno->TypPrvkuComboBChange();
+  okno.nahradSchemu(n.sloty);
   return true;
 }
 
@@ -236,7 +232,7 @@ bool schemaNaPlochu(TForm1* okno, const Relacia& relacia, const QByteArray& obsa
 
 void Zaznamnik::ObnovitClick() {
   if (!obnova) return;
-  if (!obnova->schema.isEmpty() && !schemaNaPlochu(okno_, modely_.relacia, obnova->schema)) return;
+  if (!obnova->schema.isEmpty() && !schemaNaPlochu(napojenie_, modely_.relacia, obnova->schema)) return;
   const Obnova ob = *std::exchange(obnova, std::nullopt);
   if (obnovaL) obnovaL->hide();
   if (ob.ulozene.empty()) return;
@@ -251,7 +247,7 @@ void Zaznamnik::ZaznamyClick() {
   if (!zaznamy) {
     zaznamy = new TZaznamy(modely_.schema, okno_);
     zaznamy->nastavCestu(cesta_);
-    zaznamy->naSchemu = [this](const ZaznamRelacie& r) { schemaNaPlochu(okno_, modely_.relacia, r.schema); };
+    zaznamy->naSchemu = [this](const ZaznamRelacie& r) { schemaNaPlochu(napojenie_, modely_.relacia, r.schema); };
     zaznamy->naCsv = [this](const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) { csvRelacie(r, u); };
     zaznamy->naReport = [this](const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u) { reportRelacie(r, u); };
   }
@@ -295,7 +291,7 @@ void Zaznamnik::reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUl
     VstupyReportu v;
     v.schema = QImage(kSirkaPlochy, kVyskaPlochy, QImage::Format_RGB32);
     try {
-      prekresliPlochu(d.schema(), v.schema, okno_ ? okno_->font() : QFont());
+      prekresliPlochu(d.schema(), modely_.nastavenia, v.schema, okno_ ? okno_->font() : QFont());
     } catch (const ChybaObrazka&) {
       // What was drawn stays; the report is about the readings.
     }
@@ -314,7 +310,7 @@ void Zaznamnik::reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUl
     zobrazChybuReportu(zaznamy, chyba);
     return;
   }
-  if (okno_) okno_->otvorReport(stranka);
+  if (napojenie_.otvorReport) napojenie_.otvorReport(stranka);
 }
 
 }  // namespace orb

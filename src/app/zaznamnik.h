@@ -16,16 +16,25 @@ class QAction;
 namespace orb {
 
 struct Modely;
-class TForm1;
 class TPopis;
 class TZaznamy;
 
 class Zaznamnik : public QObject {
   Q_OBJECT
  public:
-  // Adds its menu items to the main window and takes the events of the session and of the
-  // models; the notebook itself opens with spusti().
-  Zaznamnik(Modely& modely, TForm1* okno, QString cesta, QObject* rodic = nullptr);
+  // What the notebook asks of the main window.
+  struct Napojenie {
+    // A schema read in full made the list, as one step of the history; the element list follows.
+    std::function<void(const Schema& sloty)> nahradSchemu;
+    // Opens a written report page.
+    std::function<void(const QString& stranka)> otvorReport;
+    // The login dialog's name field, for the list of sessions.
+    std::function<QString()> menoPouzivatela;
+  };
+  // Adds its menu items to the main window (its "Úloha" and "&Možnosti" menus and its top bar,
+  // found by their design names) and takes the events of the session and of the models; the
+  // notebook itself opens with spusti().
+  Zaznamnik(Modely& modely, QWidget* okno, Napojenie napojenie, QString cesta, QObject* rodic = nullptr);
   ~Zaznamnik() override;
 
   // Opens the notebook on its own thread; otvoreny() follows.
@@ -56,7 +65,8 @@ class Zaznamnik : public QObject {
   void reportRelacie(const ZaznamRelacie& r, const std::vector<ZaznamUlozenej>& u);
   Modely& modely_;
   QString cesta_;
-  QPointer<TForm1> okno_;
+  QPointer<QWidget> okno_;
+  Napojenie napojenie_;
   Zapisnik zapisnik_;
   bool relacia_ = false;
   int neodovzdanych_ = 0;  // readings saved since the last report or CSV

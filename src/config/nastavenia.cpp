@@ -18,8 +18,7 @@ const QString kKomunikacia = QStringLiteral("komunikacia");
 const QString kSubory = QStringLiteral("subory");
 const QString kNastavenia = QStringLiteral("nastavenia");
 
-QString cestaSuboru() {
-  const QString& adresar = cv().pracovnyAdresar;
+QString cestaSuboru(const QString& adresar) {
   return QDir(adresar.isEmpty() ? QDir::currentPath() : adresar).filePath(kSubor);
 }
 
@@ -38,11 +37,10 @@ QString neulozene(const QString& cesta, const QString& dovod) {
 
 }  // namespace
 
-void nacitajNastavenia() {
-  auto& c = cv();
+void nacitajNastavenia(NastaveniaProgramu& c) {
   c.pracovnyAdresar = QDir::currentPath();
   QByteArray obsah;
-  QFile f(cestaSuboru());
+  QFile f(cestaSuboru(c.pracovnyAdresar));
   // A missing or unreadable file reads as one without keys: every setting keeps its default.
   if (f.open(QIODevice::ReadOnly)) obsah = f.readAll();
   const IniSubor ini(obsah);
@@ -55,8 +53,7 @@ void nacitajNastavenia() {
   c.adresaURL = ini.citajText(kNastavenia, QStringLiteral("URL"), c.adresaURL);
 }
 
-void zapisNastavenia(IniSubor& ini) {
-  const auto& c = cv();
+void zapisNastavenia(const NastaveniaProgramu& c, IniSubor& ini) {
   ini.zapis(kKomunikacia, QStringLiteral("IP"), c.ipAdresa);
   ini.zapisCislo(kKomunikacia, QStringLiteral("port1"), c.port1);
   ini.zapisCislo(kKomunikacia, QStringLiteral("port2"), c.port2);
@@ -66,7 +63,9 @@ void zapisNastavenia(IniSubor& ini) {
   ini.zapis(kNastavenia, QStringLiteral("URL"), c.adresaURL);
 }
 
-bool ulozNastavenia(QString* chyba) { return prepisIni(cestaSuboru(), zapisNastavenia, chyba); }
+bool ulozNastavenia(const NastaveniaProgramu& n, QString* chyba) {
+  return prepisIni(cestaSuboru(n.pracovnyAdresar), [&n](IniSubor& ini) { zapisNastavenia(n, ini); }, chyba);
+}
 
 bool prepisIni(const QString& subor, const std::function<void(IniSubor&)>& zmena, QString* chyba) {
   const QString cesta = ciel(subor);

@@ -8,14 +8,16 @@
 
 namespace orb {
 
-// Records cv().pracovnyAdresar (the current directory) and reads the seven settings.
+struct NastaveniaProgramu;  // shared/cvars.h
+
+// Records the current directory as the working folder and reads the seven settings into n.
 // A missing or unreadable file leaves every setting at its default.
-void nacitajNastavenia();
-// Writes the seven settings to pracovnyAdresar + "/orbeta.ini", keeping every other line.
+void nacitajNastavenia(NastaveniaProgramu& n);
+// Writes the seven settings of n to its working folder's "orbeta.ini", keeping every other line.
 // The new contents go to a temporary file in the same folder that then replaces the old one.
 // Returns false (and fills chyba with a reason for the user) when the file could not be
 // written, or could not be read back first; the old file is then left as it was.
-bool ulozNastavenia(QString* chyba = nullptr);
+bool ulozNastavenia(const NastaveniaProgramu& n, QString* chyba = nullptr);
 
 class IniSubor;
 // Applies zmena to the INI file at subor and writes it back the same way, every line it does not

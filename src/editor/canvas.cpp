@@ -61,10 +61,10 @@ QImage dekodujLogo() {
   return std::move(d.obraz);
 }
 
-QString cestaObrazka(int idPrvku, int orientacia) {
+QString cestaObrazka(const Katalog& katalog, const QString& pracovnyAdresar, int idPrvku, int orientacia) {
   QString zaklad;
   if (jePrvokKatalogu(idPrvku)) {
-    zaklad = cv().katalogPrvkov[idPrvku].typ;
+    zaklad = katalog[idPrvku].typ;
     // The type code comes from the laboratory: it names a file in the folder, never a path.
     if (zaklad.isEmpty() || zaklad.contains(QLatin1Char('/')) || zaklad.contains(QLatin1Char('\\')) ||
         zaklad.contains(QChar(0)))
@@ -74,7 +74,7 @@ QString cestaObrazka(int idPrvku, int orientacia) {
   } else {
     return {};
   }
-  return cv().pracovnyAdresar + QStringLiteral("/suciastky/") + zaklad + QLatin1Char('-') +
+  return pracovnyAdresar + QStringLiteral("/suciastky/") + zaklad + QLatin1Char('-') +
          QString::number(orientacia) + QStringLiteral(".bmp");
 }
 
@@ -136,9 +136,8 @@ QImage nahradnyObrazok(int idPrvku, int orientacia) {
   return o;
 }
 
-void prekresliPlochu(const DokumentSchemy& d, QImage& platno, const QFont& pismo, QImage* logoVon,
+void prekresliPlochu(const DokumentSchemy& d, const NastaveniaProgramu& nastavenia, QImage& platno, const QFont& pismo, QImage* logoVon,
                      CitacObrazka citac) {
-  const auto& c = cv();
   // 1. Fresh drawing tools; 2. white.
   platno.fill(Qt::white);
 
@@ -156,7 +155,7 @@ void prekresliPlochu(const DokumentSchemy& d, QImage& platno, const QFont& pismo
   if (logoVon) *logoVon = std::move(logo);
 
   // 4. The grid.
-  if (c.zobrazMriezku) mriezka(platno);
+  if (nastavenia.zobrazMriezku) mriezka(platno);
 
   // 5. The placements in list order, each with its designation.
   QPainter p(&platno);
@@ -169,7 +168,7 @@ void prekresliPlochu(const DokumentSchemy& d, QImage& platno, const QFont& pismo
   for (int i = 1; i <= d.pocet() && i <= kPocetBuniek; ++i) {
     const umiestnenie& u = d.sloty()[i];
     if (u.idPrvku <= 0) continue;
-    const QString cesta = cestaObrazka(u.idPrvku, u.orientacia);
+    const QString cesta = cestaObrazka(d.katalog(), nastavenia.pracovnyAdresar, u.idPrvku, u.orientacia);
     QImage obr;
     if (cesta.isEmpty()) {
       obr = nahradnyObrazok(u.idPrvku, u.orientacia);
@@ -183,8 +182,8 @@ void prekresliPlochu(const DokumentSchemy& d, QImage& platno, const QFont& pismo
     if (!bod) continue;  // a cell from a file, so far off the canvas that nothing of it shows
     const int x = bod->x(), y = bod->y();
     p.drawImage(x, y, obr);
-    if (c.zobrazOznacenie && u.idPrvku < 200 && jePrvokKatalogu(u.idPrvku)) {
-      const QString t = c.katalogPrvkov[u.idPrvku].oznacenie;
+    if (nastavenia.zobrazOznacenie && u.idPrvku < 200 && jePrvokKatalogu(u.idPrvku)) {
+      const QString t = d.katalog()[u.idPrvku].oznacenie;
       const QRect r = obdlznikOznacenia(*bod, u.orientacia, t, fm);
       p.fillRect(r, Qt::white);
       p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
@@ -206,7 +205,7 @@ void EditorSchemy::prekresliCanvas() {
   } ukaz{this, logo};
   QFont pismo = Plocha->font();
   pismo.setPointSize(8);
-  prekresliPlochu(schema_, Plocha->obraz(), pismo, &logo);
+  prekresliPlochu(schema_, nastavenia_, Plocha->obraz(), pismo, &logo);
   tonujSiete();
   if (napojenie_.kresliNavrch) napojenie_.kresliNavrch(Plocha->obraz(), pismo);
 }

@@ -15,9 +15,9 @@
 
 namespace orb {
 
-EditorSchemy::EditorSchemy(QWidget* klientskaPlocha, QMenu* menuSchemy, DokumentSchemy& schema, PanelPrvkov& panel,
-                           Napojenie napojenie)
-    : QObject(klientskaPlocha), schema_(schema), panel_(panel), napojenie_(std::move(napojenie)) {
+EditorSchemy::EditorSchemy(QWidget* klientskaPlocha, QMenu* menuSchemy, DokumentSchemy& schema,
+                           const NastaveniaProgramu& nastavenia, PanelPrvkov& panel, Napojenie napojenie)
+    : QObject(klientskaPlocha), schema_(schema), nastavenia_(nastavenia), panel_(panel), napojenie_(std::move(napojenie)) {
   setObjectName(QStringLiteral("editorSchemy"));
   Plocha = new TPlocha(schema_, klientskaPlocha);
   Plocha->setObjectName(QStringLiteral("Plocha"));

@@ -22,6 +22,7 @@ class QWidget;
 namespace orb {
 
 class PanelPrvkov;  // editor/panel.h
+struct NastaveniaProgramu;  // shared/cvars.h
 class TKontrola;
 class TPlocha;
 class TPopisZapojenia;
@@ -41,8 +42,9 @@ class EditorSchemy : public QObject {
   };
   // The canvas goes into the client area at its design place, the items after the schema menu's
   // own; the panel is the one the editor selects in and refreshes. All of them outlive the editor.
-  EditorSchemy(QWidget* klientskaPlocha, QMenu* menuSchemy, DokumentSchemy& schema, PanelPrvkov& panel,
-               Napojenie napojenie);
+  // The canvas is drawn as the settings say.
+  EditorSchemy(QWidget* klientskaPlocha, QMenu* menuSchemy, DokumentSchemy& schema,
+               const NastaveniaProgramu& nastavenia, PanelPrvkov& panel, Napojenie napojenie);
   ~EditorSchemy() override;
 
   TPlocha& plocha() { return *Plocha; }
@@ -88,6 +90,7 @@ class EditorSchemy : public QObject {
   void tonujSiete();  // part of the canvas redraw
 
   DokumentSchemy& schema_;
+  const NastaveniaProgramu& nastavenia_;
   PanelPrvkov& panel_;
   Napojenie napojenie_;
   TPlocha* Plocha = nullptr;  // 930 x 620 at (201, 28)

@@ -63,8 +63,9 @@ void tlacidlo(TObrazok* obr, TPopis* popis, int x, int y, int w, int h, const QC
 
 }  // namespace
 
-PanelPrvkov::PanelPrvkov(QWidget* klientskaPlocha, DokumentSchemy& schema)
-    : QObject(klientskaPlocha), schema_(schema) {
+PanelPrvkov::PanelPrvkov(QWidget* klientskaPlocha, DokumentSchemy& schema, const PriznakyPrvkov& pripojene,
+                         const TextyRozhrania& texty)
+    : QObject(klientskaPlocha), schema_(schema), pripojene_(pripojene), texty_(texty) {
   setObjectName(QStringLiteral("panelPrvkov"));
   QWidget* r = klientskaPlocha;
   Image1 = nazvany(new TObrazok(r), "Image1");
@@ -144,20 +145,20 @@ PanelPrvkov::PanelPrvkov(QWidget* klientskaPlocha, DokumentSchemy& schema)
 }
 
 void PanelPrvkov::updateTypPrvkuComboB() {
-  const auto& c = cv();
+  const Katalog& katalog = schema_.katalog();
   const QSignalBlocker ticho(TypPrvkuComboB);
   TypPrvkuComboB->clear();
   QString posledny;
   bool prvy = true;
   for (int id = 1; id <= kMaxPrvkov; ++id) {
-    const int t = indexTypu(c.katalogPrvkov[id].typ);
-    if (t < 0 || c.pripojenePrvky[id] != 1) continue;
-    const QString& nazov = c.nazvyTypov[t];
+    const int t = indexTypu(katalog[id].typ);
+    if (t < 0 || pripojene_[id] != 1) continue;
+    const QString& nazov = schema_.nazvyTypov()[t];
     if (prvy || nazov != posledny) TypPrvkuComboB->addItem(nazov);
     posledny = nazov;
     prvy = false;
   }
-  TypPrvkuComboB->addItem(c.textPrepojovaciePrvky);
+  TypPrvkuComboB->addItem(texty_.textPrepojovaciePrvky);
   TypPrvkuComboB->setCurrentIndex(0);
   // The list below the field is as wide as its longest type, so no name is cut short.
   QAbstractItemView* zoznam = TypPrvkuComboB->view();
@@ -166,7 +167,6 @@ void PanelPrvkov::updateTypPrvkuComboB() {
 }
 
 void PanelPrvkov::TypPrvkuComboBChange() {
-  const auto& c = cv();
   {
     const QSignalBlocker ticho(PrvkyListBox);
     PrvkyListBox->clear();
@@ -176,13 +176,13 @@ void PanelPrvkov::TypPrvkuComboBChange() {
       polozka->setData(kIdRole, id);
       PrvkyListBox->addItem(polozka);
     };
-    if (typ == c.textPrepojovaciePrvky)
+    if (typ == texty_.textPrepojovaciePrvky)
       for (const Konektor& k : kKonektory) pridaj(QLatin1String(k.nazov), k.id);
     for (int id = 1; id <= kMaxPrvkov; ++id) {
-      if (c.pripojenePrvky[id] != 1 || c.pouzitePrvky[id] != 0) continue;
-      const prvok& p = c.katalogPrvkov[id];
+      if (pripojene_[id] != 1 || schema_.pouzite()[id] != 0) continue;
+      const prvok& p = schema_.katalog()[id];
       const int t = indexTypu(p.typ);
-      if (t >= 0 && !p.oznacenie.isEmpty() && typ == c.nazvyTypov[t]) pridaj(p.oznacenie, p.id);
+      if (t >= 0 && !p.oznacenie.isEmpty() && typ == schema_.nazvyTypov()[t]) pridaj(p.oznacenie, p.id);
     }
   }
   updateButtons();
@@ -201,14 +201,13 @@ void PanelPrvkov::PrvkyListBoxClick() {
 }
 
 void PanelPrvkov::updateInfoBox() {
-  const auto& c = cv();
   typL->clear();
   oznacenieL->clear();
   rozsahL->clear();
   PoznMemo->clear();
   const int id = schema_.vybranyPrvok();
   if (id > 0 && id < 200) {
-    const prvok& p = c.katalogPrvkov[id];
+    const prvok& p = schema_.katalog()[id];
     typL->setText(p.typ);
     oznacenieL->setText(p.oznacenie);
     rozsahL->setText(p.hodnota + QLatin1Char(' ') + p.jednotka);

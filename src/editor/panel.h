@@ -3,6 +3,8 @@
 // the info box and the three editor buttons (a picture with its caption on it).
 #include <QObject>
 
+#include "shared/cvars.h"
+
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -19,9 +21,11 @@ class TPopis;
 class PanelPrvkov : public QObject {
   Q_OBJECT
  public:
-  // The panel's controls are made in the client area at their design places; the document
-  // outlives the panel.
-  PanelPrvkov(QWidget* klientskaPlocha, DokumentSchemy& schema);
+  // The panel's controls are made in the client area at their design places. It offers the
+  // elements of the document's catalogue that are connected (`pripojene`), under the text
+  // table's type names; all three outlive the panel.
+  PanelPrvkov(QWidget* klientskaPlocha, DokumentSchemy& schema, const PriznakyPrvkov& pripojene,
+              const TextyRozhrania& texty);
 
   void updateTypPrvkuComboB();
   void TypPrvkuComboBChange();
@@ -51,6 +55,8 @@ class PanelPrvkov : public QObject {
 
  private:
   DokumentSchemy& schema_;
+  const PriznakyPrvkov& pripojene_;
+  const TextyRozhrania& texty_;
   TObrazok* Image1 = nullptr;  // header picture 199 x 31 at (0, 0)
   QLabel* Label1 = nullptr;    // "Prvky schémy"
   QLabel* Label2 = nullptr;    // "Typ prvku"

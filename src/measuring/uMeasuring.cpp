@@ -180,10 +180,10 @@ QString najdiModulW4(const QString& menovany) {
 
 }  // namespace
 
-TForm2::TForm2(Merania& merania, const DokumentSchemy& schema, const Relacia& relacia, const PohladW4& w4,
-               QWidget* parent)
+TForm2::TForm2(Merania& merania, const DokumentSchemy& schema, const Relacia& relacia,
+               const NastaveniaProgramu& nastavenia, const PohladW4& w4, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      merania_(merania), schema_(schema), relacia_(relacia), w4_(w4) {
+      merania_(merania), schema_(schema), relacia_(relacia), nastavenia_(nastavenia), w4_(w4) {
   setObjectName(QStringLiteral("TForm2"));
   setFixedSize(kSirkaOkna, kVyskaOkna);
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -322,7 +322,7 @@ void TForm2::nacitajWebovyPohlad() {
   QLibrary modul(cestaModuluW4_);
   // The module stays loaded for the rest of the run (QLibrary does not unload on destruction).
   auto vytvor = reinterpret_cast<VytvorPohladW4>(modul.resolve(kVstupModuluW4));
-  QWidget* pohlad = vytvor ? vytvor(wTab[4], QUrl(cv().adresaURL + QStringLiteral("w4.html"))) : nullptr;
+  QWidget* pohlad = vytvor ? vytvor(wTab[4], QUrl(nastavenia_.adresaURL + QStringLiteral("w4.html"))) : nullptr;
   if (!pohlad) {
     std::fprintf(stderr, "orbeta: the W4 page view cannot be used (%s); the page opens in the system browser\n",
                  qPrintable(vytvor ? QStringLiteral("no view") : modul.errorString()));
@@ -339,7 +339,7 @@ void TForm2::nacitajWebovyPohlad() {
 void TForm2::vytvorOdkaz() {
   // Without a browser engine the page opens in the system browser.
   QWidget* stranka = wTab[4];
-  const QString adresa = cv().adresaURL + QStringLiteral("w4.html");
+  const QString adresa = nastavenia_.adresaURL + QStringLiteral("w4.html");
   auto* odkaz = new QLabel(stranka);
   odkaz->setObjectName(QStringLiteral("wb4"));
   odkaz->setWordWrap(true);
@@ -471,7 +471,7 @@ void TForm2::poUlozenych(int pocet) {
 void TForm2::generovanieReportu() { emit reportZiadany(); }
 
 void TForm2::exportovatCsv() {
-  const QString navrh = QDir(cv().pracovnyAdresar).filePath(QStringLiteral("hodnoty.csv"));
+  const QString navrh = QDir(nastavenia_.pracovnyAdresar).filePath(QStringLiteral("hodnoty.csv"));
   const auto& h = reportHooks();
   const QString cesta = h.suborCsv ? h.suborCsv(navrh)
                                    : QFileDialog::getSaveFileName(this, tr("Exportovať CSV"), navrh,
@@ -546,11 +546,11 @@ bool TForm2::event(QEvent* e) {
   return r;
 }
 
-QString TForm2::suborMiesta() { return cv().pracovnyAdresar + QStringLiteral("/orbeta-okna.ini"); }
+QString TForm2::suborMiesta() const { return nastavenia_.pracovnyAdresar + QStringLiteral("/orbeta-okna.ini"); }
 
 void TForm2::obnovMiesto() {
   // A file of its own beside orbeta.ini, which keeps its seven keys.
-  if (cv().pracovnyAdresar.isEmpty()) return;
+  if (nastavenia_.pracovnyAdresar.isEmpty()) return;
   QSettings s(suborMiesta(), QSettings::IniFormat);
   const QVariant x = s.value(QStringLiteral("MeraciePristroje/x"));
   const QVariant y = s.value(QStringLiteral("MeraciePristroje/y"));
@@ -567,7 +567,7 @@ void TForm2::obnovMiesto() {
 }
 
 void TForm2::ulozMiesto() {
-  if (cv().pracovnyAdresar.isEmpty()) return;
+  if (nastavenia_.pracovnyAdresar.isEmpty()) return;
   QSettings s(suborMiesta(), QSettings::IniFormat);
   s.setValue(QStringLiteral("MeraciePristroje/x"), pos().x());
   s.setValue(QStringLiteral("MeraciePristroje/y"), pos().y());

@@ -20,6 +20,7 @@ class DokumentSchemy;
 class Merania;
 class TPopis;
 class Relacia;
+struct NastaveniaProgramu;  // shared/cvars.h
 
 // How the W4 tab shows its page, chosen when the window is made.
 struct PohladW4 {
@@ -35,9 +36,10 @@ class TForm2 : public QWidget {
   Q_OBJECT
  public:
   // The window shows the readings model's readings and saves into it, for the meters the schema
-  // document places, while the session measures; the models outlive it.
-  TForm2(Merania& merania, const DokumentSchemy& schema, const Relacia& relacia, const PohladW4& w4 = {},
-         QWidget* parent = nullptr);
+  // document places, while the session measures; the W4 page's address, the CSV's folder and the
+  // window's place come from the settings. The models and the settings outlive it.
+  TForm2(Merania& merania, const DokumentSchemy& schema, const Relacia& relacia,
+         const NastaveniaProgramu& nastavenia, const PohladW4& w4 = {}, QWidget* parent = nullptr);
 
   // Region headings and the three regions.
   QLabel* Label1 = nullptr;  // "Voltmetre"
@@ -110,7 +112,7 @@ class TForm2 : public QWidget {
   void vytvorOdkaz();
 
   // The window's place, kept in a file of its own beside orbeta.ini.
-  static QString suborMiesta();
+  QString suborMiesta() const;
   void obnovMiesto();
   void ulozMiesto();
 
@@ -121,6 +123,7 @@ class TForm2 : public QWidget {
   Merania& merania_;
   const DokumentSchemy& schema_;
   const Relacia& relacia_;
+  const NastaveniaProgramu& nastavenia_;
   PohladW4 w4_;
   QString cestaModuluW4_;  // the module found at creation; empty: the tab shows the link
 };

@@ -43,7 +43,8 @@ QPixmap obrazokPripojenia(int sirka, int vyska) {
 
 }  // namespace
 
-HornaLista::HornaLista(QWidget* klientskaPlocha, Relacia& relacia) : QObject(klientskaPlocha), relacia_(relacia) {
+HornaLista::HornaLista(QWidget* klientskaPlocha, Relacia& relacia, const TextyRozhrania& texty)
+    : QObject(klientskaPlocha), relacia_(relacia), texty_(texty) {
   // A dark strip behind the top bar, so that the state texts in cream, lime and red read well.
   auto* lista = new QLabel(klientskaPlocha);
   lista->setObjectName(QStringLiteral("hornaLista"));
@@ -108,7 +109,7 @@ HornaLista::HornaLista(QWidget* klientskaPlocha, Relacia& relacia) : QObject(kli
 }
 
 void HornaLista::updateGUI() {
-  const auto& c = cv();
+  const auto& c = texty_;
   const int stav = relacia_.stav();
   if (stav < 0 || stav > 4) return;
   const bool meria = stav == 3;
@@ -167,7 +168,7 @@ void HornaLista::poKonciRelacie() {
   Label45->hide();
   Label45->clear();
   odpocetZobrazeny_ = false;
-  Label31->setText(cv().textPripojit);
+  Label31->setText(texty_.textPripojit);
   nastavFarbu(Label31, kLimetkova);
 }
 

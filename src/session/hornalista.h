@@ -10,6 +10,7 @@ class QWidget;
 namespace orb {
 
 class Relacia;
+struct TextyRozhrania;  // shared/cvars.h
 class TObrazok;
 class TPopis;
 
@@ -17,7 +18,7 @@ class HornaLista : public QObject {
   Q_OBJECT
  public:
   // Made on the client area, at the bar's places; the session outlives it.
-  HornaLista(QWidget* klientskaPlocha, Relacia& relacia);
+  HornaLista(QWidget* klientskaPlocha, Relacia& relacia, const TextyRozhrania& texty);
 
   // The state text and the connect button as the session's state says.
   void updateGUI();
@@ -39,6 +40,7 @@ class HornaLista : public QObject {
   void poZostatku(int sekundy);
 
   Relacia& relacia_;
+  const TextyRozhrania& texty_;  // the connect button's captions
   TObrazok* Image10 = nullptr;  // connect picture (202, 0)
   TPopis* Label31 = nullptr;    // connect label (522, 8)
   QLabel* Label7 = nullptr;     // "Stav servera:" (258, 8)

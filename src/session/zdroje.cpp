@@ -11,6 +11,7 @@
 #include "ovladace/bezpecne.h"
 #include "ovladace/obrazky.h"
 #include "ovladace/ovladace.h"
+#include "schema/schema.h"
 #include "session/relaciamodel.h"
 #include "session/sprava.h"
 #include "shared/cvars.h"
@@ -79,8 +80,8 @@ QString menoZdroja(int i) {
 
 }  // namespace
 
-PanelZdrojov::PanelZdrojov(QWidget* klientskaPlocha, Relacia& relacia, Merania& merania)
-    : QObject(klientskaPlocha), relacia_(relacia), merania_(merania) {
+PanelZdrojov::PanelZdrojov(QWidget* klientskaPlocha, Relacia& relacia, Merania& merania, const DokumentSchemy& schema)
+    : QObject(klientskaPlocha), relacia_(relacia), merania_(merania), schema_(schema) {
   Label6 = new QLabel(tr("Nastavenie U zdrojov"), klientskaPlocha);
   Label6->setObjectName(QStringLiteral("Label6"));
   Label6->move(41, 455);
@@ -200,7 +201,7 @@ void PanelZdrojov::povolZdroje(bool zapnut) {
     QLineEdit* pole = zdroje_[i].zelane;
     if (!zapnut) {
       pole->setEnabled(false);
-    } else if (cv().pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i)] != 0) {
+    } else if (schema_.pouzite()[siete::idSlotu(siete::Skupina::Zdroj, i)] != 0) {
       pole->setEnabled(true);
     } else {
       // A source that has left the schema: its field is emptied, so nothing stale waits in it.

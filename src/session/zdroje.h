@@ -17,6 +17,7 @@ class QWidget;
 
 namespace orb {
 
+class DokumentSchemy;
 class Merania;
 class Relacia;
 class TObrazok;
@@ -26,7 +27,7 @@ class PanelZdrojov : public QObject {
   Q_OBJECT
  public:
   // Made on the client area, at the panel's places; the models outlive it.
-  PanelZdrojov(QWidget* klientskaPlocha, Relacia& relacia, Merania& merania);
+  PanelZdrojov(QWidget* klientskaPlocha, Relacia& relacia, Merania& merania, const DokumentSchemy& schema);
 
   // "odoslať vstupy" and Enter in a wished field: in a session the settings go to the
   // laboratory; in any case they are the ones the prediction follows (nastaveniaZmenene).
@@ -63,6 +64,7 @@ class PanelZdrojov : public QObject {
 
   Relacia& relacia_;
   Merania& merania_;
+  const DokumentSchemy& schema_;  // which sources are placed
   // One source's controls: its wished and actual value, and its trip mark.
   struct Zdroj {
     QLineEdit* zelane = nullptr;

@@ -64,7 +64,7 @@ TEST_F(Dialogy, SettingsSaveAndCancelThroughTheirControls) {
     orbtest::resetStavu();
     cv().zobrazMriezku = true;
     cv().zobrazOznacenie = false;
-    auto f = std::make_unique<TForm4>();
+    auto f = std::make_unique<TForm4>(cv());
     int prekreslenia = 0;
     f->prekresli = [&] { ++prekreslenia; };
     EXPECT_TRUE(f->mriezka->isChecked());
@@ -91,7 +91,7 @@ TEST_F(Dialogy, SettingsSaveAndCancelThroughTheirControls) {
 }
 
 TEST_F(Dialogy, EnterHidesAboutAndErrorButNotSettings) {
-  TForm4 nastavenia;
+  TForm4 nastavenia(cv());
   TForm5 oPrograme;
   TForm6 chyba;
   struct Pripad {

@@ -8,10 +8,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/okna.h"
 #include "app/orbeta.h"
@@ -140,6 +142,27 @@ TEST_F(PrvePouzitieOkna, TheTaskPanelComesBackAndTheWrittenTaskIsTold) {
   const auto s = spravy();
   ASSERT_EQ(s.size(), 1u);
   EXPECT_TRUE(s[0]->text().contains(QDir::toNativeSeparators(cesta + QStringLiteral(".orbu"))));
+}
+
+// "Vytvoriť úlohu zo simulácie…" stands in the menu "Úloha" and is handled by the prediction: the
+// item asks for the steps; cancelled, nothing follows.
+TEST_F(PrvePouzitieOkna, TheTaskFromSimulationItemAsksForTheSteps) {
+  TForm1& f = *okna().Form1;
+  QString titulok;
+  QObject kontext;  // takes a pending answer with it
+  std::function<void()> odpovedz = [&] {
+    auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (!d) {
+      QTimer::singleShot(0, &kontext, odpovedz);
+      return;
+    }
+    titulok = d->windowTitle();
+    d->reject();
+  };
+  QTimer::singleShot(0, &kontext, odpovedz);
+  orbtest::ovladac<QAction>(f, QStringLiteral("VytvoritUlohuZoSimulacie1"))->trigger();
+  EXPECT_EQ(titulok, QStringLiteral("Vytvoriť úlohu zo simulácie"));
+  EXPECT_TRUE(spravy().empty());
 }
 
 // The element type list opens below its field, not over it with the current type under the

@@ -84,7 +84,7 @@ class ZaznamnikTest : public ::testing::Test {
 
   // The notebook as the program makes it, opened and ready.
   void spusti() {
-    z_ = std::make_unique<Zaznamnik>(orb::modelyProgramu(), f1_, cesta());
+    z_.reset(vytvorZaznamnik(cesta()));
     z_->oznam = [this](const QString& t) { oznamy_ << t; };
     QSignalSpy otvoreny(z_.get(), &Zaznamnik::otvoreny);
     z_->spusti();

@@ -122,7 +122,7 @@ TEST_F(Nastavenia, ReadsFileContentsIntoSettings) {
     orbtest::resetStavu();
     QFile::remove(QStringLiteral("orbeta.ini"));
     if (p.subor) adresar.zapis(QStringLiteral("orbeta.ini"), *p.subor);
-    nacitajNastavenia();
+    nacitajNastavenia(cv());
     EXPECT_EQ(Sedem::zCv(), p.ocakavane);
     EXPECT_EQ(cv().pracovnyAdresar, QDir::currentPath());
   }
@@ -178,26 +178,26 @@ TEST_F(Nastavenia, WritesSettingsKeepingEveryOtherLine) {
     cv().pracovnyAdresar = adresar.cesta();
     p.nastavenia.doCv();
     QString chyba;
-    ASSERT_TRUE(ulozNastavenia(&chyba)) << chyba.toStdString();
+    ASSERT_TRUE(ulozNastavenia(cv(), &chyba)) << chyba.toStdString();
     EXPECT_EQ(adresar.citaj(QStringLiteral("orbeta.ini")), p.ocakavane);
   }
 }
 
 TEST_F(Nastavenia, ValuesSurviveReadAndWrite) {
   adresar.zapis(QStringLiteral("orbeta.ini"), "[komunikacia]\nport1=12abc\nport2=9999\n[nastavenia]\nmriezka=5\n");
-  nacitajNastavenia();
-  ASSERT_TRUE(ulozNastavenia());
+  nacitajNastavenia(cv());
+  ASSERT_TRUE(ulozNastavenia(cv()));
   EXPECT_EQ(adresar.citaj(QStringLiteral("orbeta.ini")),
             "[komunikacia]\nport1=9950\nport2=9999\nIP=\n[nastavenia]\nmriezka=1\noznacenie=0\nURL=" + kUrl +
                 "\n\n[subory]\nprvky=prvky.csv\n");
 }
 
 TEST_F(Nastavenia, WrittenToTheFolderCurrentAtStart) {
-  nacitajNastavenia();
+  nacitajNastavenia(cv());
   cv().zobrazMriezku = true;
   QDir(adresar.cesta()).mkdir(QStringLiteral("schemy"));
   QDir::setCurrent(adresar.cesta() + QStringLiteral("/schemy"));
-  ASSERT_TRUE(ulozNastavenia());
+  ASSERT_TRUE(ulozNastavenia(cv()));
   EXPECT_FALSE(QFile::exists(QStringLiteral("orbeta.ini")));
   EXPECT_TRUE(adresar.citaj(QStringLiteral("orbeta.ini")).contains("mriezka=1\n"));
 }
@@ -205,14 +205,14 @@ TEST_F(Nastavenia, WrittenToTheFolderCurrentAtStart) {
 // A folder where the user may rewrite the file but not create one: the file is rewritten in place.
 TEST_F(Nastavenia, AFolderWithoutCreateRightsIsWrittenInPlace) {
   adresar.zapis(QStringLiteral("orbeta.ini"), "; moje\n[nastavenia]\nmriezka=0\n");
-  nacitajNastavenia();
+  nacitajNastavenia(cv());
   cv().zobrazMriezku = true;
   {
     orbtest::BezVytvarania zamknute(adresar.cesta(), adresar.cesta() + QStringLiteral("/orbeta.ini"));
     ASSERT_TRUE(zamknute.ok());
     ASSERT_FALSE(QFile(adresar.cesta() + QStringLiteral("/novy")).open(QIODevice::WriteOnly));
     QString chyba;
-    EXPECT_TRUE(ulozNastavenia(&chyba)) << chyba.toStdString();
+    EXPECT_TRUE(ulozNastavenia(cv(), &chyba)) << chyba.toStdString();
   }
   EXPECT_TRUE(adresar.citaj(QStringLiteral("orbeta.ini")).startsWith("; moje\n[nastavenia]\nmriezka=1\n"));
   EXPECT_EQ(QDir(adresar.cesta()).entryList(QDir::Files), QStringList{QStringLiteral("orbeta.ini")});
@@ -239,7 +239,7 @@ TEST_F(Nastavenia, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
     cv().pracovnyAdresar = adresar.cesta();
     p.priprav();
     QString chyba;
-    EXPECT_FALSE(ulozNastavenia(&chyba));
+    EXPECT_FALSE(ulozNastavenia(cv(), &chyba));
     EXPECT_TRUE(chyba.contains(QStringLiteral("orbeta.ini"))) << chyba.toStdString();
   }
   EXPECT_TRUE(QFileInfo(adresar.cesta() + QStringLiteral("/orbeta.ini/x")).isDir());
@@ -252,8 +252,8 @@ TEST_F(Nastavenia, TheRewrittenFileKeepsItsPermissionsAndLinks) {
   const QString skutocny = adresar.cesta() + QStringLiteral("/ine/skutocny.ini");
   ASSERT_TRUE(QFile::setPermissions(skutocny, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   ASSERT_TRUE(QFile::link(skutocny, adresar.cesta() + QStringLiteral("/orbeta.ini")));
-  nacitajNastavenia();
-  ASSERT_TRUE(ulozNastavenia());
+  nacitajNastavenia(cv());
+  ASSERT_TRUE(ulozNastavenia(cv()));
   const QFileInfo odkaz(adresar.cesta() + QStringLiteral("/orbeta.ini"));
   EXPECT_TRUE(odkaz.isSymLink());
   EXPECT_TRUE(adresar.citaj(QStringLiteral("ine/skutocny.ini")).startsWith("; moje\n\n[komunikacia]\n"));

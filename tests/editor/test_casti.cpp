@@ -45,8 +45,8 @@ class CastiEditora : public ::testing::Test {
       platno.setPixel(0, 0, kZnacka);
     };
     n.nalezyKontroly = [] { return std::vector<Nalez>{}; };
-    panel = std::make_unique<PanelPrvkov>(&klient, dokument);
-    editor = std::make_unique<EditorSchemy>(&klient, &menu, dokument, *panel, std::move(n));
+    panel = std::make_unique<PanelPrvkov>(&klient, dokument, cv().pripojenePrvky, cv());
+    editor = std::make_unique<EditorSchemy>(&klient, &menu, dokument, cv(), *panel, std::move(n));
     klient.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&klient));
   }

@@ -35,7 +35,7 @@ class MeraniaTest : public ::testing::Test {
 // The session's signal reaches the program's model and, from its signal, the instruments
 // window's fields: the reading as a value, with no copy of it anywhere else to read.
 TEST_F(MeraniaTest, AReadingFromTheSessionIsShownInTheInstrumentsWindow) {
-  TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia());
+  TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia(), cv());
   QSignalSpy zobrazene(&orbtest::merania(), &Merania::zobrazeneZmenene);
   emit orbtest::relacia().hodnotyPrisli(citanie(3));
   EXPECT_EQ(zobrazene.count(), 1);
@@ -81,7 +81,7 @@ TEST_F(MeraniaTest, TenSavesFillTheSeriesWithTheirPredictions) {
 // a model of its own (as a stored session's report does) stays readable meanwhile, and a
 // restored series counts on from its readings.
 TEST_F(MeraniaTest, NewSeriesStartsFromNoneWhileAnEarlierOneStaysReadable) {
-  TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia());
+  TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia(), cv());
   Merania& m = orbtest::merania();
   for (int k = 1; k <= kMaxHodnot; ++k) {
     m.zobraz(citanie(k));

@@ -45,7 +45,7 @@ TEST(ModulW4, NotLoadedWithoutAWattmeterW4OnScreen) {
     cv().adresaURL = QStringLiteral("http://127.0.0.1:9/orb/soft/watta/uploaded/");  // never asked
     for (int id : p.prvky) cv().pouzitePrvky[id] = 1;
     orbtest::nastavStav(3);
-    TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia(), kSModulom);
+    TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia(), cv(), kSModulom);
     okno.show();
     okno.FormActivate();
     // Every tab index, also those of hidden tabs; the window hidden and shown again.
@@ -67,7 +67,7 @@ TEST(ModulW4, NotLoadedOutsideASession) {
   cv().adresaURL = QStringLiteral("http://127.0.0.1:9/orb/soft/watta/uploaded/");
   cv().pouzitePrvky[123] = 1;
   orbtest::nastavStav(1);
-  TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia(), kSModulom);
+  TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia(), cv(), kSModulom);
   okno.show();
   okno.FormActivate();
   okno.wpgc->setCurrentIndex(3);
@@ -104,7 +104,7 @@ TEST(ModulW4, LoadedWhenTheW4TabIsFirstShown) {
   orbtest::nastavStav(3);        // a session runs
 
   {
-    TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia(), kSModulom);
+    TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia(), cv(), kSModulom);
     okno.show();
     okno.FormActivate();
     ASSERT_EQ(okno.wpgc->currentIndex(), 0);

@@ -27,7 +27,7 @@ class OknoMeracov : public ::testing::Test {
  protected:
   void SetUp() override {
     orbtest::resetStavu();
-    okno = std::make_unique<TForm2>(orbtest::merania(), orbtest::schema(), orbtest::relacia());
+    okno = std::make_unique<TForm2>(orbtest::merania(), orbtest::schema(), orbtest::relacia(), cv());
   }
   void TearDown() override {
     okno.reset();
@@ -173,7 +173,7 @@ TEST_F(OknoMeracov, WithoutTheW4ModuleTheTabShowsTheLink) {
   umiestni({123});
   orbtest::nastavStav(3);  // the page is asked for only in a session
   for (const Pripad& p : pripady) {
-    okno = std::make_unique<TForm2>(orbtest::merania(), orbtest::schema(), orbtest::relacia(),
+    okno = std::make_unique<TForm2>(orbtest::merania(), orbtest::schema(), orbtest::relacia(), cv(),
                                     PohladW4{.webovy = true, .modul = p.modul});
     okno->show();
     okno->FormActivate();

@@ -91,7 +91,7 @@ TEST_F(Vystupy, ExportCommandWritesTheChosenFileOrTellsTheFailure) {
   uloz({"2.500", "7"}, {"0.025", "1"}, {"0.98", "12.5", "230.0", "0.054"}, "5.000");
   uloz({"OVL", "7"}, {"", "1"}, {"1.000", "-1.5", "", "OVL"}, "10.00");
   uloz({"=1+1"}, {"-0.012"}, {"", "", "", ""}, "0.001");
-  TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia());
+  TForm2 okno(orbtest::merania(), orbtest::schema(), orbtest::relacia(), cv());
   std::vector<QString> navrhy, chyby;
   QString vybrany = adresar.cesta() + QStringLiteral("/moje.csv");
   reportHooks().suborCsv = [&](const QString& navrh) {

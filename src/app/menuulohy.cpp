@@ -1,30 +1,35 @@
-// The menu "Úloha" of the main window and its task panel.
+#include "app/menuulohy.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "ovladace/bezpecne.h"
 #include "app/dialogy.h"
-#include "app/modely.h"
-#include "app/orbeta.h"
+#include "app/schemaprikazy.h"
 #include "editor/editor.h"
-#include "editor/panel.h"
 #include "editor/plocha.h"
+#include "measuring/merania.h"
+#include "measuring/otvorenauloha.h"
 #include "measuring/panelulohy.h"
 #include "measuring/uUloha.h"
 #include "measuring/uloha.h"
 #include "schema/schema.h"
-#include "session/relaciamodel.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
 
 namespace orb {
 
-void TForm1::vytvorMenuUlohy() {
-  Uloha1 = menuBar()->addMenu(tr("Ú&loha"));
+MenuUlohy::MenuUlohy(QMainWindow& okno, OtvorenaUloha& uloha, const Merania& merania, const Relacia& relacia,
+                     const DokumentSchemy& schema, EditorSchemy& editor, PrikazySchemy& prikazy,
+                     const NastaveniaProgramu& nastavenia)
+    : okno_(okno), uloha_(uloha), merania_(merania), schema_(schema), editor_(editor), prikazy_(prikazy),
+      nastavenia_(nastavenia) {
+  Uloha1 = okno_.menuBar()->addMenu(tr("Ú&loha"));
   Uloha1->setObjectName(QStringLiteral("Uloha1"));
   OtvoritUlohu1 = Uloha1->addAction(tr("Otvoriť úlohu…"));
   OtvoritUlohu1->setObjectName(QStringLiteral("OtvoritUlohu1"));
@@ -38,29 +43,32 @@ void TForm1::vytvorMenuUlohy() {
   ZobrazitUlohu1 = Uloha1->addAction(tr("Zobraziť úlohu"));
   ZobrazitUlohu1->setObjectName(QStringLiteral("ZobrazitUlohu1"));
   ZobrazitUlohu1->setEnabled(false);
-  connect(OtvoritUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::OtvoritUlohuClick));
-  connect(VytvoritUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuClick));
-  connect(ZavrietUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZavrietUlohuClick));
-  connect(ZobrazitUlohu1, &QAction::triggered, this, bezpecne(this, &TForm1::ZobrazitUlohuClick));
+  // After the menu's existing items.
+  VytvoritUlohuZoSimulacie1 = Uloha1->addAction(tr("Vytvoriť úlohu zo simulácie…"));
+  VytvoritUlohuZoSimulacie1->setObjectName(QStringLiteral("VytvoritUlohuZoSimulacie1"));
+  connect(OtvoritUlohu1, &QAction::triggered, this, bezpecne(this, &MenuUlohy::OtvoritUlohuClick));
+  connect(VytvoritUlohu1, &QAction::triggered, this, bezpecne(this, &MenuUlohy::VytvoritUlohuClick));
+  connect(ZavrietUlohu1, &QAction::triggered, this, bezpecne(this, &MenuUlohy::ZavrietUlohuClick));
+  connect(ZobrazitUlohu1, &QAction::triggered, this, bezpecne(this, &MenuUlohy::ZobrazitUlohuClick));
   // The panel stands beside the window and stays below the top bar; it follows the task, the
   // readings and the session itself.
-  panelUlohy_ = new PanelUlohy(this, uloha_, merania_, relacia_,
-                               [this] { return editor_->plocha().mapToGlobal(QPoint(0, 0)).y(); });
+  panelUlohy_ = new PanelUlohy(&okno_, uloha_, merania_, relacia,
+                               [this] { return editor_.plocha().mapToGlobal(QPoint(0, 0)).y(); });
   connect(&uloha_, &OtvorenaUloha::zmenena, this, bezpecne([this] {
             ZavrietUlohu1->setEnabled(bool(uloha_));
             ZobrazitUlohu1->setEnabled(bool(uloha_));
             // The check's findings follow the task's allowed elements.
-            editor_->obnovKontrolu();
+            editor_.obnovKontrolu();
           }));
 }
 
-void TForm1::ZobrazitUlohuClick() { panelUlohy_->zobraz(); }
+void MenuUlohy::ZobrazitUlohuClick() { panelUlohy_->zobraz(); }
 
-void TForm1::OtvoritUlohuClick() {
+void MenuUlohy::OtvoritUlohuClick() {
   const QString zaciatok = nastavenia_.pracovnyAdresar + QStringLiteral("/schemy");
   const auto& d = dialogyUlohy();
-  const QString cesta = d.otvor ? d.otvor(this, zaciatok)
-                                : vyberSubor(this, QFileDialog::AcceptOpen, tr("Otvoriť úlohu"), zaciatok,
+  const QString cesta = d.otvor ? d.otvor(&okno_, zaciatok)
+                                : vyberSubor(&okno_, QFileDialog::AcceptOpen, tr("Otvoriť úlohu"), zaciatok,
                                              tr("Úlohy (*.orbu);;Všetky súbory (*)"));
   if (cesta.isEmpty()) return;
   // The whole file is read and checked first: a bad one leaves the task and the schema as they are.
@@ -72,17 +80,12 @@ void TForm1::OtvoritUlohuClick() {
   }
   uloha_.nastav(std::make_shared<const Uloha>(std::move(*c.uloha)));
   const auto& u = uloha_;
-  if (u->schema) {
-    // As "Načítať schému": one step that "Späť" undoes.
-    nahradSchemu(*u->schema);
-    schema_.prestavRaster();
-    editor_->prekresliCanvas();
-    panel_->TypPrvkuComboBChange();
-  }
+  // As "Načítať schému": one step that "Späť" undoes.
+  if (u->schema) prikazy_.nacitajSchemu(*u->schema);
   ZobrazitUlohuClick();
 }
 
-void TForm1::VytvoritUlohuClick() {
+void MenuUlohy::VytvoritUlohuClick() {
   const CitanieUlohy c = ulohaZMerani(schema_, merania_.ulozene());
   if (!c.uloha) {
     zobrazChybu(tr("Vytvoriť úlohu z meraní"), c.chyba);
@@ -90,8 +93,8 @@ void TForm1::VytvoritUlohuClick() {
   }
   const QString navrh = nastavenia_.pracovnyAdresar + QStringLiteral("/schemy/uloha.orbu");
   const auto& d = dialogyUlohy();
-  QString cesta = d.uloz ? d.uloz(this, navrh)
-                         : vyberSubor(this, QFileDialog::AcceptSave, tr("Vytvoriť úlohu z meraní"), navrh,
+  QString cesta = d.uloz ? d.uloz(&okno_, navrh)
+                         : vyberSubor(&okno_, QFileDialog::AcceptSave, tr("Vytvoriť úlohu z meraní"), navrh,
                                       tr("Úlohy (*.orbu)"));
   if (cesta.isEmpty()) return;
   if (!cesta.endsWith(QStringLiteral(".orbu"), Qt::CaseInsensitive)) cesta += QStringLiteral(".orbu");
@@ -100,12 +103,12 @@ void TForm1::VytvoritUlohuClick() {
     zobrazChybu(tr("Vytvoriť úlohu z meraní"), chyba);
     return;
   }
-  oznam(this, tr("Vytvoriť úlohu z meraní"),
+  oznam(&okno_, tr("Vytvoriť úlohu z meraní"),
         tr("Úloha je zapísaná v súbore\n%1\n\nNázov, pokyny a tolerancie upravte v textovom editore.")
             .arg(QDir::toNativeSeparators(QFileInfo(cesta).absoluteFilePath())));
 }
 
 // The menu's items and the panel follow the closed task.
-void TForm1::ZavrietUlohuClick() { uloha_.zavri(); }
+void MenuUlohy::ZavrietUlohuClick() { uloha_.zavri(); }
 
 }  // namespace orb

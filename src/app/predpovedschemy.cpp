@@ -1,39 +1,49 @@
-// The main window's prediction on the schema: the menu item, the requests when the schema or the
-// sources' settings change, the boxes' texts, the hint line; and the catalogue kept per
-// laboratory address for when the laboratory cannot be reached.
+// The prediction on the schema: the menu item, the requests when the schema or the sources'
+// settings change, the boxes' texts, the hint line; and the catalogue kept per laboratory address
+// for when the laboratory cannot be reached.
+#include "app/predpovedschemy.h"
+
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QFileDialog>
-#include <QInputDialog>
 #include <QRegularExpression>
 #include <QSettings>
 
-#include "ovladace/bezpecne.h"
 #include "app/dialogy.h"
-#include "app/modely.h"
-#include "app/orbeta.h"
+#include "editor/canvas.h"
 #include "editor/editor.h"
 #include "editor/plocha.h"
-#include "measuring/porovnanie.h"
+#include "measuring/merania.h"
+#include "measuring/otvorenauloha.h"
 #include "measuring/panelulohy.h"
+#include "measuring/porovnanie.h"
 #include "measuring/predpoved.h"
 #include "measuring/uUloha.h"
-#include "measuring/otvorenauloha.h"
 #include "measuring/uloha.h"
+#include "ovladace/bezpecne.h"
+#include "schema/schema.h"
 #include "schema/ulozenykatalog.h"
 #include "session/relaciamodel.h"
 #include "session/zdroje.h"
+#include "shared/cvars.h"
 #include "shared/hlasenia.h"
 #include "siete/sloty.h"
 
 namespace orb {
 
-void TForm1::vytvorPredpoved() {
+PredpovedSchemy::PredpovedSchemy(QWidget& plocha, QMenu& moznosti, const QAction& hodnotyNaScheme, Relacia& relacia,
+                                 DokumentSchemy& schema, Merania& merania, OtvorenaUloha& uloha,
+                                 StavKatalogu& katalog, const NastaveniaProgramu& nastavenia, EditorSchemy& editor,
+                                 PanelZdrojov& zdroje, PanelUlohy& panelUlohy)
+    : plocha_(plocha), hodnotyNaScheme_(hodnotyNaScheme), relacia_(relacia), schema_(schema),
+      merania_(merania), uloha_(uloha), katalog_(katalog), nastavenia_(nastavenia), editor_(editor),
+      zdroje_(zdroje), panelUlohy_(panelUlohy) {
   // After "Hodnoty na schéme", the last of the menu's items.
-  PredpovedNaScheme1 = fgh1->addAction(tr("Predpoveď na schéme"));
+  PredpovedNaScheme1 = moznosti.addAction(tr("Predpoveď na schéme"));
   PredpovedNaScheme1->setObjectName(QStringLiteral("PredpovedNaScheme1"));
   PredpovedNaScheme1->setCheckable(true);
   PredpovedNaScheme1->setChecked(true);
@@ -43,10 +53,11 @@ void TForm1::vytvorPredpoved() {
               merania_.nastavPredpoved({});
               vstupPredpovede.clear();
             }
-            povolZdroje(relacia_.meria());
-            poziadajPredpoved();
-            poziadajPredpovedeUlohy();
-            obnovHodnotyNaScheme();
+            // Outside a session the fields set the sources for the prediction.
+            zdroje_.povolZdroje(relacia_.meria() || zapnute);
+            poziadaj();
+            poziadajUlohy();
+            obnovBoxy();
           }));
   if (!nastavenia_.pracovnyAdresar.isEmpty()) {
     QSettings s(nastavenia_.pracovnyAdresar + QStringLiteral("/orbeta-okna.ini"), QSettings::IniFormat);
@@ -56,7 +67,7 @@ void TForm1::vytvorPredpoved() {
   }
 
   // The hint line over the canvas's bottom edge, shown while some meter disagrees.
-  upozorneniePredpovede = new QLabel(klientskaPlocha);
+  upozorneniePredpovede = new QLabel(&plocha);
   upozorneniePredpovede->setObjectName(QStringLiteral("upozorneniePredpovede"));
   upozorneniePredpovede->setGeometry(201, 628, 930, 20);
   upozorneniePredpovede->setContentsMargins(4, 0, 4, 0);
@@ -70,7 +81,7 @@ void TForm1::vytvorPredpoved() {
 
   // Top bar, after the state and its button: which catalogue serves when it is not the
   // laboratory's own of this run.
-  zdrojKatalogu = new QLabel(klientskaPlocha);
+  zdrojKatalogu = new QLabel(&plocha);
   zdrojKatalogu->setObjectName(QStringLiteral("zdrojKatalogu"));
   zdrojKatalogu->setGeometry(620, 8, 315, 14);
   QPalette pk = zdrojKatalogu->palette();
@@ -78,31 +89,29 @@ void TForm1::vytvorPredpoved() {
   zdrojKatalogu->setPalette(pk);
   zdrojKatalogu->hide();
 
-  // After the menu's existing items.
-  VytvoritUlohuZoSimulacie1 = Uloha1->addAction(tr("Vytvoriť úlohu zo simulácie…"));
-  VytvoritUlohuZoSimulacie1->setObjectName(QStringLiteral("VytvoritUlohuZoSimulacie1"));
-  connect(VytvoritUlohuZoSimulacie1, &QAction::triggered, this, bezpecne(this, &TForm1::VytvoritUlohuZoSimulacieClick));
-
   // The sources' settings typed or sent.
-  connect(zdroje_, &PanelZdrojov::nastaveniaZmenene, this, bezpecne([this] { poziadajPredpoved(); }));
+  connect(&zdroje_, &PanelZdrojov::nastaveniaZmenene, this, bezpecne([this] { poziadaj(); }));
   // A changed schema asks for its prediction.
   connect(&schema_, &DokumentSchemy::zmenena, this, bezpecne([this] {
-            poziadajPredpoved();
-            poziadajPredpovedeUlohy();
+            poziadaj();
+            poziadajUlohy();
           }));
   // The task panel's steps have settings of their own: the source fields do not touch them.
-  connect(&uloha_, &OtvorenaUloha::zmenena, this, bezpecne(this, &TForm1::poziadajPredpovedeUlohy));
-  editor_->plocha().popisHodnoty = [this](int id) {
-    if (!siete::jeMeracSCitanim(id) || !predpovedNaScheme()) return QString();
+  connect(&uloha_, &OtvorenaUloha::zmenena, this, bezpecne(this, &PredpovedSchemy::poziadajUlohy));
+  editor_.plocha().popisHodnoty = [this](int id) {
+    if (!siete::jeMeracSCitanim(id) || !zapnuta()) return QString();
     return popisPorovnania(id, porovnaj(id, merania_.zobrazene(), merania_.predpoved(), toleranciaPredpovede),
                            relacia_.meria());
   };
 }
 
-bool TForm1::predpovedNaScheme() const { return PredpovedNaScheme1 && PredpovedNaScheme1->isChecked(); }
+// The canvas outlives the part: it no longer asks it for its meters' descriptions.
+PredpovedSchemy::~PredpovedSchemy() { editor_.plocha().popisHodnoty = {}; }
 
-void TForm1::poziadajPredpoved() {
-  if (!predpovedNaScheme() || relacia_.zatvara()) return;
+bool PredpovedSchemy::zapnuta() const { return PredpovedNaScheme1->isChecked(); }
+
+void PredpovedSchemy::poziadaj() {
+  if (!zapnuta() || relacia_.zatvara()) return;
   const auto& c = katalog_;
   // A source placed or removed since: its field opens or closes (and empties) for the prediction.
   int zdroje = 0;
@@ -110,7 +119,7 @@ void TForm1::poziadajPredpoved() {
     if (c.pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i)] != 0) zdroje |= 1 << (i - 1);
   if (zdroje != umiestneneZdroje) {
     umiestneneZdroje = zdroje;
-    if (!relacia_.meria()) povolZdroje(false);
+    if (!relacia_.meria()) zdroje_.povolZdroje(true);  // the fields set the sources for the prediction
   }
   VstupPredpovede v;
   v.katalog = c.katalogPrvkov;
@@ -119,7 +128,7 @@ void TForm1::poziadajPredpoved() {
   // sources as typed.
   for (int i = 0; i < siete::kZdrojov; ++i) {
     const bool umiestneny = c.pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i + 1)] != 0;
-    v.zdroje[i] = relacia_.meria() ? merania_.zelane()[i + 1] : (umiestneny ? zdroje_->zelane(i + 1) : QString());
+    v.zdroje[i] = relacia_.meria() ? merania_.zelane()[i + 1] : (umiestneny ? zdroje_.zelane(i + 1) : QString());
   }
   QString kluc;
   for (const auto& u : v.schema) kluc += QStringLiteral("%1,%2,%3;").arg(u.bunka).arg(u.idPrvku).arg(u.orientacia);
@@ -141,43 +150,43 @@ void TForm1::poziadajPredpoved() {
     const QString pracovnik = predvolenyPracovnikKlienta();
     if (pracovnik.isEmpty()) return;  // a build without the worker: no prediction
     predpoved = new Predpoved(adresarSimulacie(), pracovnik, this);
-    connect(predpoved, &Predpoved::predpovedane, this, bezpecne(this, &TForm1::predpovedPrisla));
+    connect(predpoved, &Predpoved::predpovedane, this, bezpecne(this, &PredpovedSchemy::predpovedPrisla));
   }
   predpoved->poziadaj(std::move(v));
 }
 
-void TForm1::predpovedPrisla(quint64, const MeraneHodnoty& hodnoty, const QString& chyba) {
+void PredpovedSchemy::predpovedPrisla(quint64, const MeraneHodnoty& hodnoty, const QString& chyba) {
   // What the boxes show, and what a reading saved now is compared with.
   merania_.nastavPredpoved(chyba.isEmpty() ? hodnoty : MeraneHodnoty{});
-  editor_->obnovKontrolu();
-  obnovHodnotyNaScheme();
+  editor_.obnovKontrolu();
+  obnovBoxy();
 }
 
-BoxNaScheme TForm1::boxMeraca(int id) const {
-  const bool hodnoty = HodnotyNaScheme1 && HodnotyNaScheme1->isChecked();
+BoxNaScheme PredpovedSchemy::boxMeraca(int id) const {
+  const bool hodnoty = hodnotyNaScheme_.isChecked();
   if (relacia_.meria()) {
     if (!hodnoty) return {};
-    if (!predpovedNaScheme()) return {textNaScheme(id, merania_.zobrazene()), false};
+    if (!zapnuta()) return {textNaScheme(id, merania_.zobrazene()), false};
     const PorovnaniePredpovede p = porovnaj(id, merania_.zobrazene(), merania_.predpoved(), toleranciaPredpovede);
     return {textPorovnania(id, p), p.mimo};
   }
-  if (!predpovedNaScheme()) return {};
+  if (!zapnuta()) return {};
   return {textPredpovede(id, merania_.predpoved()), false};
 }
 
-std::vector<Nalez> TForm1::nalezyKontroly() const {
+std::vector<Nalez> PredpovedSchemy::nalezyKontroly() const {
   std::vector<Nalez> n = kontrolaZapojenia(schema_, povolenePrvky(uloha_.uloha()));
-  if (relacia_.meria() || !predpovedNaScheme()) return n;
+  if (relacia_.meria() || !zapnuta()) return n;
   const auto& c = katalog_;
   std::array<QString, siete::kZdrojov> nastavenia;
-  for (int i = 0; i < siete::kZdrojov; ++i) nastavenia[i] = zdroje_->zelane(i + 1);
+  for (int i = 0; i < siete::kZdrojov; ++i) nastavenia[i] = zdroje_.zelane(i + 1);
   for (Nalez& x :
        nalezyPredpovede(c.katalogPrvkov, schema_.sloty(), schema_.pocet(), merania_.predpoved(), nastavenia))
     n.push_back(std::move(x));
   return n;
 }
 
-QStringList TForm1::textyBoxov() const {
+QStringList PredpovedSchemy::textyBoxov() const {
   QStringList r;
   for (int i = 1; i <= schema_.pocet() && i <= kPocetBuniek; ++i) {
     const int id = schema_.sloty()[i].idPrvku;
@@ -188,10 +197,28 @@ QStringList TForm1::textyBoxov() const {
   return r;
 }
 
-void TForm1::obnovUpozornenie() {
-  if (!upozorneniePredpovede) return;
+void PredpovedSchemy::nakresliBoxy(QImage& platno, const QFont& pismo) {
+  // The readings beside their predictions, or the predictions alone.
+  nakreslene_ = textyBoxov();
+  kresliBoxyNaScheme(schema_, platno, pismo, nastavenia_.zobrazOznacenie, [this](int id) { return boxMeraca(id); });
+}
+
+void PredpovedSchemy::obnovBoxy() {
+  obnovUpozornenie();
+  const QStringList nove = textyBoxov();
+  if (nove == nakreslene_) return;
+  // Remembered before the redraw: a picture that cannot be read was reported when the schema
+  // was drawn, and is not reported again with every reading.
+  nakreslene_ = nove;
+  try {
+    editor_.prekresliCanvas();
+  } catch (const ChybaObrazka&) {
+  }
+}
+
+void PredpovedSchemy::obnovUpozornenie() {
   const auto& c = katalog_;
-  const QStringList n = relacia_.meria() && predpovedNaScheme()
+  const QStringList n = relacia_.meria() && zapnuta()
                             ? nesuhlasiaceMerace(c.katalogPrvkov, schema_.sloty(), schema_.pocet(),
                                                  merania_.zobrazene(), merania_.predpoved(),
                                                  toleranciaPredpovede)
@@ -207,7 +234,7 @@ void TForm1::obnovUpozornenie() {
 namespace {
 
 // A function, not a constant: the translation is installed after static initialisation.
-QString titulokUlohy() { return QCoreApplication::translate("orb::TForm1", "Vytvoriť úlohu zo simulácie"); }
+QString titulokUlohy() { return QCoreApplication::translate("orb::PredpovedSchemy", "Vytvoriť úlohu zo simulácie"); }
 
 // "U1=10, U2=2,5; U1=20": steps by ";", a step's sources by "," or blanks. A refusal names the
 // first item it cannot read.
@@ -229,7 +256,7 @@ std::optional<std::vector<std::array<QString, siete::kZdrojov>>> rozoberKroky(co
       hodnota.toDouble(&ok);
       if (!s || s->skupina != siete::Skupina::Zdroj || !ok) {
         chyba =
-            QCoreApplication::translate("orb::TForm1", "„%1“ nie je nastavenie zdroja (napríklad U1=10).").arg(polozka);
+            QCoreApplication::translate("orb::PredpovedSchemy", "„%1“ nie je nastavenie zdroja (napríklad U1=10).").arg(polozka);
         return std::nullopt;
       }
       z[s->index - 1] = hodnota;
@@ -237,21 +264,21 @@ std::optional<std::vector<std::array<QString, siete::kZdrojov>>> rozoberKroky(co
     }
     if (nieco) r.push_back(z);
   }
-  if (r.empty()) chyba = QCoreApplication::translate("orb::TForm1", "Úloha potrebuje aspoň jeden krok.");
+  if (r.empty()) chyba = QCoreApplication::translate("orb::PredpovedSchemy", "Úloha potrebuje aspoň jeden krok.");
   return r.empty() ? std::nullopt : std::optional(r);
 }
 
 }  // namespace
 
-void TForm1::VytvoritUlohuZoSimulacieClick() {
+void PredpovedSchemy::VytvoritUlohuZoSimulacieClick() {
   if (predpovedUlohy && predpovedUlohy->bezi()) return;  // one is being made
   bool ok = false;
   const QString text = QInputDialog::getText(
-      this, titulokUlohy(),
+      plocha_.window(), titulokUlohy(),
       tr("Nastavenia zdrojov po krokoch, kroky oddelené „;“ (napríklad U1=10; U1=20; U1=6):"),
       QLineEdit::Normal, QStringLiteral("U1=10; U1=20; U1=6"), &ok);
   if (!ok) return;
-  const double tolerancia = QInputDialog::getDouble(this, titulokUlohy(), tr("Tolerancia očakávaných hodnôt v %:"),
+  const double tolerancia = QInputDialog::getDouble(plocha_.window(), titulokUlohy(), tr("Tolerancia očakávaných hodnôt v %:"),
                                                     kToleranciaPredpovede, 0.1, 100, 1, &ok);
   if (!ok) return;
   QString chyba;
@@ -267,13 +294,13 @@ void TForm1::VytvoritUlohuZoSimulacieClick() {
   }
   if (!predpovedUlohy) {
     predpovedUlohy = new PredpovedKrokov(adresarSimulacie(), pracovnik, this);
-    connect(predpovedUlohy, &PredpovedKrokov::hotove, this, bezpecne(this, &TForm1::predpovedeKrokovPrisli));
+    connect(predpovedUlohy, &PredpovedKrokov::hotove, this, bezpecne(this, &PredpovedSchemy::predpovedeKrokovPrisli));
   }
   toleranciaUlohy = tolerancia;
   predpovedUlohy->poziadaj(katalog_.katalogPrvkov, umiestneniaSchemy(schema_.sloty(), schema_.pocet()), std::move(*kroky));
 }
 
-void TForm1::predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, const QString& chyba, int krok) {
+void PredpovedSchemy::predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, const QString& chyba, int krok) {
   if (!chyba.isEmpty()) {
     zobrazChybu(titulokUlohy(), tr("Krok %1 sa nepodarilo simulovať: %2.").arg(krok + 1).arg(chyba));
     return;
@@ -285,21 +312,21 @@ void TForm1::predpovedeKrokovPrisli(const std::vector<MeraneHodnoty>& hodnoty, c
   }
   const QString navrh = nastavenia_.pracovnyAdresar + QStringLiteral("/schemy/uloha.orbu");
   const auto& d = dialogyUlohy();
-  QString cesta = d.uloz ? d.uloz(this, navrh)
-                         : vyberSubor(this, QFileDialog::AcceptSave, titulokUlohy(), navrh, tr("Úlohy (*.orbu)"));
+  QString cesta = d.uloz ? d.uloz(plocha_.window(), navrh)
+                         : vyberSubor(plocha_.window(), QFileDialog::AcceptSave, titulokUlohy(), navrh, tr("Úlohy (*.orbu)"));
   if (cesta.isEmpty()) return;
   if (!cesta.endsWith(QStringLiteral(".orbu"), Qt::CaseInsensitive)) cesta += QStringLiteral(".orbu");
   const QString chybaZapisu = zapisUlohu(schema_.katalog(), cesta, *c.uloha);
   if (!chybaZapisu.isEmpty()) zobrazChybu(titulokUlohy(), chybaZapisu);
 }
 
-void TForm1::poziadajPredpovedeUlohy() {
+void PredpovedSchemy::poziadajUlohy() {
   const auto& c = katalog_;
   const Uloha* u = uloha_.uloha();
-  if (!u || !predpovedNaScheme() || relacia_.zatvara()) {
+  if (!u || !zapnuta() || relacia_.zatvara()) {
     if (predpovedPanelu) predpovedPanelu->zrus();
     vstupPredpovediUlohy.clear();
-    panelUlohy_->nastavPredpovede({});
+    panelUlohy_.nastavPredpovede({});
     return;
   }
   std::vector<umiestnenie> schema = umiestneniaSchemy(schema_.sloty(), schema_.pocet());
@@ -321,7 +348,7 @@ void TForm1::poziadajPredpovedeUlohy() {
       kluc += QString::number(id) + c.katalogPrvkov[id].typ + c.katalogPrvkov[id].hodnota + c.katalogPrvkov[id].jednotka;
   if (kluc == vstupPredpovediUlohy) return;
   vstupPredpovediUlohy = kluc;
-  panelUlohy_->nastavPredpovede({});
+  panelUlohy_.nastavPredpovede({});
   bool merac = false;
   for (const auto& x : schema) merac = merac || siete::jeMeracSCitanim(x.idPrvku);
   if (!merac || u->kroky.empty()) return;
@@ -332,21 +359,21 @@ void TForm1::poziadajPredpovedeUlohy() {
     connect(predpovedPanelu, &PredpovedKrokov::hotove, this,
             bezpecne([this](const std::vector<MeraneHodnoty>& h, const QString& chyba, int) {
               // A step that cannot be simulated leaves the panel without predictions.
-              panelUlohy_->nastavPredpovede(chyba.isEmpty() ? h : std::vector<MeraneHodnoty>{});
+              panelUlohy_.nastavPredpovede(chyba.isEmpty() ? h : std::vector<MeraneHodnoty>{});
             }));
   }
   predpovedPanelu->poziadaj(c.katalogPrvkov, std::move(schema), std::move(kroky));
 }
 
-void TForm1::ulozKatalogLaboratoria() {
+void PredpovedSchemy::ulozKatalogLaboratoria() {
   if (nastavenia_.pracovnyAdresar.isEmpty()) return;
   // A folder that cannot be written only loses the copy for a later run without the laboratory.
   ulozKatalog(suborKatalogu(nastavenia_.pracovnyAdresar, relacia_.adresa()), katalog_.katalogPrvkov,
               katalog_.pripojenePrvky);
-  if (zdrojKatalogu) zdrojKatalogu->hide();
+  zdrojKatalogu->hide();
 }
 
-void TForm1::nahradnyKatalog() {
+void PredpovedSchemy::nahradnyKatalog() {
   auto& c = katalog_;
   for (int id = 1; id <= kMaxPrvkov; ++id)
     if (!c.katalogPrvkov[id].typ.isEmpty()) return;  // the laboratory's own is in place
@@ -369,11 +396,9 @@ void TForm1::nahradnyKatalog() {
     c.katalogPrvkov = k;
     popis = tr("Katalóg prvkov: inštalovaný s programom");
   }
-  if (zdrojKatalogu) {
-    zdrojKatalogu->setText(popis);
-    zdrojKatalogu->setToolTip(tr("Laboratórium nie je dostupné; schéma a predpoveď používajú tento katalóg."));
-    zdrojKatalogu->show();
-  }
+  zdrojKatalogu->setText(popis);
+  zdrojKatalogu->setToolTip(tr("Laboratórium nie je dostupné; schéma a predpoveď používajú tento katalóg."));
+  zdrojKatalogu->show();
 }
 
 }  // namespace orb
