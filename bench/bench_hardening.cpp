@@ -28,6 +28,7 @@
 #include "session/sprava.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "web/phpcomm.h"
 #include "web/prikazy.h"
 
@@ -108,7 +109,7 @@ double rezidentnaMB() {
 
 void spusti() {
   orb::cv().reset();
-  orb::cv().adresaServera = laboratorium().adresa();
+  orb::Spojenie::hlavne().nastavAdresu(laboratorium().adresa());
   orb::vytvorOkna();
   orb::okna().Form1->show();
   if (!QTest::qWaitForWindowExposed(orb::okna().Form1)) std::abort();

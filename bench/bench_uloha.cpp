@@ -19,6 +19,7 @@
 #include "measuring/merania.h"
 #include "measuring/vyhodnotenie.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "suciastky.h"
 
 namespace {
@@ -140,7 +141,7 @@ void BM_OtvorenieVOkne(benchmark::State& state) {
   const QString povodny = QDir::currentPath();
   QDir::setCurrent(adresar.path());  // the working folder the window records at start
   katalog();
-  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:9");  // the catalogue request fails at once
+  orb::Spojenie::hlavne().nastavAdresu(QStringLiteral("http://127.0.0.1:9"));  // the catalogue request fails at once
   orb::vytvorHlavneOkno();
   orb::TForm1* f = orb::okna().Form1;
   orb::dialogyUlohy().otvor = [](QWidget*, const QString&) { return QStringLiteral(ORB_SCHEMY "/delic.orbu"); };

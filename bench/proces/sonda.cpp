@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   orb::cv().reset();
-  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(zaseknuty.serverPort());
+  orb::Spojenie::hlavne().nastavAdresu(QStringLiteral("http://127.0.0.1:%1").arg(zaseknuty.serverPort()));
 
   QElapsedTimer hodiny;
   hodiny.start();

@@ -21,6 +21,7 @@
 #include "measuring/predpoved.h"
 #include "schema/subory.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "sonda.h"
 
 int main(int argc, char** argv) {
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     port = zatvoreny.serverPort();
   }
   orb::cv().reset();
-  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(port);
+  orb::Spojenie::hlavne().nastavAdresu(QStringLiteral("http://127.0.0.1:%1").arg(port));
 
   const orb::Schema delic = orb::citajSchemu(QStringLiteral(ORB_SCHEMY "/delic.orb")).sloty;
   orb::Schema plna = delic;

@@ -97,24 +97,23 @@ void ohlasZlyhanie(const std::exception& e, Relacia& relacia) {
 }
 
 void ohlasVypadok(const std::exception& e, Relacia& relacia) {
-  auto& c = cv();
-  // Only the pending error: webOk and everything else stay as the failed request left them.
-  auto nastavSpravu = [&c](const QString& text) {
-    c.webChybaTitulok = QCoreApplication::translate("OrbApplication", "Chyba spojenia");
-    c.webChybaText = text;
-    c.webChybaCaka = true;
+  Spojenie& spojenie = relacia.spojenie();
+  // Only the pending error: what the last reply came to and everything else stay as the failed
+  // request left them.
+  auto nastavSpravu = [&spojenie](const QString& text) {
+    spojenie.nastavChybu({QCoreApplication::translate("OrbApplication", "Chyba spojenia"), text});
   };
   if (const auto* s = dynamic_cast<const ChybaSpojenia*>(&e)) {
     // The technical reason goes to the session log; the dialog gets a short text.
     relacia.zaznamenaj(QCoreApplication::translate("OrbApplication", "Chyba spojenia: ") + s->dovod());
     // One message per outage: the following failures of the same outage show none.
-    if (!c.vypadokOhlaseny) {
-      c.vypadokOhlaseny = true;
-      nastavSpravu(textChybySpojenia(*s, c.adresaServera));
+    if (!spojenie.vypadokOhlaseny()) {
+      spojenie.nastavVypadokOhlaseny(true);
+      nastavSpravu(textChybySpojenia(*s, spojenie.adresa()));
     }
   } else {
     nastavSpravu(QCoreApplication::translate("OrbApplication", "Server laboratória %1 poslal nečitateľnú odpoveď: %2")
-                     .arg(c.adresaServera, QString::fromUtf8(e.what())));
+                     .arg(spojenie.adresa(), QString::fromUtf8(e.what())));
   }
 }
 

@@ -221,7 +221,7 @@ void TForm1::FormCreate() {
 void TForm1::nacitajKatalog() {
   // The panel fills when the catalogue arrives; meanwhile it offers the connectors, as with a
   // laboratory that cannot be reached.
-  nacitajKatalogAPripojene(Spojenie::hlavne(), kymZije(this, [this](const std::exception* chyba) {
+  nacitajKatalogAPripojene(Spojenie::hlavne(), katalog_, kymZije(this, [this](const std::exception* chyba, bool ok) {
     if (chyba) {
       // The laboratory cannot be reached: its kept catalogue or the installed one serves the
       // schema and the prediction (app/predpovedschemy.h). An unreadable reply came from it.
@@ -235,7 +235,7 @@ void TForm1::nacitajKatalog() {
       ohlasPrerusenyStart(*chyba);
       return;
     }
-    if (!cv().webOk) return;  // the laboratory's own error is pending
+    if (!ok) return;  // the laboratory's own error is pending
     predpoved_->ulozKatalogLaboratoria();  // kept for a run without the laboratory
     katalogNacitany = true;
     panel_->updateTypPrvkuComboB();
@@ -288,10 +288,7 @@ void TForm1::ohlasPrerusenyStart(const std::exception& e) {
   if (dynamic_cast<const ChybaSpojenia*>(&e) || dynamic_cast<const ChybaKonverzie*>(&e)) {
     ohlasChybuSpojenia(e, relacia_);
   } else {
-    auto& c = cv();
-    c.webChybaTitulok = tr("Chyba");
-    c.webChybaText = QString::fromUtf8(e.what());
-    c.webChybaCaka = true;
+    relacia_.spojenie().nastavChybu({tr("Chyba"), QString::fromUtf8(e.what())});
   }
   // No polling until the server link is restarted.
   relacia_.casovacPollu().stop();
@@ -308,7 +305,7 @@ void TForm1::Oprogame1Click() {
   if (auto* f = okna().Form5) f->show();
 }
 
-void TForm1::phpTimerTimer() { zobrazCakajucuChybu(); }
+void TForm1::phpTimerTimer() { relacia_.spojenie().zobrazCakajucuChybu(); }
 
 void TForm1::log(const QString& riadok) {
   if (Memo1) Memo1->appendPlainText(riadok);

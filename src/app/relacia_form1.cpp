@@ -113,7 +113,7 @@ void TForm1::Timer4Timer() { horna_->Timer4Timer(); }
 
 void TForm1::Retartspojenia1Click() {
   // Asked for by the user: if the laboratory still cannot be reached, say so once more.
-  cv().vypadokOhlaseny = false;
+  relacia_.spojenie().nastavVypadokOhlaseny(false);
   if (relacia_.meria())
     RestartMerania();
   else

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <memory>
+#include <optional>
 
 #include "web/spojenie.h"
 
@@ -108,37 +109,29 @@ void rozoberPripojene(const QString& text, PriznakyPrvkov& priznaky) {
   }
 }
 
-Katalog spracujPrvky(const QString& surova) {
-  if (obsahujeError(surova)) {
-    nastavChybu(QStringLiteral("Server error"), QCoreApplication::translate("Katalog", "Chyba na strane servera!"));
-    return {};
-  }
+Spracovane<Katalog> spracujPrvky(const QString& surova) {
+  if (obsahujeError(surova))
+    return {{}, Hlasenie{QStringLiteral("Server error"), QCoreApplication::translate("Katalog", "Chyba na strane servera!")}};
   const QString text = odkodujOdpoved(surova);
   if (obsahujeError(text)) {
     // Backslash and "n" on purpose: the message shows them as two characters.
-    nastavChybu(QStringLiteral("Web error"),
-                text + QCoreApplication::translate("Katalog", "\\nNepodarilo sa načítať databázu prvkov"));
-    return {};
+    return {{}, Hlasenie{QStringLiteral("Web error"),
+                         text + QCoreApplication::translate("Katalog", "\\nNepodarilo sa načítať databázu prvkov")}};
   }
-  Katalog katalog = rozoberKatalog(text);
-  cv().webOk = true;
-  return katalog;
+  return {rozoberKatalog(text), std::nullopt};
 }
 
-QString spracujPripojene(const QString& surova) {
-  if (obsahujeError(surova)) {
-    nastavChybu(QStringLiteral("Server error"), QCoreApplication::translate("Katalog", "Chyba na strane servera!"));
-    return {};
-  }
+Spracovane<QString> spracujPripojene(const QString& surova) {
+  if (obsahujeError(surova))
+    return {{}, Hlasenie{QStringLiteral("Server error"), QCoreApplication::translate("Katalog", "Chyba na strane servera!")}};
   const QString text = odkodujOdpoved(surova);
-  if (obsahujeError(text)) {
-    nastavChybu(QCoreApplication::translate("Katalog", "Chyba spojenia"),
-                QCoreApplication::translate("Katalog", "Nepodarilo sa načítať zoznam pripojených prvkov"));
-    return {};
-  }
-  cv().webOk = true;
-  return text;
+  if (obsahujeError(text))
+    return {{}, Hlasenie{QCoreApplication::translate("Katalog", "Chyba spojenia"),
+                         QCoreApplication::translate("Katalog", "Nepodarilo sa načítať zoznam pripojených prvkov")}};
+  return {text, std::nullopt};
 }
+
+namespace {
 
 const Polia& poliaPrvkov() {
   static const Polia p{{QStringLiteral("CMD"), QStringLiteral("DevicesAll")}};
@@ -150,37 +143,43 @@ const Polia& poliaPripojenych() {
   return p;
 }
 
-void prevezmiKatalog(const Katalog& katalog) { cv().katalogPrvkov = katalog; }
+void prevezmiKatalog(const Katalog& katalog, StavKatalogu& ciel) { ciel.katalogPrvkov = katalog; }
 
-void prevezmiPripojene(const QString& pripojene) {
+void prevezmiPripojene(const QString& pripojene, StavKatalogu& ciel) {
   // Straight into the flags: ids before a bad one stay marked.
-  rozoberPripojene(pripojene, cv().pripojenePrvky);
+  rozoberPripojene(pripojene, ciel.pripojenePrvky);
 }
 
-void nacitajKatalogAPripojene(Spojenie& spojenie, std::function<void(const std::exception*)> hotovo) {
+}  // namespace
+
+void nacitajKatalogAPripojene(Spojenie& spojenie, StavKatalogu& ciel,
+                              std::function<void(const std::exception*, bool)> hotovo) {
   // Each step's failure ends the load there; `hotovo` learns of a failure that stopped it
-  // (transport, unreadable number).
-  auto koniec = std::make_shared<std::function<void(const std::exception*)>>(std::move(hotovo));
-  auto skus = [koniec](const std::function<bool()>& krok) {
+  // (transport, unreadable number) and whether the laboratory answered both requests.
+  auto koniec = std::make_shared<std::function<void(const std::exception*, bool)>>(std::move(hotovo));
+  // A step that ends the load gives whether its reply came through; one that goes on, nothing.
+  auto skus = [koniec](const std::function<std::optional<bool>()>& krok) {
     try {
-      if (!krok()) (*koniec)(nullptr);
+      if (const std::optional<bool> ok = krok()) (*koniec)(nullptr, *ok);
     } catch (const std::exception& e) {
-      (*koniec)(&e);
+      (*koniec)(&e, false);
     }
   };
-  spojenie.posli(Skript::Sluzba, poliaPrvkov(), [&spojenie, koniec, skus](const Vysledok& v) {
-    skus([&] {
-      Katalog katalog = spracujPrvky(v.surova());
-      if (!cv().webOk) return false;
-      prevezmiKatalog(katalog);
-      spojenie.posli(Skript::Sluzba, poliaPripojenych(), [koniec, skus](const Vysledok& v2) {
-        skus([&] {
-          const QString pripojene = spracujPripojene(v2.surova());
-          if (cv().webOk) prevezmiPripojene(pripojene);
-          return false;
+  spojenie.posli(Skript::Sluzba, poliaPrvkov(), [&spojenie, &ciel, skus](const Vysledok& v) {
+    skus([&]() -> std::optional<bool> {
+      const Spracovane<Katalog> prvky = spracujPrvky(v.surova());
+      spojenie.zapisOdpoved(prvky.chyba);
+      if (!prvky.ok()) return false;
+      prevezmiKatalog(prvky.hodnota, ciel);
+      spojenie.posli(Skript::Sluzba, poliaPripojenych(), [&spojenie, &ciel, skus](const Vysledok& v2) {
+        skus([&]() -> std::optional<bool> {
+          const Spracovane<QString> pripojene = spracujPripojene(v2.surova());
+          spojenie.zapisOdpoved(pripojene.chyba);
+          if (pripojene.ok()) prevezmiPripojene(pripojene.hodnota, ciel);
+          return pripojene.ok();
         });
       });
-      return true;
+      return std::nullopt;
     });
   });
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "shared/cvars.h"
+#include "web/phpcomm.h"
 
 namespace orb {
 
@@ -37,13 +38,15 @@ Katalog rozoberKatalog(const QString& text);
 // Throws ChybaKonverzie on a non-numeric id; the ids before it stay marked.
 void rozoberPripojene(const QString& text, PriznakyPrvkov& priznaky);
 
-// The start-up load into cv().katalogPrvkov and cv().pripojenePrvky, on the link, without
-// waiting: `hotovo` runs once at its end, with
-// the failure that ended it early (a request that could not be carried out, an unreadable
-// number) or nullptr; a reply the laboratory marked as failed leaves its pending error.
-void nacitajKatalogAPripojene(Spojenie& spojenie, std::function<void(const std::exception*)> hotovo);
+// The start-up load into `ciel` (the catalogue and the connected flags), on the link, without
+// waiting: `hotovo` runs once at its end, with the failure that ended it early (a request that
+// could not be carried out, an unreadable number) or nullptr, and whether both replies came
+// through; a reply the laboratory marked as failed ends the load and leaves its error pending
+// on the link.
+void nacitajKatalogAPripojene(Spojenie& spojenie, StavKatalogu& ciel,
+                              std::function<void(const std::exception* zlyhanie, bool ok)> hotovo);
 // Each reply's handling, whoever sent the request.
-Katalog spracujPrvky(const QString& surova);
-QString spracujPripojene(const QString& surova);
+Spracovane<Katalog> spracujPrvky(const QString& surova);
+Spracovane<QString> spracujPripojene(const QString& surova);
 
 }  // namespace orb

@@ -92,7 +92,7 @@ void Relacia::nastavStav(int32_t s) {
 }
 
 void Relacia::nastavIntervalPollingu() {
-  const int ms = intervalPollingu(cv().zlyhaniSpojeniaZaSebou);
+  const int ms = intervalPollingu(spojenie_.zlyhaniZaSebou());
   if (poll_->interval() != ms) poll_->setInterval(ms);
 }
 
@@ -138,13 +138,14 @@ void Relacia::poZlyhaniSpojenia() {
 }
 
 void Relacia::poStave(const QString& surova) {
-  const int32_t s = spracujStav(surova);
-  if (!cv().webOk) {
+  const Spracovane<int> s = spracujStav(surova);
+  spojenie_.zapisOdpoved(s.chyba);
+  if (!s.ok()) {
     poll_->stop();
     return;
   }
-  emit zaznam(QCoreApplication::translate("Relacia", "Nacitany stav servera: ") + QString::number(s));
-  nastavStav(s);
+  emit zaznam(QCoreApplication::translate("Relacia", "Nacitany stav servera: ") + QString::number(s.hodnota));
+  nastavStav(s.hodnota);
 }
 
 void Relacia::poRealnych(const QString& surova) {
@@ -152,6 +153,8 @@ void Relacia::poRealnych(const QString& surova) {
   if (r.odmietnuty) {
     // The laboratory no longer knows the session: it ends here, then the message says why.
     ukonci(KoniecRelacie::OdmietnutyKod);
+  } else {
+    spojenie_.zapisOdpoved(r.chyba);
   }
   nastavIntervalPollingu();  // the request got through: back to the regular interval
   emit zaznam(r.text);
@@ -208,9 +211,10 @@ void Relacia::prihlas(const QString& login, const QString& heslo, const QString&
         r.druh = Prihlasenie::Druh::Vypadok;
         spojenieZlyhalo(*chyba);
       } else {
-        r = rozoberPrihlasenie(spracujPrihlasenie(v.surova()));
-        if (r.druh == Prihlasenie::Druh::Nezname && !cv().webOk && cv().webChybaCaka)
-          r.druh = Prihlasenie::Druh::Chyba;
+        const Spracovane<QString> odpoved = spracujPrihlasenie(v.surova());
+        spojenie_.zapisOdpoved(odpoved.chyba);
+        r = rozoberPrihlasenie(odpoved.hodnota);
+        if (r.druh == Prihlasenie::Druh::Nezname && !odpoved.ok()) r.druh = Prihlasenie::Druh::Chyba;
       }
       const bool udelene = r.druh == Prihlasenie::Druh::Udelene || r.druh == Prihlasenie::Druh::Neuplne;
       if (udelene && zatvara_) {
@@ -259,7 +263,10 @@ void Relacia::posliZelanie(const QString& zelanie) {
       }
       const OdpovedRealnych r = spracujRealne(v.surova());
       if (r.hodnoty && meria()) hodnoty_ = *r.hodnoty;
-      if (!r.odmietnuty) return;
+      if (!r.odmietnuty) {
+        spojenie_.zapisOdpoved(r.chyba);
+        return;
+      }
       // A session the user has ended meanwhile is not ended again; the message comes all the same.
       if (meria())
         ukonci(KoniecRelacie::OdmietnuteZelanie);
@@ -286,7 +293,7 @@ void Relacia::ohlasPoOdhlaseni(const QString& sprava) {
   // The message comes after whatever the Logout leaves, so that nothing replaces it; the wait
   // ends at the latest when the link gives the Logout up.
   pockajNaOdhlasenie(static_cast<int>(casoveLimity().celkomMs) + 1000,
-                     [this, sprava] { vykonaj([&] { ohlasOdmietnutie(sprava); }); });
+                     [this, sprava] { vykonaj([&] { spojenie_.zapisOdpoved(chybaOdmietnutia(sprava)); }); });
 }
 
 void Relacia::odhlas() {
@@ -301,7 +308,7 @@ void Relacia::odhlas() {
       if (const ChybaSpojenia* chyba = v.chyba())
         emit vypadok(*chyba);
       else if (v.ok())
-        spracujOdhlasenie(v.surova());
+        spojenie_.zapisOdpoved(spracujOdhlasenie(v.surova()));
     });
     if (odhlasovani_ == 0) emit odhlasenieVybavene();
   });

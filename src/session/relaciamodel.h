@@ -65,6 +65,8 @@ class Relacia : public QObject {
   const QString& kod() const { return kod_; }
   // The laboratory's address (the link's).
   const QString& adresa() const { return spojenie_.adresa(); }
+  // The link the session's requests go on (its record and the error pending for the user).
+  Spojenie& spojenie() const { return spojenie_; }
   // Seconds left of a granted session.
   int32_t zostava() const { return zostava_; }
   // The last readings the laboratory sent in this session (emptied when it ends).

@@ -261,8 +261,8 @@ void TForm3::poPrihlaseni(const Prihlasenie& p) {
       hide();
       const QString zobrazena = p.naZobrazenie();
       relacia_.pockajNaOdhlasenie(static_cast<int>(casoveLimity().celkomMs) + 1000,
-                                           bezpecne([zobrazena] {
-                                             zobrazCakajucuChybu();
+                                           bezpecne([&spojenie = relacia_.spojenie(), zobrazena] {
+                                             spojenie.zobrazCakajucuChybu();
                                              zobrazChybu(tr("Neznáma odpoveď"), zobrazena);
                                            }));
       break;
@@ -272,7 +272,7 @@ void TForm3::poPrihlaseni(const Prihlasenie& p) {
       break;
     case D::Chyba:
       // The command failed and its reason is pending: shown now, as the one message.
-      zobrazCakajucuChybu();
+      relacia_.spojenie().zobrazCakajucuChybu();
       break;
     case D::Nezname:
       zobrazChybu(tr("Neznáma odpoveď"), p.odpoved);

@@ -68,7 +68,6 @@ QString vstavanaAdresaURL() { return QStringLiteral(ORB_ADRESA_URL); }
 void Cvars::reset() {
   *this = Cvars{};
   adresaURL = vstavanaAdresaURL();
-  adresaServera = vstavanaAdresaServera();
 }
 
 Cvars& cv() {

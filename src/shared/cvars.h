@@ -1,7 +1,8 @@
 #pragma once
-// Program-wide state: the catalogue and its flags, the settings, the text table and the web
-// client's pending error. One object, so that a test can start from a clean state with
-// cv().reset(). The session, the schema, the readings and the task have models of their own.
+// Program-wide state: the catalogue and its flags, the settings and the text table. One object,
+// so that a test can start from a clean state with cv().reset(). The session, the schema, the
+// readings and the task have models of their own; the link keeps its record and the pending
+// error (web/spojenie.h).
 #include <QString>
 
 #include <array>
@@ -157,22 +158,9 @@ struct TextyRozhrania {
   NazvyTypov nazvyTypov;
 };
 
-// The web client's pending error and the link's record.
-struct StavWebu {
-  QString adresaServera;  // built-in default set by reset()
-  bool webChybaCaka = false;
-  QString webChybaTitulok;
-  QString webChybaText;
-  bool webOk = false;
-  // Transport failures in a row, and whether the outage they make has been reported (once per
-  // outage; the next request that gets through ends it).
-  int32_t zlyhaniSpojeniaZaSebou = 0;
-  bool vypadokOhlaseny = false;
-};
-
 // Where the program-wide state is kept. Code is handed the part it reads (app/modely.h); only the
 // start-up and the tests' clean state go through cv().
-struct Cvars : StavKatalogu, NastaveniaProgramu, TextyRozhrania, StavWebu {
+struct Cvars : StavKatalogu, NastaveniaProgramu, TextyRozhrania {
   // Back to the state at program start.
   void reset();
 };

@@ -7,8 +7,6 @@
 
 #include <utility>
 
-#include "shared/cvars.h"
-#include "shared/hlasenia.h"
 
 namespace orb {
 
@@ -162,23 +160,6 @@ QString textOdpovede(const QByteArray& telo, const QString& typObsahu) {
     if (sada == QLatin1String("utf-8") || sada == QLatin1String("utf8")) return QString::fromUtf8(telo);
   }
   return QString::fromLatin1(telo);
-}
-
-void nastavChybu(const QString& titulok, const QString& text) {
-  auto& c = cv();
-  c.webChybaTitulok = titulok;
-  c.webChybaText = text;
-  c.webChybaCaka = true;
-  c.webOk = false;
-}
-
-void zrusChybu() { cv().webChybaCaka = false; }
-
-void zobrazCakajucuChybu() {
-  const auto& c = cv();
-  if (!c.webChybaCaka) return;
-  zobrazChybu(c.webChybaTitulok, c.webChybaText);
-  zrusChybu();
 }
 
 }  // namespace orb

@@ -1,12 +1,15 @@
 #pragma once
 // The web client's transport: request framing, value encoding, reply decoding, the MD5
-// digest, character references and the pending error.
+// digest, character references and what a handled reply came to.
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "shared/hlasenia.h"
 
 namespace orb {
 
@@ -64,11 +67,13 @@ CasoveLimity& casoveLimity();
 // (a laboratory with a certificate of its own); empty: the system's only.
 QString& doveryhodneCertifikaty();
 
-// Pending error: title and text, webChybaCaka := true, webOk := false.
-void nastavChybu(const QString& titulok, const QString& text);
-// webChybaCaka := false.
-void zrusChybu();
-// Shows the pending error, if there is one, and clears it.
-void zobrazCakajucuChybu();
+// A reply handled: its value, or the error it leaves for the user when the laboratory marked it
+// as failed (the link keeps it pending until it is shown; the value then stays empty).
+template <class T>
+struct Spracovane {
+  T hodnota{};
+  std::optional<Hlasenie> chyba;
+  bool ok() const { return !chyba.has_value(); }
+};
 
 }  // namespace orb

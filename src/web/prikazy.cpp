@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 #include "shared/hlasenia.h"
 #include "web/phpcomm.h"
 
@@ -12,10 +14,9 @@ namespace {
 const QString kServerError = QStringLiteral("Server error");
 
 // Step 2 of every reply: a raw reply naming "Error" is the server's failure and is not decoded.
-bool suroveZlyhanie(const QString& surova) {
-  if (!surova.contains(QLatin1String("Error"), Qt::CaseInsensitive)) return false;
-  nastavChybu(kServerError, QCoreApplication::translate("Prikazy", "Chyba na strane servera!"));
-  return true;
+std::optional<Hlasenie> suroveZlyhanie(const QString& surova) {
+  if (!surova.contains(QLatin1String("Error"), Qt::CaseInsensitive)) return std::nullopt;
+  return Hlasenie{kServerError, QCoreApplication::translate("Prikazy", "Chyba na strane servera!")};
 }
 
 bool obsahujeError(const QString& text) { return text.contains(QLatin1String("Error"), Qt::CaseInsensitive); }
@@ -26,7 +27,7 @@ bool odmietnutyKod(const QString& text) {
 
 }  // namespace
 
-// Kept in Slovak, the source language; ohlasOdmietnutie shows them translated.
+// Kept in Slovak, the source language; chybaOdmietnutia gives them translated.
 const QString kKoniecMerania =
     QString::fromUtf8(QT_TRANSLATE_NOOP("Prikazy", "Meranie bolo ukončené zo strany servera!"));
 // The laboratory's own wording for SetWish ("Meanie") is kept as it is.
@@ -54,45 +55,36 @@ Prikaz prikazZelania(const QString& kod, const QString& zelanie) {
            {QStringLiteral("wishString"), zelanie}}};
 }
 
-QString spracujPrihlasenie(const QString& surova) {
-  if (suroveZlyhanie(surova)) return {};
+Spracovane<QString> spracujPrihlasenie(const QString& surova) {
+  if (auto chyba = suroveZlyhanie(surova)) return {{}, std::move(chyba)};
   const QString text = odkodujOdpoved(surova);
-  if (obsahujeError(text)) {
-    nastavChybu(kServerError, text);
-    return {};
-  }
-  cv().webOk = true;
-  return text;
+  if (obsahujeError(text)) return {{}, Hlasenie{kServerError, text}};
+  return {text, std::nullopt};
 }
 
-int spracujStav(const QString& surova) {
-  if (suroveZlyhanie(surova)) return 0;
+Spracovane<int> spracujStav(const QString& surova) {
+  if (auto chyba = suroveZlyhanie(surova)) return {0, std::move(chyba)};
   const QString text = odkodujOdpoved(surova);
   bool cislo = false;
   const int stav = text.trimmed().toInt(&cislo, 10);
   // A reply that is not a decimal integer carries no state; it counts as a failed poll.
-  if (obsahujeError(text) || !cislo) {
-    nastavChybu(QCoreApplication::translate("Prikazy", "Chyba spojenia"),
-                QCoreApplication::translate("Prikazy", "Chyba pri načítaní stavu servera"));
-    return 0;
-  }
-  cv().webOk = true;
-  return stav;
+  if (obsahujeError(text) || !cislo)
+    return {0, Hlasenie{QCoreApplication::translate("Prikazy", "Chyba spojenia"),
+                        QCoreApplication::translate("Prikazy", "Chyba pri načítaní stavu servera")}};
+  return {stav, std::nullopt};
 }
 
-void spracujOdhlasenie(const QString& surova) {
-  if (suroveZlyhanie(surova)) return;
+std::optional<Hlasenie> spracujOdhlasenie(const QString& surova) {
+  if (auto chyba = suroveZlyhanie(surova)) return chyba;
   const QString text = odkodujOdpoved(surova);
-  if (obsahujeError(text)) {
-    nastavChybu(kServerError, text);
-    return;
-  }
-  cv().webOk = true;
+  if (obsahujeError(text)) return Hlasenie{kServerError, text};
+  return std::nullopt;
 }
 
 OdpovedRealnych spracujRealne(const QString& surova) {
   OdpovedRealnych r;
-  if (suroveZlyhanie(surova)) return r;
+  r.chyba = suroveZlyhanie(surova);
+  if (r.chyba) return r;
   const QString text = odkodujOdpoved(surova);
   // The refusal comes before the error test: it is never reported as a server error.
   if (odmietnutyKod(text)) {
@@ -100,19 +92,18 @@ OdpovedRealnych spracujRealne(const QString& surova) {
     return r;
   }
   if (obsahujeError(text)) {
-    nastavChybu(kServerError, text);
+    r.chyba = Hlasenie{kServerError, text};
     return r;
   }
-  cv().webOk = true;
   r.text = text;
   r.hodnoty.emplace();
   rozoberRealne(text, *r.hodnoty);
   return r;
 }
 
-void ohlasOdmietnutie(const QString& sprava) {
-  nastavChybu(QCoreApplication::translate("Prikazy", "Odpojený"),
-              QCoreApplication::translate("Prikazy", sprava.toUtf8().constData()));
+Hlasenie chybaOdmietnutia(const QString& sprava) {
+  return {QCoreApplication::translate("Prikazy", "Odpojený"),
+          QCoreApplication::translate("Prikazy", sprava.toUtf8().constData())};
 }
 
 void rozoberRealne(const QString& odpoved, MeraneHodnoty& h) {

@@ -23,19 +23,21 @@ Prikaz prikazZelania(const QString& kod, const QString& zelanie);
 // A measured-values reply (GetReal, and SetWish, which answers the same way).
 struct OdpovedRealnych {
   // The laboratory refused the access code: the caller ends the session, then leaves the
-  // command's message with ohlasOdmietnutie.
+  // command's message (chybaOdmietnutia). Nothing else comes of such a reply.
   bool odmietnuty = false;
   QString text;                           // the decoded reply, for the session log
   std::optional<MeraneHodnoty> hodnoty;   // the values, when the reply carried them
+  std::optional<Hlasenie> chyba;          // the laboratory marked the reply as failed
 };
 
-// Each command's handling of its raw reply (webOk, the pending error), whoever sent it.
-QString spracujPrihlasenie(const QString& surova);
-int spracujStav(const QString& surova);
-void spracujOdhlasenie(const QString& surova);
+// Each command's handling of its raw reply, whoever sent it: the value, or the error the
+// reply leaves pending (the caller hands it to its link).
+Spracovane<QString> spracujPrihlasenie(const QString& surova);
+Spracovane<int> spracujStav(const QString& surova);
+std::optional<Hlasenie> spracujOdhlasenie(const QString& surova);
 OdpovedRealnych spracujRealne(const QString& surova);
 // "Odpojený" with the command's text (kKoniecMerania for GetReal, kKoniecZelania for SetWish).
-void ohlasOdmietnutie(const QString& sprava);
+Hlasenie chybaOdmietnutia(const QString& sprava);
 extern const QString kKoniecMerania;
 extern const QString kKoniecZelania;
 

@@ -42,7 +42,8 @@ const QString& Vysledok::surova() const {
   return surova_;
 }
 
-Spojenie::Spojenie(QObject* rodic) : QObject(rodic), siet_(new QNetworkAccessManager(this)) {
+Spojenie::Spojenie(QObject* rodic)
+    : QObject(rodic), siet_(new QNetworkAccessManager(this)), adresa_(vstavanaAdresaServera()) {
   // Only what the laboratory's requests need: no proxy looked up, nothing cached.
   siet_->setProxy(QNetworkProxy::NoProxy);
   limitPripojenia_ = new QTimer(this);
@@ -65,11 +66,26 @@ Spojenie::~Spojenie() {
   }
 }
 
-const QString& Spojenie::adresa() const { return cv().adresaServera; }
-
 Spojenie& Spojenie::hlavne() {
   static Spojenie* s = new Spojenie;  // lives to the end of the program, as the GUI thread does
   return *s;
+}
+
+void Spojenie::zapisOdpoved(const std::optional<Hlasenie>& chyba) {
+  odpovedOk_ = !chyba;
+  if (chyba) chyba_ = chyba;
+}
+
+void Spojenie::zobrazCakajucuChybu() {
+  if (const std::optional<Hlasenie> c = vezmiChybu()) zobrazChybu(c->titulok, c->text);
+}
+
+void Spojenie::obnov() {
+  adresa_ = vstavanaAdresaServera();
+  zlyhaniZaSebou_ = 0;
+  vypadokOhlaseny_ = false;
+  odpovedOk_ = false;
+  chyba_.reset();
 }
 
 void Spojenie::posli(Skript skript, Polia polia, Pokracovanie pokracovanie, bool zrusitelna) {
@@ -86,7 +102,7 @@ void Spojenie::dalsia() {
   aktualneZrusitelne_ = p.zrusitelna;
   dovodPrerusenia_ = ChybaSpojenia::Druh::Iny;
 
-  QNetworkRequest r(QUrl(cv().adresaServera + cestaSkriptu(p.skript)));
+  QNetworkRequest r(QUrl(adresa_ + cestaSkriptu(p.skript)));
   r.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
   // Nothing is carried from one request to the next: no cookies, no redirects followed.
   r.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
@@ -105,7 +121,7 @@ void Spojenie::dalsia() {
   const QUrl url = r.url();
   if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
     // Only the web's two schemes: anything else is refused before it goes anywhere.
-    ++cv().zlyhaniSpojeniaZaSebou;
+    ++zlyhaniZaSebou_;
     const Vysledok v = Vysledok::zlyhanie(
         ChybaSpojenia(QCoreApplication::translate("Spojenie", "Nepodporovaná adresa %1").arg(url.toString())));
     QTimer::singleShot(0, this, [this, v] { ukonci(v); });
@@ -156,19 +172,18 @@ void Spojenie::dokonci(QNetworkReply* r) {
     ukonci(Vysledok::zrusene());
     return;
   }
-  auto& c = cv();
   const QVariant stav = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   Vysledok v = Vysledok::odpoved({});
   if (stav.isValid() && r->error() != QNetworkReply::OperationCanceledError) {
     const int s = stav.toInt();
     if (s < 200 || s > 299) {
-      ++c.zlyhaniSpojeniaZaSebou;
+      ++zlyhaniZaSebou_;
       v = Vysledok::zlyhanie(ChybaSpojenia(QCoreApplication::translate("Spojenie", "HTTP stav %1").arg(s),
                                            ChybaSpojenia::Druh::HttpStav, s));
     } else {
       // The request got through: an outage, if there was one, is over.
-      c.zlyhaniSpojeniaZaSebou = 0;
-      c.vypadokOhlaseny = false;
+      zlyhaniZaSebou_ = 0;
+      vypadokOhlaseny_ = false;
       v = Vysledok::odpoved(textOdpovede(r->readAll(), r->header(QNetworkRequest::ContentTypeHeader).toString()));
     }
   } else {
@@ -191,7 +206,7 @@ void Spojenie::dokonci(QNetworkReply* r) {
     QString text = r->errorString();
     if (druh == ChybaSpojenia::Druh::CasVyprsal)
       text = QCoreApplication::translate("Spojenie", "Čas na odpoveď vypršal");
-    ++c.zlyhaniSpojeniaZaSebou;
+    ++zlyhaniZaSebou_;
     v = Vysledok::zlyhanie(ChybaSpojenia(text, druh));
   }
 

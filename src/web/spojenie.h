@@ -9,6 +9,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "web/phpcomm.h"
 
@@ -45,14 +47,40 @@ class Spojenie : public QObject {
  public:
   using Pokracovanie = std::function<void(const Vysledok&)>;
 
+  // A link to the built-in address (vstavanaAdresaServera).
   explicit Spojenie(QObject* rodic = nullptr);
   ~Spojenie() override;
 
   // The program's link (made on first use, on the calling thread, which must be the GUI thread).
   static Spojenie& hlavne();
 
-  // The laboratory's address the requests go to.
-  const QString& adresa() const;
+  // ---- the link's record ----
+  // The laboratory's address the requests go to (requests already sent keep theirs).
+  const QString& adresa() const { return adresa_; }
+  void nastavAdresu(QString adresa) { adresa_ = std::move(adresa); }
+  // Requests in a row that could not be carried out; the next one that gets through ends the
+  // outage they make.
+  int zlyhaniZaSebou() const { return zlyhaniZaSebou_; }
+  // Whether the outage has been told (once per outage).
+  bool vypadokOhlaseny() const { return vypadokOhlaseny_; }
+  void nastavVypadokOhlaseny(bool ohlaseny) { vypadokOhlaseny_ = ohlaseny; }
+
+  // ---- what the last reply came to, and the error pending for the user ----
+  // The last reply handled was not marked as failed by the laboratory.
+  bool odpovedOk() const { return odpovedOk_; }
+  // A reply handled (Spracovane::chyba): ok, or not ok with its error pending.
+  void zapisOdpoved(const std::optional<Hlasenie>& chyba);
+  // An error pending for the user that no reply brought (a failed request, an interrupted
+  // start): what the last reply came to stays.
+  void nastavChybu(Hlasenie chyba) { chyba_ = std::move(chyba); }
+  const std::optional<Hlasenie>& chyba() const { return chyba_; }
+  // Takes the pending error away.
+  std::optional<Hlasenie> vezmiChybu() { return std::exchange(chyba_, std::nullopt); }
+  // Shows the pending error, if there is one, once.
+  void zobrazCakajucuChybu();
+
+  // The record and the pending error back to a new link's (the requests are left alone).
+  void obnov();
 
   // Queues one request to the laboratory's address + the script's path. The continuation runs once,
   // on this object's thread, after every request queued before it has been answered.
@@ -88,6 +116,12 @@ class Spojenie : public QObject {
   QTimer* limitCelkom_ = nullptr;
   ChybaSpojenia::Druh dovodPrerusenia_ = ChybaSpojenia::Druh::Iny;
   bool zrusenaOdpoved_ = false;
+
+  QString adresa_;
+  int zlyhaniZaSebou_ = 0;
+  bool vypadokOhlaseny_ = false;
+  bool odpovedOk_ = false;
+  std::optional<Hlasenie> chyba_;
 };
 
 }  // namespace orb

@@ -6,6 +6,7 @@
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 
 namespace orbtest {
 
@@ -13,7 +14,7 @@ class SOknami : public ::testing::Test {
  protected:
   void SetUp() override {
     resetStavu();
-    orb::cv().adresaServera = QString::fromStdString(server.adresa());
+    orb::Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
     orb::vytvorOkna();
     orbtest::vybavSiet();
   }

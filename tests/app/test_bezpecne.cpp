@@ -24,6 +24,7 @@
 #include "schema/schema.h"
 #include "schema/subory.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "web/phpcomm.h"
 
 using namespace orb;
@@ -35,7 +36,7 @@ class Hranica : public ::testing::Test {
   void SetUp() override {
     orbtest::resetStavu();
     ASSERT_EQ(orbtest::zapisSuciastky(adresar.cesta()), 0);  // loading a schema redraws the canvas
-    cv().adresaServera = QString::fromStdString(server.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
     povodnyZobrazovac_ = zobrazovacZlyhania();
     zobrazovacZlyhania() = [this](const QString& text) {
       // What is open when the message box would show: the menu must be gone by then.
@@ -80,8 +81,8 @@ TEST_F(Hranica, AFailingHandlerIsReportedAtItsBoundary) {
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazov);
     zlyhania.clear();
-    cv().webChybaCaka = false;
-    cv().vypadokOhlaseny = false;
+    Spojenie::hlavne().vezmiChybu();
+    Spojenie::hlavne().nastavVypadokOhlaseny(false);
     QObject vysielac;
     QString prijate;
     bool dobehol = false;
@@ -95,10 +96,10 @@ TEST_F(Hranica, AFailingHandlerIsReportedAtItsBoundary) {
     EXPECT_NO_THROW(vysielac.setObjectName(QStringLiteral("x")));
     EXPECT_EQ(prijate, "x");
     EXPECT_EQ(dobehol, p.pending.isEmpty() && p.report.isEmpty());
-    EXPECT_EQ(cv().webChybaCaka, !p.pending.isEmpty());
+    EXPECT_EQ(Spojenie::hlavne().chyba().has_value(), !p.pending.isEmpty());
     if (!p.pending.isEmpty()) {
-      EXPECT_EQ(cv().webChybaTitulok, "Chyba spojenia");
-      EXPECT_TRUE(cv().webChybaText.contains(p.pending)) << cv().webChybaText.toStdString();
+      EXPECT_EQ(orbtest::cakajucaChyba().titulok, "Chyba spojenia");
+      EXPECT_TRUE(orbtest::cakajucaChyba().text.contains(p.pending)) << orbtest::cakajucaChyba().text.toStdString();
     }
     EXPECT_EQ(zlyhania, p.report.isEmpty() ? std::vector<QString>{} : std::vector<QString>{p.report});
     EXPECT_EQ(bezpecneVykonaj(p.akcia), dobehol);

@@ -20,6 +20,7 @@
 #include "measuring/uUloha.h"
 #include "schema/subory.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "shared/hlasenia.h"
 
 using namespace orb;
@@ -33,7 +34,7 @@ class PredpovedOkno : public ::testing::Test {
     // An address where nothing listens: the laboratory cannot be reached.
     {
       orbtest::TestServer zatvoreny;
-      cv().adresaServera = QString::fromStdString(zatvoreny.adresa());
+      Spojenie::hlavne().nastavAdresu(QString::fromStdString(zatvoreny.adresa()));
     }
     povodny_ = zobrazovacZlyhania();
     zobrazovacZlyhania() = [](const QString&) {};  // the start-up's connection failure

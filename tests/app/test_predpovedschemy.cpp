@@ -20,6 +20,7 @@
 #include "schema/ulozenykatalog.h"
 #include "session/zdroje.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 
 using namespace orb;
 using orbtest::ovladac;
@@ -120,7 +121,7 @@ TEST_F(CastPredpovede, BoxesAndTheHintFollowThePredictionWithTheKeptTolerance) {
 
 TEST_F(CastPredpovede, TheCatalogueIsKeptPerLaboratoryAddress) {
   auto& k = modelyProgramu().katalog;
-  const QString prva = cv().adresaServera;
+  const QString prva = Spojenie::hlavne().adresa();
   // Nothing kept yet: the installed catalogue, and the note says so.
   k.katalogPrvkov = Katalog{};
   cast->nahradnyKatalog();
@@ -136,7 +137,7 @@ TEST_F(CastPredpovede, TheCatalogueIsKeptPerLaboratoryAddress) {
   EXPECT_EQ(zdrojKatalogu()->text(), QStringLiteral("Katalóg prvkov: uložený z posledného spojenia"));
 
   // Another laboratory has none kept.
-  cv().adresaServera = prva + QStringLiteral("/ina");
+  Spojenie::hlavne().nastavAdresu(prva + QStringLiteral("/ina"));
   k.katalogPrvkov = Katalog{};
   cast->nahradnyKatalog();
   EXPECT_EQ(zdrojKatalogu()->text(), QStringLiteral("Katalóg prvkov: inštalovaný s programom"));

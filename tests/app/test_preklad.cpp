@@ -39,6 +39,7 @@
 #include "schema/ulozenykatalog.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 
 using namespace orb;
 
@@ -50,7 +51,7 @@ class VJazyku : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     orbtest::resetStavu();
     ASSERT_TRUE(nastavJazykRozhrania(QString::fromLatin1(GetParam())));
-    cv().adresaServera = QString::fromStdString(server_.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server_.adresa()));
     vytvorOkna();
     orbtest::vybavSiet();
   }
@@ -172,7 +173,7 @@ TEST_P(VJazyku, EveryCaptionFitsItsControlInEveryWindow) {
   ASSERT_TRUE(orbtest::ovladac<QLabel>(f, "zdrojKatalogu")->isVisibleTo(&f));
   EXPECT_EQ(nesediace(&f), std::vector<std::string>{});
   const QString zaloha = orbtest::ovladac<QLabel>(f, "zdrojKatalogu")->text();
-  ASSERT_TRUE(ulozKatalog(suborKatalogu(cv().pracovnyAdresar, cv().adresaServera), cv().katalogPrvkov, cv().pripojenePrvky));
+  ASSERT_TRUE(ulozKatalog(suborKatalogu(cv().pracovnyAdresar, Spojenie::hlavne().adresa()), cv().katalogPrvkov, cv().pripojenePrvky));
   cv().katalogPrvkov = Katalog{};
   f.nahradnyKatalog();
   EXPECT_NE(orbtest::ovladac<QLabel>(f, "zdrojKatalogu")->text(), zaloha);

@@ -27,6 +27,7 @@
 #include "schema/katalog.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "shared/hlasenia.h"
 #include "web/phpcomm.h"
 #include "common/ovladac.h"
@@ -39,7 +40,7 @@ class Start : public ::testing::Test {
  protected:
   void SetUp() override {
     orbtest::resetStavu();
-    cv().adresaServera = QString::fromStdString(server.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
     povodnyZobrazovac_ = zobrazovacZlyhania();
     zobrazovacZlyhania() = [this](const QString& text) { zlyhania.push_back(text); };
   }
@@ -116,12 +117,12 @@ TEST_F(Start, SequenceAgainstTheLaboratory) {
     std::optional<orbtest::TestServer> zatvoreny;
     if (p.bezServera) {
       zatvoreny.emplace();
-      cv().adresaServera = QString::fromStdString(zatvoreny->adresa());
+      Spojenie::hlavne().nastavAdresu(QString::fromStdString(zatvoreny->adresa()));
       zatvoreny.reset();  // nothing listens there any more
     } else {
-      cv().adresaServera = QString::fromStdString(server.adresa());
+      Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
     }
-    const QString adresaServera = cv().adresaServera;
+    const QString adresaServera = Spojenie::hlavne().adresa();
     server.vymazZaznam();
     server.nastavObsluhu(nullptr);
     server.nastavSurovu("DevicesAll", "");
@@ -183,14 +184,14 @@ TEST_F(Start, TheProgramShowsTheMainWindowBeforeMakingTheOthers) {
   // not exist yet when the main window shows.
   {
     orbtest::TestServer zatvoreny;
-    cv().adresaServera = QString::fromStdString(zatvoreny.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(zatvoreny.adresa()));
   }
   spustiOkna();
   TForm1& f = *okna().Form1;
   EXPECT_TRUE(f.isVisible());
   for (QWidget* w : ostatneOkna()) EXPECT_EQ(w, nullptr);
   ASSERT_TRUE(orbtest::vybavSiet());
-  EXPECT_TRUE(cv().webChybaCaka);
+  EXPECT_TRUE(Spojenie::hlavne().chyba().has_value());
 
   QTRY_VERIFY(okna().Form6 != nullptr);
   for (QWidget* w : ostatneOkna()) {
@@ -222,34 +223,34 @@ TEST_F(Start, FailuresEscapingAHandler) {
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazov);
-    cv().webChybaCaka = false;
-    cv().vypadokOhlaseny = false;
-    cv().webOk = true;
+    Spojenie::hlavne().vezmiChybu();
+    Spojenie::hlavne().nastavVypadokOhlaseny(false);
+    Spojenie::hlavne().zapisOdpoved(std::nullopt);
     zlyhania.clear();
     orbtest::casovacPollu()->start();
     Hadzac h;
     h.akcia = p.akcia;
     QEvent udalost(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&h, &udalost));
-    EXPECT_EQ(cv().webChybaCaka, !p.pending.isEmpty());
+    EXPECT_EQ(Spojenie::hlavne().chyba().has_value(), !p.pending.isEmpty());
     EXPECT_EQ(orbtest::casovacPollu()->isActive(), p.pending.isEmpty());
-    EXPECT_TRUE(cv().webOk);  // only the pending error is touched
+    EXPECT_TRUE(Spojenie::hlavne().odpovedOk());  // only the pending error is touched
     if (!p.pending.isEmpty()) {
-      EXPECT_EQ(cv().webChybaTitulok, "Chyba spojenia");
-      EXPECT_TRUE(cv().webChybaText.contains(p.pending));
+      EXPECT_EQ(orbtest::cakajucaChyba().titulok, "Chyba spojenia");
+      EXPECT_TRUE(orbtest::cakajucaChyba().text.contains(p.pending));
       EXPECT_TRUE(orbtest::ovladac<QPlainTextEdit>(f, "Memo1")->toPlainText().contains("Connection refused"));  // the reason, in the log
-      EXPECT_TRUE(cv().webChybaText.contains(cv().adresaServera));
+      EXPECT_TRUE(orbtest::cakajucaChyba().text.contains(Spojenie::hlavne().adresa()));
     }
     EXPECT_EQ(zlyhania, p.report.isEmpty() ? std::vector<QString>{} : std::vector<QString>{p.report});
   }
 
   // A timer tick takes the same path, and the loop goes on.
   zlyhania.clear();
-  cv().webChybaCaka = false;
-  cv().vypadokOhlaseny = false;
+  Spojenie::hlavne().vezmiChybu();
+  Spojenie::hlavne().nastavVypadokOhlaseny(false);
   orbtest::casovacPollu()->start();
   QTimer::singleShot(0, &f, [] { throw ChybaSpojenia("Operation timed out"); });
-  QTRY_VERIFY(cv().webChybaCaka);
+  QTRY_VERIFY(Spojenie::hlavne().chyba().has_value());
   EXPECT_FALSE(orbtest::casovacPollu()->isActive());
   bool dalej = false;
   QTimer::singleShot(0, &f, [&] { dalej = true; });
@@ -322,7 +323,7 @@ TEST_F(Start, CloseLogsOutWritesSettingsAndClosesTheWindowsInOrder) {
     SCOPED_TRACE(p.nazov);
     orbtest::resetStavu();
     QFile::remove(adresar.cesta() + "/orbeta.ini");
-    cv().adresaServera = QString::fromStdString(server.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
     vytvorOkna();
     orbtest::vybavSiet();
     TForm1& f = *okna().Form1;
@@ -333,7 +334,7 @@ TEST_F(Start, CloseLogsOutWritesSettingsAndClosesTheWindowsInOrder) {
     orb::RelaciaSkusky::nastavKod("kod");
     if (!p.serverOdpoveda) {
       orbtest::TestServer zatvoreny;
-      cv().adresaServera = QString::fromStdString(zatvoreny.adresa());
+      Spojenie::hlavne().nastavAdresu(QString::fromStdString(zatvoreny.adresa()));
     }
     server.vymazZaznam();
 

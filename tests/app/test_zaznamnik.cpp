@@ -38,6 +38,7 @@
 #include "session/relaciamodel.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "shared/hlasenia.h"
 
 using namespace orb;
@@ -56,7 +57,7 @@ class ZaznamnikTest : public ::testing::Test {
   void SetUp() override {
     orbtest::resetStavu();
     ASSERT_EQ(orbtest::zapisSuciastky(dir_.cesta()), 0);
-    cv().adresaServera = QString::fromStdString(server_.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server_.adresa()));
     vytvorOkna();
     orbtest::vybavSiet();
     cv().katalogPrvkov[31].oznacenie = QStringLiteral("V1");
@@ -149,7 +150,7 @@ TEST_F(ZaznamnikTest, ASessionThroughTheWindowsIsRecorded) {
   const auto relacie = c.relacie();
   ASSERT_EQ(relacie.size(), 1u);
   const auto r = c.relacia(relacie[0].id);
-  EXPECT_EQ(r->adresa, cv().adresaServera);
+  EXPECT_EQ(r->adresa, Spojenie::hlavne().adresa());
   EXPECT_EQ(r->pouzivatel, QStringLiteral("jozef"));
   EXPECT_EQ(r->minuty, 45);
   EXPECT_EQ(r->schema, zostavSchemu(orbtest::sloty()));

@@ -84,6 +84,11 @@ bool vybavSiet(int ms) {
 QString poziadavka(orb::Skript skript, const orb::Polia& polia) {
   // A link of its own, so that nothing queued on the program's link comes in between.
   orb::Spojenie spojenie;
+  spojenie.nastavAdresu(orb::Spojenie::hlavne().adresa());
+  return poziadavka(spojenie, skript, polia);
+}
+
+QString poziadavka(orb::Spojenie& spojenie, orb::Skript skript, const orb::Polia& polia) {
   std::optional<orb::Vysledok> vysledok;
   spojenie.posli(skript, polia, [&](const orb::Vysledok& v) { vysledok = v; });
   // The link's own time limits end every request, so this wait ends too.
@@ -93,10 +98,13 @@ QString poziadavka(orb::Skript skript, const orb::Polia& polia) {
 
 QString poziadavka(const orb::Prikaz& prikaz) { return poziadavka(prikaz.skript, prikaz.polia); }
 
+orb::Hlasenie cakajucaChyba() { return orb::Spojenie::hlavne().chyba().value_or(orb::Hlasenie{}); }
+
 void resetStavu() {
   // A request still on its way from the last test is answered (or fails) first, so that its
   // continuation cannot reach into this one.
   vybavSiet();
+  orb::Spojenie::hlavne().obnov();
   orb::modelyProgramu().obnov();
   orb::cv().reset();
   orb::resetHooks();

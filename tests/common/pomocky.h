@@ -110,14 +110,20 @@ bool nacitanaVProcese(const QString& castCesty);
 // most `ms` milliseconds (false).
 bool vybavSiet(int ms = 20000);
 
-// Sends one request on a link of its own, as the program's link sends every request, and turns
-// the event loop until its continuation has run. The raw reply; the transport's failure is
-// thrown as ChybaSpojenia, as the program's continuations meet it.
+// Sends one request on a link of its own, to the program's link's address, as the program's
+// link sends every request, and turns the event loop until its continuation has run. The raw
+// reply; the transport's failure is thrown as ChybaSpojenia, as the program's continuations
+// meet it.
 QString poziadavka(orb::Skript skript, const orb::Polia& polia);
 QString poziadavka(const orb::Prikaz& prikaz);
+// The same on the given link (whose record a test reads).
+QString poziadavka(orb::Spojenie& spojenie, orb::Skript skript, const orb::Polia& polia);
 
-// Back to a clean program state: the link answered, the session model and the program's models
-// reset, cv().reset() and resetHooks().
+// The program's link's pending error; empty title and text when none is pending.
+orb::Hlasenie cakajucaChyba();
+
+// Back to a clean program state: the link answered, its record and pending error reset, the
+// session model and the program's models reset, cv().reset() and resetHooks().
 void resetStavu();
 
 }  // namespace orbtest

@@ -54,13 +54,13 @@ void OknoEditora::SetUp() {
   server->nastavSurovu("DevicesAll", "Error");
   server->nastavSurovu("DevicesConnected", "Error");
   server->nastavSurovu("ServerStatus", "Error");
-  cv().adresaServera = QString::fromStdString(server->adresa());
+  Spojenie::hlavne().nastavAdresu(QString::fromStdString(server->adresa()));
   vytvorOkna();
   orbtest::vybavSiet();
   f = okna().Form1;
   for (QTimer* t : {orbtest::casovacPollu(), orbtest::ovladac<QTimer>(*f, "phpTimer"), orbtest::casovacOdpoctu(), orbtest::ovladac<QTimer>(*f, "Timer4")}) t->stop();
   resetHooks();  // forget what the start-up reported
-  cv().webChybaCaka = false;
+  Spojenie::hlavne().vezmiChybu();
   cv().pracovnyAdresar = adresar->cesta();
   nastavKatalog(f, kZakladnyKatalog);
   f->show();

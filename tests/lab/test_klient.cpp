@@ -17,6 +17,7 @@
 #include "labpomocky.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 
 using orb::cv;
 using orb::okna;
@@ -44,7 +45,7 @@ TEST(KlientProtiLaboratoriu, StartStavAPrihlasenie) {
   orbtest::resetStavu();
   orbtest::DocasnyAdresar adresar;
   labtest::TestLab lab("11 12 21 31 41 120 123 1 3");
-  cv().adresaServera = QString::fromStdString(lab.adresa());
+  orb::Spojenie::hlavne().nastavAdresu(QString::fromStdString(lab.adresa()));
   Okna okno;
   orb::TForm1* f = okna().Form1;
   ASSERT_NE(f, nullptr);

@@ -25,6 +25,7 @@
 #include "session/sprava.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "shared/hlasenia.h"
 #include "web/phpcomm.h"
 
@@ -39,7 +40,7 @@ class Poruchy : public ::testing::Test {
       QFile::copy(QStringLiteral(ORB_LAB_DATA "/") + f, data.path() + QLatin1Char('/') + f);
     spustiLab(0);
     orbtest::resetStavu();
-    cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    Spojenie::hlavne().nastavAdresu(QStringLiteral("http://127.0.0.1:%1").arg(port));
     vytvorOkna();
     orbtest::vybavSiet();
     f1 = okna().Form1;
@@ -90,10 +91,10 @@ class Poruchy : public ::testing::Test {
     okna().Form3->Edit2->setText(QStringLiteral("orbeta"));
     okna().Form3->Label2Click();
     ASSERT_TRUE(orbtest::vybavSiet());
-    ASSERT_EQ(orbtest::relacia().stav(), 3) << c.webChybaText.toStdString();
+    ASSERT_EQ(orbtest::relacia().stav(), 3) << orbtest::cakajucaChyba().text.toStdString();
     f1->Timer3stavServeraTimer();
     ASSERT_TRUE(orbtest::vybavSiet());
-    ASSERT_TRUE(c.webOk);
+    ASSERT_TRUE(Spojenie::hlavne().odpovedOk());
     ASSERT_EQ(orbtest::merania().uloz(), 1);
     ulozene = orbtest::merania().tabulka();
     hooks().zaznam.clear();
@@ -184,7 +185,7 @@ TEST_F(Poruchy, SlowLabGivesOneMessageThenTheReadingsReturn) {
   orbtest::ovladac<QPlainTextEdit>(*f1, "Memo1")->clear();
   orbtest::merania().vymazZobrazene();
   poll();
-  EXPECT_TRUE(cv().webOk);
+  EXPECT_TRUE(Spojenie::hlavne().odpovedOk());
   EXPECT_FALSE(orbtest::merania().zobrazene().zdroje[1].isEmpty());
   EXPECT_FALSE(orbtest::ovladac<QPlainTextEdit>(*f1, "Memo1")->toPlainText().trimmed().isEmpty());
   EXPECT_EQ(orbtest::casovacPollu()->interval(), 3000);
@@ -205,7 +206,7 @@ TEST_F(Poruchy, FailedStatusPollThenLoginPollsTheSession) {
   EXPECT_TRUE(orbtest::casovacPollu()->isActive());
   orbtest::merania().vymazZobrazene();
   poll();
-  EXPECT_TRUE(cv().webOk);
+  EXPECT_TRUE(Spojenie::hlavne().odpovedOk());
   EXPECT_FALSE(orbtest::merania().zobrazene().zdroje[1].isEmpty());
   EXPECT_TRUE(hooks().zaznam.empty());
 }
@@ -222,7 +223,7 @@ TEST_F(Poruchy, CountdownEndsWhileTheLabHangs) {
     tik(&TForm1::Timer1Timer);
   }
   ::kill(static_cast<pid_t>(lab->processId()), SIGCONT);
-  EXPECT_EQ(cv().zlyhaniSpojeniaZaSebou, 1);  // one Logout attempt, nothing retried
+  EXPECT_EQ(Spojenie::hlavne().zlyhaniZaSebou(), 1);  // one Logout attempt, nothing retried
   EXPECT_EQ(orbtest::relacia().stav(), 0);
   EXPECT_FALSE(okna().Form2->isVisible());
   EXPECT_TRUE(orbtest::ovladac<QLabel>(*f1, "Label45")->text().isEmpty());
@@ -241,7 +242,7 @@ TEST_F(Poruchy, RestartDuringASessionKeepsItThenANewLoginRunsItsFullTime) {
   EXPECT_EQ(orbtest::relacia().stav(), 3);
   orbtest::merania().vymazZobrazene();
   poll();
-  EXPECT_TRUE(cv().webOk);
+  EXPECT_TRUE(Spojenie::hlavne().odpovedOk());
   EXPECT_FALSE(orbtest::merania().zobrazene().voltmetre[1].isEmpty());
   orb::RelaciaSkusky::nastavZostatok(1);
   tik(&TForm1::Timer1Timer);
@@ -259,7 +260,7 @@ TEST_F(Poruchy, RestartDuringASessionKeepsItThenANewLoginRunsItsFullTime) {
   tik(&TForm1::Timer4Timer);
   EXPECT_EQ(orbtest::relacia().stav(), 3);
   poll();
-  EXPECT_TRUE(cv().webOk);
+  EXPECT_TRUE(Spojenie::hlavne().odpovedOk());
   EXPECT_TRUE(hooks().zaznam.empty());
 }
 

@@ -31,6 +31,7 @@
 #include "laboratorium.h"
 #include "pouzivatelia.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "web/phpcomm.h"
 
 using namespace std::chrono_literals;
@@ -164,7 +165,7 @@ QString prihlas(int port, const char* zdroj, const QString& meno, const QString&
 
 void odhlas(int port, const QString& odpovedPrihlasenia) {
   const QString kod = odpovedPrihlasenia.section(u';', 2);
-  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(port);
+  orb::Spojenie::hlavne().nastavAdresu(QStringLiteral("http://127.0.0.1:%1").arg(port));
   orbtest::poziadavka(orb::Skript::Meranie, {{QStringLiteral("CMD"), QStringLiteral("Logout")},
                                              {QStringLiteral("code"), kod}});
 }
@@ -228,7 +229,7 @@ TEST_F(Https, TrustedCertificateAnswersUntrustedOrPlainDoesNot) {
   LabProces lab({QStringLiteral("--cert"), cert, QStringLiteral("--key"), kluc});
   ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
   EXPECT_TRUE(lab.vystup().startsWith("orbeta-lab: listening on https://127.0.0.1:")) << lab.vystup().toStdString();
-  orb::cv().adresaServera = QStringLiteral("https://127.0.0.1:%1").arg(lab.port());
+  orb::Spojenie::hlavne().nastavAdresu(QStringLiteral("https://127.0.0.1:%1").arg(lab.port()));
 
   orb::doveryhodneCertifikaty() = cert;
   EXPECT_EQ(stavServera(), QStringLiteral("1"));
@@ -240,7 +241,7 @@ TEST_F(Https, TrustedCertificateAnswersUntrustedOrPlainDoesNot) {
   }
   // Plain HTTP to the HTTPS port gets no reply that reads as one.
   orb::doveryhodneCertifikaty() = cert;
-  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(lab.port());
+  orb::Spojenie::hlavne().nastavAdresu(QStringLiteral("http://127.0.0.1:%1").arg(lab.port()));
   orb::casoveLimity().celkomMs = 5000;
   EXPECT_THROW(stavServera(), orb::ChybaSpojenia);
 }
@@ -325,7 +326,7 @@ TEST(PomalePripojenia, ManyStallingConnectionsDoNotHoldUpOthers) {
                  QStringLiteral("--max-connections-per-address"), QStringLiteral("64")});
   ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
   Kvapkanie pomale(lab.port(), 24);
-  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(lab.port());
+  orb::Spojenie::hlavne().nastavAdresu(QStringLiteral("http://127.0.0.1:%1").arg(lab.port()));
   orb::casoveLimity().celkomMs = 4000;
   for (int i = 0; i < 3; ++i) EXPECT_EQ(stavServera(), QStringLiteral("1"));
   orb::casoveLimity() = orb::CasoveLimity{};
@@ -344,7 +345,7 @@ TEST(PomalePripojenia, RequestThatDoesNotArriveInTimeIsDropped) {
   EXPECT_LT(Hodiny::now() - zaciatok, 4s);
   EXPECT_EQ(odpoved.find("200 OK"), std::string::npos) << odpoved;
   // A request that comes whole is still served.
-  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(lab.port());
+  orb::Spojenie::hlavne().nastavAdresu(QStringLiteral("http://127.0.0.1:%1").arg(lab.port()));
   EXPECT_EQ(stavServera(), QStringLiteral("1"));
 }
 
@@ -396,7 +397,7 @@ TEST(PomalePripojenia, ConnectionsPerAddressAreCappedOthersAreServed) {
 TEST(Ohranicenie, EndlessBodyOrHeadersAndAmbiguousFramingAreRefused) {
   LabProces lab;
   ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
-  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(lab.port());
+  orb::Spojenie::hlavne().nastavAdresu(QStringLiteral("http://127.0.0.1:%1").arg(lab.port()));
   ASSERT_EQ(stavServera(), QStringLiteral("1"));
   const long predtym = lab.spickaPamate();
   ASSERT_GT(predtym, 0);
@@ -463,7 +464,7 @@ TEST(Ohranicenie, EndlessBodyOrHeadersAndAmbiguousFramingAreRefused) {
 TEST(Ohranicenie, StalledBodiesFromManyAddressesStayWithinTheBudget) {
   LabProces lab({QStringLiteral("--memory"), QStringLiteral("16")});  // 4 MiB for bodies: 64 of them
   ASSERT_GT(lab.port(), 0) << lab.vystup().toStdString();
-  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(lab.port());
+  orb::Spojenie::hlavne().nastavAdresu(QStringLiteral("http://127.0.0.1:%1").arg(lab.port()));
   ASSERT_EQ(stavServera(), QStringLiteral("1"));
   const long predtym = lab.spickaPamate();
   const std::string hlava = "POST /orb/app/delphi.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
@@ -501,7 +502,7 @@ TEST(Log, HostileMethodGetsAnEscapedBoundedLine) {
     ASSERT_TRUE(s.posli(metoda + " /orb/app/delphi.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
     s.citajDoKonca(5s);
   }
-  orb::cv().adresaServera = QStringLiteral("http://127.0.0.1:%1").arg(lab.port());
+  orb::Spojenie::hlavne().nastavAdresu(QStringLiteral("http://127.0.0.1:%1").arg(lab.port()));
   ASSERT_EQ(stavServera(), QStringLiteral("1"));
   QString log;
   const auto koniec = Hodiny::now() + 10s;

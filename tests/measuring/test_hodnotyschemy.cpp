@@ -25,6 +25,7 @@
 #include "schema/rastergen.h"
 #include "schema/schema.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 
 using namespace orb;
 
@@ -187,7 +188,7 @@ TEST(HodnotyNaScheme, ComeWithReadingsGoWithTheSessionOrTheMenuItem) {
   orbtest::resetStavu();
   orbtest::DocasnyAdresar adresar;
   orbtest::TestServer server;
-  cv().adresaServera = QString::fromStdString(server.adresa());
+  Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
   vytvorOkna();
   orbtest::vybavSiet();
   TForm1* f1 = okna().Form1;

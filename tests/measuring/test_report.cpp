@@ -25,6 +25,7 @@
 #include "measuring/vadresari.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 
 using namespace orb;
 
@@ -286,7 +287,7 @@ TEST_F(Report, MissingTemplateKeepsFolderAndPicture) {
 // page is handed to the opener, a failure to the message box, and nothing else opens.
 TEST_F(Report, CommandInTheWindowOpensThePageOrShowsTheError) {
   orbtest::TestServer server;
-  cv().adresaServera = QString::fromStdString(server.adresa());
+  Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
   vytvorOkna();
   orbtest::vybavSiet();
   auto& o = okna();

@@ -20,6 +20,7 @@
 #include "schema/schema.h"
 #include "schema/subory.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "shared/hlasenia.h"
 
 using namespace orb;
@@ -31,7 +32,7 @@ class MenuUlohy : public ::testing::Test {
   void SetUp() override {
     orbtest::resetStavu();
     ASSERT_EQ(orbtest::zapisSuciastky(dir_.cesta()), 0);  // loading a schema redraws the canvas
-    cv().adresaServera = QString::fromStdString(server_.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server_.adresa()));
     vytvorOkna();
     orbtest::vybavSiet();
     f_ = okna().Form1;

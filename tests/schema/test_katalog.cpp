@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <set>
 
 #include "common/pomocky.h"
@@ -29,19 +31,6 @@ std::set<int> oznacene(const PriznakyPrvkov& p) {
 }
 
 const QString kR1 = "R;1;5;R1;100;Ohm;11;12;0;0;Odpor 100 Ohm";
-
-// The start-up load on a link of its own, waited for; the failure that ended it is thrown again.
-void nacitajKatalogAPripojene() {
-  Spojenie spojenie;
-  bool hotovo = false;
-  std::exception_ptr chyba;
-  orb::nacitajKatalogAPripojene(spojenie, [&](const std::exception* e) {
-    if (e) chyba = std::current_exception();
-    hotovo = true;
-  });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return hotovo; }, 60000));
-  if (chyba) std::rethrow_exception(chyba);
-}
 
 }  // namespace
 
@@ -136,14 +125,27 @@ TEST(Pripojene, NonNumericIdThrowsAndKeepsTheIdsBefore) {
   EXPECT_EQ(oznacene(priznaky), (std::set<int>{3}));
 }
 
-// The start-up load against a scripted laboratory.
+// The start-up load against a scripted laboratory, on a link of its own, into a catalogue of
+// its own.
 class NacitanieKatalogu : public ::testing::Test {
  protected:
-  void SetUp() override {
-    orbtest::resetStavu();
-    cv().adresaServera = QString::fromStdString(server.adresa());
+  void SetUp() override { spojenie.nastavAdresu(QString::fromStdString(server.adresa())); }
+  // The load, waited for: whether both replies came through; the failure that ended it is
+  // thrown again.
+  bool nacitaj() {
+    std::optional<bool> ok;
+    std::exception_ptr chyba;
+    nacitajKatalogAPripojene(spojenie, ciel, [&](const std::exception* e, bool dobre) {
+      if (e) chyba = std::current_exception();
+      ok = dobre;
+    });
+    if (!QTest::qWaitFor([&] { return ok.has_value(); }, 60000)) throw std::runtime_error("the load never ended");
+    if (chyba) std::rethrow_exception(chyba);
+    return *ok;
   }
   orbtest::TestServer server;
+  Spojenie spojenie;
+  StavKatalogu ciel;
 };
 
 TEST_F(NacitanieKatalogu, ErrorReplies) {
@@ -171,58 +173,56 @@ TEST_F(NacitanieKatalogu, ErrorReplies) {
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazov);
-    orbtest::resetStavu();
-    cv().adresaServera = QString::fromStdString(server.adresa());
+    spojenie.obnov();
+    spojenie.nastavAdresu(QString::fromStdString(server.adresa()));
+    ciel = StavKatalogu{};
     server.vymazZaznam();
     server.nastavSurovu("DevicesAll", p.devicesAll);
     server.nastavSurovu("DevicesConnected", p.devicesConnected);
-    nacitajKatalogAPripojene();
+    EXPECT_FALSE(nacitaj());
     EXPECT_EQ(server.prikazy(), p.prikazy);
-    EXPECT_EQ(cv().katalogPrvkov[5].oznacenie, p.katalog ? "R1" : "");
-    EXPECT_EQ(oznacene(cv().pripojenePrvky), std::set<int>{});
-    EXPECT_TRUE(cv().webChybaCaka);
-    EXPECT_FALSE(cv().webOk);
-    EXPECT_EQ(cv().webChybaTitulok, p.titulok);
-    EXPECT_EQ(cv().webChybaText, p.text);
+    EXPECT_EQ(ciel.katalogPrvkov[5].oznacenie, p.katalog ? "R1" : "");
+    EXPECT_EQ(oznacene(ciel.pripojenePrvky), std::set<int>{});
+    EXPECT_FALSE(spojenie.odpovedOk());
+    EXPECT_EQ(spojenie.chyba(), (Hlasenie{p.titulok, p.text}));
   }
 }
 
 TEST_F(NacitanieKatalogu, Success) {
   server.nastav("DevicesAll", "R;1;5;R1;100;Ohm;11;12;0;0;Odpor &#269;.1\r\nUjs;1;11;U1;30;V;0;0;0;0;\r\n");
   server.nastav("DevicesConnected", "11;5;77;");
-  nacitajKatalogAPripojene();
+  EXPECT_TRUE(nacitaj());
   EXPECT_EQ(server.prikazy(), (std::vector<std::string>{"DevicesAll", "DevicesConnected"}));
-  EXPECT_EQ(cv().katalogPrvkov[5], entry("R", 1, 5, "R1", "100", "Ohm", 11, 12, 0, 0, "Odpor č.1"));
-  EXPECT_EQ(cv().katalogPrvkov[11].typ, "Ujs");
-  EXPECT_EQ(oznacene(cv().pripojenePrvky), (std::set<int>{5, 11, 77}));
-  EXPECT_TRUE(cv().webOk);
-  EXPECT_FALSE(cv().webChybaCaka);
+  EXPECT_EQ(ciel.katalogPrvkov[5], entry("R", 1, 5, "R1", "100", "Ohm", 11, 12, 0, 0, "Odpor č.1"));
+  EXPECT_EQ(ciel.katalogPrvkov[11].typ, "Ujs");
+  EXPECT_EQ(oznacene(ciel.pripojenePrvky), (std::set<int>{5, 11, 77}));
+  EXPECT_TRUE(spojenie.odpovedOk());
+  EXPECT_FALSE(spojenie.chyba().has_value());
 }
 
 TEST_F(NacitanieKatalogu, BadNumbersEndTheLoad) {
   // In the catalogue: nothing is installed and the connected list is not asked for.
   server.nastav("DevicesAll", "R;1;5;R1;100;Ohm;11;12;0;0;\nC;1;x;C1;1;uF;0;0;0;0;\n");
   server.nastav("DevicesConnected", "5;");
-  EXPECT_THROW(nacitajKatalogAPripojene(), ChybaKonverzie);
-  EXPECT_EQ(cv().katalogPrvkov[5], prvok{});
+  EXPECT_THROW(nacitaj(), ChybaKonverzie);
+  EXPECT_EQ(ciel.katalogPrvkov[5], prvok{});
   EXPECT_EQ(server.prikazy(), std::vector<std::string>{"DevicesAll"});
 
   // In the connected list: the catalogue stays, the ids before the bad one are marked.
-  orbtest::resetStavu();
-  cv().adresaServera = QString::fromStdString(server.adresa());
+  ciel = StavKatalogu{};
   server.nastav("DevicesAll", "R;1;5;R1;100;Ohm;11;12;0;0;\n");
   server.nastav("DevicesConnected", "5;6;?;7;");
-  EXPECT_THROW(nacitajKatalogAPripojene(), ChybaKonverzie);
-  EXPECT_EQ(cv().katalogPrvkov[5].oznacenie, "R1");
-  EXPECT_EQ(oznacene(cv().pripojenePrvky), (std::set<int>{5, 6}));
+  EXPECT_THROW(nacitaj(), ChybaKonverzie);
+  EXPECT_EQ(ciel.katalogPrvkov[5].oznacenie, "R1");
+  EXPECT_EQ(oznacene(ciel.pripojenePrvky), (std::set<int>{5, 6}));
 }
 
 TEST_F(NacitanieKatalogu, NoServerThrows) {
   {
     orbtest::TestServer zatvoreny;
-    cv().adresaServera = QString::fromStdString(zatvoreny.adresa());
+    spojenie.nastavAdresu(QString::fromStdString(zatvoreny.adresa()));
   }
-  EXPECT_THROW(nacitajKatalogAPripojene(), ChybaSpojenia);
-  EXPECT_EQ(cv().katalogPrvkov[5], prvok{});
-  EXPECT_FALSE(cv().webChybaCaka);
+  EXPECT_THROW(nacitaj(), ChybaSpojenia);
+  EXPECT_EQ(ciel.katalogPrvkov[5], prvok{});
+  EXPECT_FALSE(spojenie.chyba().has_value());
 }

@@ -17,6 +17,7 @@
 #include "schema/schema.h"
 #include "schema/subory.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "shared/hlasenia.h"
 #include "tlac.h"
 
@@ -29,7 +30,7 @@ class SchemaPrikazy : public ::testing::Test {
   void SetUp() override {
     orbtest::resetStavu();
     ASSERT_EQ(orbtest::zapisSuciastky(dir_.cesta()), 0);  // the commands redraw the canvas
-    cv().adresaServera = QString::fromStdString(server_.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server_.adresa()));
     vytvorOkna();
     orbtest::vybavSiet();
     f_ = okna().Form1;

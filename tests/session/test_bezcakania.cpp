@@ -32,7 +32,7 @@ class Asynchronne : public ::testing::Test {
   void SetUp() override {
     orbtest::resetStavu();
     ASSERT_EQ(orbtest::zapisSuciastky(adresar.cesta()), 0);
-    cv().adresaServera = QString::fromStdString(server.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
     server.nastav("DevicesAll", "R;1;5;R1;100;Ohm;11;12;0;0;\nUjs;1;11;U1;30;V;0;0;0;0;\n");
     server.nastav("DevicesConnected", "5;11;");
   }

@@ -25,6 +25,7 @@
 #include "session/straz.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "shared/hlasenia.h"
 
 using namespace orb;
@@ -43,7 +44,7 @@ class PrvePouzitie : public ::testing::Test {
   void SetUp() override {
     orbtest::resetStavu();
     ASSERT_EQ(orbtest::zapisSuciastky(adresar.cesta()), 0);
-    cv().adresaServera = QString::fromStdString(server.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
     server.nastav("ServerStatus", "1");
     server.nastav("Authentication", "SUCCESED;45;K7");
     server.nastav("Logout", "OK");

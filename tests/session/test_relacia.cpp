@@ -23,6 +23,7 @@
 #include "measuring/uMeasuring.h"
 #include "session/uLogin.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "shared/hlasenia.h"
 #include "siete/sloty.h"
 #include "web/phpcomm.h"
@@ -35,7 +36,7 @@ class RelaciaOkna : public ::testing::Test {
  protected:
   void SetUp() override {
     orbtest::resetStavu();
-    cv().adresaServera = QString::fromStdString(server.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
     vytvorOkna();
     orbtest::vybavSiet();
     f1 = okna().Form1;
@@ -47,7 +48,7 @@ class RelaciaOkna : public ::testing::Test {
     orbtest::ovladac<QTimer>(*f1, "phpTimer")->stop();
     orbtest::relacia().pauza = [this](int ms, std::function<void()> k) { pauzy.push_back(ms); k(); };
     server.vymazZaznam();
-    zrusChybu();
+    Spojenie::hlavne().vezmiChybu();
     hooks().zaznam.clear();
   }
   void TearDown() override {
@@ -377,8 +378,8 @@ TEST_F(RelaciaOkna, StatusPolls) {
       EXPECT_EQ(poslednyRiadok(), "Nacitany stav servera: " + QString::number(p.stav));
     }
   }
-  EXPECT_EQ(cv().webChybaTitulok, QStringLiteral("Chyba spojenia"));
-  EXPECT_EQ(cv().webChybaText, QStringLiteral("Chyba pri načítaní stavu servera"));
+  EXPECT_EQ(orbtest::cakajucaChyba().titulok, QStringLiteral("Chyba spojenia"));
+  EXPECT_EQ(orbtest::cakajucaChyba().text, QStringLiteral("Chyba pri načítaní stavu servera"));
   // "Reštart spojenia" starts again from state 0.
   orbtest::ovladac<QAction>(*f1, "Retartspojenia1")->trigger();
   ASSERT_TRUE(orbtest::vybavSiet());

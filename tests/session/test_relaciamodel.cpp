@@ -11,6 +11,7 @@
 #include "common/testserver.h"
 #include "session/relaciamodel.h"
 #include "shared/cvars.h"
+#include "web/spojenie.h"
 #include "web/phpcomm.h"
 
 using namespace orb;
@@ -46,7 +47,7 @@ class RelaciaModel : public ::testing::Test {
  protected:
   void SetUp() override {
     orbtest::resetStavu();
-    cv().adresaServera = QString::fromStdString(server.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
     r.pauza = [](int, std::function<void()> k) { k(); };
   }
   void TearDown() override { orbtest::resetStavu(); }
@@ -98,7 +99,7 @@ TEST_F(RelaciaModel, PollRepliesMoveTheSession) {
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazov);
     orbtest::resetStavu();
-    cv().adresaServera = QString::fromStdString(server.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
     r.pauza = [](int, std::function<void()> k) { k(); };
     server.nastav("Logout", "OK");
     if (p.meria) {
@@ -145,7 +146,7 @@ TEST_F(RelaciaModel, LoginRepliesAreParsedOnce) {
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.odpoved);
     orbtest::resetStavu();
-    cv().adresaServera = QString::fromStdString(server.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
     r.pauza = [](int, std::function<void()> k) { k(); };
     server.nastav("Logout", "OK");
     server.vymazZaznam();
@@ -159,7 +160,7 @@ TEST_F(RelaciaModel, LoginRepliesAreParsedOnce) {
   }
   // The granted session: its code on the next requests, its time counting down.
   orbtest::resetStavu();
-  cv().adresaServera = QString::fromStdString(server.adresa());
+  Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
   orbtest::nastavStav(1);
   prihlas("SUCCESED;10;K1");
   EXPECT_EQ(r.kod(), QStringLiteral("K1"));
@@ -205,7 +206,7 @@ TEST_F(RelaciaModel, SessionsEndWithTheirReason) {
   }
   {
     orbtest::resetStavu();
-    cv().adresaServera = QString::fromStdString(server.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
     server.vymazZaznam();
     orbtest::nastavStav(1);
     r.zatvaraSa();

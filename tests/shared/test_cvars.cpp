@@ -3,6 +3,7 @@
 #include "common/pomocky.h"
 #include "shared/cvars.h"
 #include "shared/hlasenia.h"
+#include "web/spojenie.h"
 
 using namespace orb;
 
@@ -28,17 +29,20 @@ TEST(Cvars, ResetRestoresStartValues) {
   orbtest::pocet() = 3;
   orbtest::sloty()[1] = {5, 7, 1};
   c.zobrazMriezku = true;
-  c.webChybaCaka = true;
-  orbtest::resetStavu();  // cv().reset() and the program's models reset
+  Spojenie::hlavne().nastavChybu({QStringLiteral("T"), QStringLiteral("X")});
+  Spojenie::hlavne().nastavAdresu(QStringLiteral("http://127.0.0.1:9"));
+  Spojenie::hlavne().nastavVypadokOhlaseny(true);
+  orbtest::resetStavu();  // cv().reset(), the program's link's record and its models reset
   EXPECT_EQ(orbtest::pocet(), 0);
   EXPECT_EQ(orbtest::sloty()[1], umiestnenie{});
   EXPECT_FALSE(c.zobrazMriezku);
-  EXPECT_FALSE(c.webChybaCaka);
+  EXPECT_FALSE(Spojenie::hlavne().chyba().has_value());
+  EXPECT_FALSE(Spojenie::hlavne().vypadokOhlaseny());
   EXPECT_EQ(c.port1, 9950);
   EXPECT_EQ(c.port2, 9955);
   EXPECT_EQ(c.suborPrvkov, QStringLiteral("prvky.csv"));
   EXPECT_EQ(c.adresaURL, QStringLiteral("http://127.0.0.1:8080/orb/soft/watta/uploaded/"));
-  EXPECT_EQ(c.adresaServera, QStringLiteral("http://127.0.0.1:8080"));
+  EXPECT_EQ(Spojenie::hlavne().adresa(), QStringLiteral("http://127.0.0.1:8080"));
 }
 
 TEST(Hlasenia, RecordedAndPassedToTheDisplay) {

@@ -5,7 +5,9 @@
 #include "common/pomocky.h"
 #include "common/testserver.h"
 #include "shared/cvars.h"
+#include "shared/hlasenia.h"
 #include "web/phpcomm.h"
+#include "web/spojenie.h"
 
 using namespace orb;
 
@@ -44,7 +46,7 @@ TEST(Telo, PostedToTheScriptAndReplyReturned) {
   orbtest::resetStavu();
   orbtest::TestServer server;
   server.nastavSurovu("DevicesAll", "UmVwbHk=");
-  cv().adresaServera = QString::fromStdString(server.adresa());
+  Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
   for (const auto& p : kTela) {
     server.vymazZaznam();
     const QString odpoved = orbtest::poziadavka(p.skript, p.polia);
@@ -146,36 +148,33 @@ TEST(TextOdpovede, DeclaredCharacterSet) {
   EXPECT_EQ(textOdpovede(utf8, "text/html; charset=iso-8859-1"), QString::fromLatin1(utf8));
 }
 
-// A request that cannot be carried out throws and leaves every shared variable alone.
+// A request that cannot be carried out throws and leaves the pending error and the last reply's
+// outcome alone; the link counts it.
 class ZlyhanieSpojenia : public ::testing::Test {
  protected:
   void SetUp() override {
     orbtest::resetStavu();
     povodneLimity_ = casoveLimity();
-    auto& c = cv();
-    c.webOk = true;
-    c.webChybaCaka = true;
-    c.webChybaTitulok = "T";
-    c.webChybaText = "X";
+    spojenie.zapisOdpoved(std::nullopt);
+    spojenie.nastavChybu({"T", "X"});
   }
   void TearDown() override { casoveLimity() = povodneLimity_; }
   void overNezmenene() {
-    const auto& c = cv();
-    EXPECT_TRUE(c.webOk);
-    EXPECT_TRUE(c.webChybaCaka);
-    EXPECT_EQ(c.webChybaTitulok, "T");
-    EXPECT_EQ(c.webChybaText, "X");
+    EXPECT_TRUE(spojenie.odpovedOk());
+    EXPECT_EQ(spojenie.chyba(), (Hlasenie{"T", "X"}));
   }
+  QString poziadavka(const char* prikaz) { return orbtest::poziadavka(spojenie, Skript::Sluzba, {{"CMD", prikaz}}); }
   CasoveLimity povodneLimity_;
+  Spojenie spojenie;
 };
 
 TEST_F(ZlyhanieSpojenia, RefusedConnection) {
   {
     orbtest::TestServer server;
-    cv().adresaServera = QString::fromStdString(server.adresa());
+    spojenie.nastavAdresu(QString::fromStdString(server.adresa()));
   }  // the port is closed again
   try {
-    orbtest::poziadavka(Skript::Sluzba, {{"CMD", "DevicesAll"}});
+    poziadavka("DevicesAll");
     ADD_FAILURE() << "no failure";
   } catch (const ChybaSpojenia& e) {
     EXPECT_EQ(e.druh(), ChybaSpojenia::Druh::Nedostupny);
@@ -197,15 +196,15 @@ TEST_F(ZlyhanieSpojenia, StatusOtherThanSuccessOrTimeOut) {
       {"time-out", 200, 1000, ChybaSpojenia::Druh::CasVyprsal},
   };
   orbtest::TestServer server;
-  cv().adresaServera = QString::fromStdString(server.adresa());
+  spojenie.nastavAdresu(QString::fromStdString(server.adresa()));
   casoveLimity().celkomMs = 150;
-  cv().vypadokOhlaseny = true;
+  spojenie.nastavVypadokOhlaseny(true);
   int zaSebou = 0;
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazov);
     server.nastavSurovu("ServerStatus", "MQ==", p.status, p.oneskorenieMs);
     try {
-      orbtest::poziadavka(Skript::Sluzba, {{"CMD", "ServerStatus"}});
+      poziadavka("ServerStatus");
       ADD_FAILURE() << "no failure";
     } catch (const ChybaSpojenia& e) {
       EXPECT_EQ(e.druh(), p.druh);
@@ -213,25 +212,34 @@ TEST_F(ZlyhanieSpojenia, StatusOtherThanSuccessOrTimeOut) {
     }
     overNezmenene();
     // Failures in a row are counted; the outage stays reported.
-    EXPECT_EQ(cv().zlyhaniSpojeniaZaSebou, ++zaSebou);
-    EXPECT_TRUE(cv().vypadokOhlaseny);
+    EXPECT_EQ(spojenie.zlyhaniZaSebou(), ++zaSebou);
+    EXPECT_TRUE(spojenie.vypadokOhlaseny());
   }
   // The same server answering normally is not a failure, and it ends the outage.
   server.nastavSurovu("ServerStatus", "MQ==");
-  EXPECT_EQ(orbtest::poziadavka(Skript::Sluzba, {{"CMD", "ServerStatus"}}), "MQ==");
-  EXPECT_EQ(cv().zlyhaniSpojeniaZaSebou, 0);
-  EXPECT_FALSE(cv().vypadokOhlaseny);
+  EXPECT_EQ(poziadavka("ServerStatus"), "MQ==");
+  EXPECT_EQ(spojenie.zlyhaniZaSebou(), 0);
+  EXPECT_FALSE(spojenie.vypadokOhlaseny());
 }
 
-TEST(PendingError, SetAndCleared) {
+TEST(PendingError, SetTakenOnceAndShownOnce) {
   orbtest::resetStavu();
-  cv().webOk = true;
-  nastavChybu("Prvý", "1");
-  nastavChybu("Server error", "Chyba na strane servera!");
-  EXPECT_TRUE(cv().webChybaCaka);
-  EXPECT_FALSE(cv().webOk);
-  EXPECT_EQ(cv().webChybaTitulok, "Server error");
-  EXPECT_EQ(cv().webChybaText, "Chyba na strane servera!");
-  zrusChybu();
-  EXPECT_FALSE(cv().webChybaCaka);
+  Spojenie spojenie;
+  spojenie.zapisOdpoved(std::nullopt);
+  EXPECT_TRUE(spojenie.odpovedOk());
+  spojenie.zapisOdpoved(Hlasenie{"Prvý", "1"});
+  spojenie.zapisOdpoved(Hlasenie{"Server error", "Chyba na strane servera!"});
+  EXPECT_FALSE(spojenie.odpovedOk());
+  // A good reply takes nothing pending away: only showing it does.
+  spojenie.zapisOdpoved(std::nullopt);
+  EXPECT_TRUE(spojenie.odpovedOk());
+  EXPECT_EQ(spojenie.vezmiChybu(), (Hlasenie{"Server error", "Chyba na strane servera!"}));
+  EXPECT_EQ(spojenie.vezmiChybu(), std::nullopt);
+  // An error no reply brought leaves the last reply's outcome; it is shown once.
+  spojenie.nastavChybu({"Chyba spojenia", "X"});
+  EXPECT_TRUE(spojenie.odpovedOk());
+  spojenie.zobrazCakajucuChybu();
+  spojenie.zobrazCakajucuChybu();
+  EXPECT_EQ(hooks().zaznam, (std::vector<Hlasenie>{{"Chyba spojenia", "X"}}));
+  EXPECT_FALSE(spojenie.chyba().has_value());
 }

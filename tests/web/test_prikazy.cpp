@@ -9,6 +9,7 @@
 #include "shared/hlasenia.h"
 #include "web/phpcomm.h"
 #include "web/prikazy.h"
+#include "web/spojenie.h"
 
 using namespace orb;
 
@@ -22,38 +23,29 @@ std::string hodnoty(int pocet, const std::string& predpona = "v") {
 
 // Each command as the session model sends it: its request on the link, its reply handled when
 // it comes.
-QString prihlas(const QString& login, const QString& heslo, const QString& sprava) {
+Spracovane<QString> prihlas(const QString& login, const QString& heslo, const QString& sprava) {
   return spracujPrihlasenie(orbtest::poziadavka(prikazPrihlasenia(login, heslo, sprava)));
 }
-int zistiStavServera() { return spracujStav(orbtest::poziadavka(prikazStavu())); }
+Spracovane<int> zistiStavServera() { return spracujStav(orbtest::poziadavka(prikazStavu())); }
 const QString kKod = QStringLiteral("KOD42");
 // The readings as the session model keeps them: the last ones a reply carried.
 MeraneHodnoty posledne;
-void odhlas() { spracujOdhlasenie(orbtest::poziadavka(prikazOdhlasenia(kKod))); }
-QString spracuj(const QString& surova, bool& odmietnuty) {
-  const OdpovedRealnych r = spracujRealne(surova);
+std::optional<Hlasenie> odhlas() { return spracujOdhlasenie(orbtest::poziadavka(prikazOdhlasenia(kKod))); }
+OdpovedRealnych spracuj(const QString& surova) {
+  OdpovedRealnych r = spracujRealne(surova);
   if (r.hodnoty) posledne = *r.hodnoty;
-  odmietnuty = r.odmietnuty;
-  return r.text;
+  return r;
 }
-QString nacitajRealne(bool& odmietnuty) { return spracuj(orbtest::poziadavka(prikazRealnych(kKod)), odmietnuty); }
-QString nacitajRealne() {
-  bool odmietnuty = false;
-  return nacitajRealne(odmietnuty);
-}
-void odosliZelanie(const QString& zelanie, bool& odmietnuty) {
-  spracuj(orbtest::poziadavka(prikazZelania(kKod, zelanie)), odmietnuty);
-}
-void odosliZelanie(const QString& zelanie) {
-  bool odmietnuty = false;
-  odosliZelanie(zelanie, odmietnuty);
+OdpovedRealnych nacitajRealne() { return spracuj(orbtest::poziadavka(prikazRealnych(kKod))); }
+OdpovedRealnych odosliZelanie(const QString& zelanie) {
+  return spracuj(orbtest::poziadavka(prikazZelania(kKod, zelanie)));
 }
 
 class Prikazy : public ::testing::Test {
  protected:
   void SetUp() override {
     orbtest::resetStavu();
-    cv().adresaServera = QString::fromStdString(server.adresa());
+    Spojenie::hlavne().nastavAdresu(QString::fromStdString(server.adresa()));
     posledne = MeraneHodnoty{};
   }
   void TearDown() override { orbtest::resetStavu(); }
@@ -64,7 +56,7 @@ class Prikazy : public ::testing::Test {
 
 TEST_F(Prikazy, RequestsCarryTheirFieldsInOrder) {
   server.nastav("Authentication", "SUCCESED;45;abc");
-  EXPECT_EQ(prihlas(QStringLiteral("žiak"), QStringLiteral("heslo"), QStringLiteral("0;0;0;schemaKONIEC")),
+  EXPECT_EQ(prihlas(QStringLiteral("žiak"), QStringLiteral("heslo"), QStringLiteral("0;0;0;schemaKONIEC")).hodnota,
             QStringLiteral("SUCCESED;45;abc"));
   odosliZelanie(QStringLiteral("12.5;;;050;;;"));
   const auto p = server.poziadavky();
@@ -86,7 +78,7 @@ TEST_F(Prikazy, RequestsCarryTheirFieldsInOrder) {
 TEST_F(Prikazy, ReplyTable) {
   struct Pripad {
     const char* cmd;
-    std::function<void()> spusti;
+    std::function<std::optional<Hlasenie>()> spusti;
     std::string surova;
     bool ok;
     QString titulok, text;
@@ -95,53 +87,50 @@ TEST_F(Prikazy, ReplyTable) {
   const QString naStraneServera = QStringLiteral("Chyba na strane servera!");
   auto b64 = orbtest::base64;
   const Pripad pripady[] = {
-      {"Authentication", [] { prihlas({}, {}, {}); }, "<b>Fatal error</b>", false, serverError, naStraneServera},
-      {"Authentication", [] { prihlas({}, {}, {}); }, b64("DB error 7"), false, serverError, QStringLiteral("DB error 7")},
-      {"Authentication", [] { prihlas({}, {}, {}); }, b64("FAILED"), true, {}, {}},
-      {"ServerStatus", [] { zistiStavServera(); }, "xxERRORxx", false, serverError, naStraneServera},
-      {"ServerStatus", [] { zistiStavServera(); }, b64("error"), false, QStringLiteral("Chyba spojenia"),
+      {"Authentication", [] { return prihlas({}, {}, {}).chyba; }, "<b>Fatal error</b>", false, serverError, naStraneServera},
+      {"Authentication", [] { return prihlas({}, {}, {}).chyba; }, b64("DB error 7"), false, serverError, QStringLiteral("DB error 7")},
+      {"Authentication", [] { return prihlas({}, {}, {}).chyba; }, b64("FAILED"), true, {}, {}},
+      {"ServerStatus", [] { return zistiStavServera().chyba; }, "xxERRORxx", false, serverError, naStraneServera},
+      {"ServerStatus", [] { return zistiStavServera().chyba; }, b64("error"), false, QStringLiteral("Chyba spojenia"),
        QStringLiteral("Chyba pri načítaní stavu servera")},
-      {"ServerStatus", [] { zistiStavServera(); }, b64("free"), false, QStringLiteral("Chyba spojenia"),
+      {"ServerStatus", [] { return zistiStavServera().chyba; }, b64("free"), false, QStringLiteral("Chyba spojenia"),
        QStringLiteral("Chyba pri načítaní stavu servera")},
-      {"ServerStatus", [] { zistiStavServera(); }, b64("2"), true, {}, {}},
-      {"Logout", [] { odhlas(); }, "Error", false, serverError, naStraneServera},
-      {"Logout", [] { odhlas(); }, b64("no session: ERROR"), false, serverError, QStringLiteral("no session: ERROR")},
-      {"GetReal", [] { nacitajRealne(); }, "eRRor", false, serverError, naStraneServera},
-      {"GetReal", [] { nacitajRealne(); }, b64("Error: device"), false, serverError, QStringLiteral("Error: device")},
-      {"SetWish", [] { odosliZelanie({}); }, "Error", false, serverError, naStraneServera},
-      {"SetWish", [] { odosliZelanie({}); }, b64("Error: wish"), false, serverError, QStringLiteral("Error: wish")},
+      {"ServerStatus", [] { return zistiStavServera().chyba; }, b64("2"), true, {}, {}},
+      {"Logout", [] { return odhlas(); }, "Error", false, serverError, naStraneServera},
+      {"Logout", [] { return odhlas(); }, b64("no session: ERROR"), false, serverError, QStringLiteral("no session: ERROR")},
+      {"GetReal", [] { return nacitajRealne().chyba; }, "eRRor", false, serverError, naStraneServera},
+      {"GetReal", [] { return nacitajRealne().chyba; }, b64("Error: device"), false, serverError, QStringLiteral("Error: device")},
+      {"SetWish", [] { return odosliZelanie({}).chyba; }, "Error", false, serverError, naStraneServera},
+      {"SetWish", [] { return odosliZelanie({}).chyba; }, b64("Error: wish"), false, serverError, QStringLiteral("Error: wish")},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(std::string(p.cmd) + " <- " + p.surova);
-    cv().webChybaCaka = false;
-    cv().webOk = !p.ok;
     server.nastavSurovu(p.cmd, p.surova);
-    p.spusti();
-    EXPECT_EQ(cv().webOk, p.ok);
-    EXPECT_EQ(cv().webChybaCaka, !p.ok);
+    const std::optional<Hlasenie> chyba = p.spusti();
+    EXPECT_EQ(chyba.has_value(), !p.ok);
     if (!p.ok) {
-      EXPECT_EQ(cv().webChybaTitulok, p.titulok);
-      EXPECT_EQ(cv().webChybaText, p.text);
+      EXPECT_EQ(chyba, (Hlasenie{p.titulok, p.text}));
     }
   }
 }
 
 TEST_F(Prikazy, ServerStatusGivesTheCode) {
   server.nastav("ServerStatus", " 3\r\n");
-  EXPECT_EQ(zistiStavServera(), 3);
-  EXPECT_TRUE(cv().webOk);
+  const Spracovane<int> stav = zistiStavServera();
+  EXPECT_EQ(stav.hodnota, 3);
+  EXPECT_TRUE(stav.ok());
 }
 
 TEST_F(Prikazy, MeasuredValuesComeOnlyWithSuccess) {
   server.nastav("GetReal", hodnoty(38));
-  EXPECT_EQ(nacitajRealne(), QString::fromStdString(hodnoty(38)));
+  EXPECT_EQ(nacitajRealne().text, QString::fromStdString(hodnoty(38)));
   EXPECT_EQ(posledne.zdroje[1], QStringLiteral("v1"));
   EXPECT_EQ(posledne.watmetre[3][4], QStringLiteral("v38"));
 
   // A command error and a failed Logout leave the last readings in place.
   const MeraneHodnoty pred = posledne;
   server.nastav("GetReal", "Error: busy");
-  EXPECT_EQ(nacitajRealne(), QString());
+  EXPECT_EQ(nacitajRealne().text, QString());
   server.nastav("SetWish", "Error: busy");
   odosliZelanie(QStringLiteral(";;;;;;"));
   server.nastav("Logout", "Error");
@@ -153,8 +142,7 @@ TEST_F(Prikazy, MeasuredValuesComeOnlyWithSuccess) {
   EXPECT_EQ(posledne.voltmetre[1], QStringLiteral("w7"));
 
   server.nastav("Logout", "bye");
-  odhlas();
-  EXPECT_TRUE(cv().webOk);
+  EXPECT_EQ(odhlas(), std::nullopt);
 }
 
 // A refused access code is told apart from other errors (the session model ends the session on
@@ -162,27 +150,29 @@ TEST_F(Prikazy, MeasuredValuesComeOnlyWithSuccess) {
 TEST_F(Prikazy, RefusedCodeIsToldApartAndKeepsTheReadings) {
   struct Pripad {
     const char* cmd;
-    std::function<QString(bool&)> spusti;
+    std::function<OdpovedRealnych()> spusti;
   };
   const Pripad pripady[] = {
-      {"GetReal", [](bool& o) { return nacitajRealne(o); }},
-      {"SetWish", [](bool& o) { odosliZelanie(QStringLiteral(";;;;;;"), o); return QString(); }},
+      {"GetReal", [] { return nacitajRealne(); }},
+      {"SetWish", [] { return odosliZelanie(QStringLiteral(";;;;;;")); }},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.cmd);
     posledne.zdroje[1] = QStringLiteral("5.0");
     server.nastav(p.cmd, "nespravny pristupovy kod; Error");
-    bool odmietnuty = false;
-    EXPECT_EQ(p.spusti(odmietnuty), QString());
-    EXPECT_TRUE(odmietnuty);
+    const OdpovedRealnych r = p.spusti();
+    EXPECT_EQ(r.text, QString());
+    EXPECT_TRUE(r.odmietnuty);
+    EXPECT_EQ(r.chyba, std::nullopt);
     EXPECT_EQ(posledne.zdroje[1], QStringLiteral("5.0"));
     // What the session model leaves after ending the session: the command's own message, over
     // whatever the teardown's Logout left.
-    nastavChybu(QStringLiteral("Server error"), QStringLiteral("from Logout"));
-    ohlasOdmietnutie(std::string(p.cmd) == "GetReal" ? kKoniecMerania : kKoniecZelania);
-    EXPECT_FALSE(cv().webOk);
-    EXPECT_TRUE(cv().webChybaCaka);
-    EXPECT_EQ(cv().webChybaTitulok, QStringLiteral("Odpojený"));
+    Spojenie spojenie;
+    spojenie.zapisOdpoved(Hlasenie{QStringLiteral("Server error"), QStringLiteral("from Logout")});
+    spojenie.zapisOdpoved(chybaOdmietnutia(std::string(p.cmd) == "GetReal" ? kKoniecMerania : kKoniecZelania));
+    EXPECT_FALSE(spojenie.odpovedOk());
+    ASSERT_TRUE(spojenie.chyba().has_value());
+    EXPECT_EQ(spojenie.chyba()->titulok, QStringLiteral("Odpojený"));
   }
   EXPECT_EQ(kKoniecMerania, QStringLiteral("Meranie bolo ukončené zo strany servera!"));
   EXPECT_EQ(kKoniecZelania, QStringLiteral("Meanie bolo ukončené zo strany servera!"));
@@ -191,10 +181,10 @@ TEST_F(Prikazy, RefusedCodeIsToldApartAndKeepsTheReadings) {
 TEST_F(Prikazy, TransportFailureLeavesEverythingAsItWas) {
   server.nastavSurovu("GetReal", "", 500);
   posledne.zdroje[1] = QStringLiteral("1");
-  cv().webOk = true;
+  Spojenie::hlavne().zapisOdpoved(std::nullopt);
   EXPECT_THROW(nacitajRealne(), ChybaSpojenia);
-  EXPECT_TRUE(cv().webOk);
-  EXPECT_FALSE(cv().webChybaCaka);
+  EXPECT_TRUE(Spojenie::hlavne().odpovedOk());
+  EXPECT_FALSE(Spojenie::hlavne().chyba().has_value());
   EXPECT_EQ(posledne.zdroje[1], QStringLiteral("1"));
 }
 
