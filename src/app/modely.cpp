@@ -14,6 +14,9 @@ Modely::Modely()
       schema({katalog.katalogPrvkov, texty.nazvyTypov, katalog.pouzitePrvky}) {
   // Each reading the session brings is the one shown.
   QObject::connect(&relacia, &Relacia::hodnotyPrisli, &merania, bezpecne(&merania, &Merania::zobraz));
+  // A new session starts with nothing sent: the laboratory's sources start at zero, and the
+  // last session's settings must not stand for them (the prediction beside the readings).
+  QObject::connect(&relacia, &Relacia::relaciaZacala, &merania, bezpecne([this] { merania.nastavZelane({}); }));
 }
 
 void Modely::obnov() {

@@ -459,6 +459,27 @@ TEST_F(RelaciaOkna, EachWishedFieldGoesToItsSlot) {
     EXPECT_EQ(orbtest::merania().zelane()[i], QLatin1String(polia[i - 1].second)) << polia[i - 1].first;
 }
 
+// A new session starts with nothing sent: the settings of the last one do not stand for the
+// laboratory's sources (the prediction beside the readings is made for them).
+TEST_F(RelaciaOkna, ANewSessionStartsWithNothingSent) {
+  polozZdroje();
+  server.nastav("SetWish", orbtest::hodnotyOdpovede("s"));
+  server.nastav("Logout", "OK");
+  prihlasSa("SUCCESED;45;K1");
+  ASSERT_TRUE(orbtest::relacia().meria());
+  auto* u1 = orbtest::ovladac<QLineEdit>(*f1, "Edit1");
+  u1->setText(QStringLiteral("10"));
+  QTest::keyClick(u1, Qt::Key_Return);
+  ASSERT_TRUE(orbtest::vybavSiet());
+  ASSERT_EQ(orbtest::merania().zelane()[1], QStringLiteral("10"));
+
+  orbtest::relacia().ukonci();
+  orbtest::vybavSiet();
+  prihlasSa("SUCCESED;45;K2");
+  ASSERT_TRUE(orbtest::relacia().meria());
+  for (int i = 1; i <= siete::kZdrojov; ++i) EXPECT_TRUE(orbtest::merania().zelane()[i].isEmpty()) << i;
+}
+
 // A teardown whose Logout fails does not replace the message about a malformed success.
 TEST_F(RelaciaOkna, MalformedSuccessIsReadEvenWhenTheTeardownFails) {
   const char* logouty[] = {"Error", "503"};
