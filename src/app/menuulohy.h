@@ -3,13 +3,12 @@
 // as one step of the history), a task written from the saved readings, closing it and showing
 // its panel again.
 #include <QObject>
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
 
 #include "measuring/otvorenauloha.h"
 #include "measuring/panelulohy.h"
-
-class QAction;
-class QMainWindow;
-class QMenu;
 
 namespace orb {
 

@@ -21,38 +21,28 @@
 #include <memory>
 #include <vector>
 
+#include "app/modely.h"
 #include "shared/cvars.h"
 
 class QAction;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QTabWidget;
 class QTimer;
 class QFrame;
 
 namespace orb {
 
 class PredpovedSchemy;  // app/predpovedschemy.h
-struct Modely;          // app/modely.h
-class DokumentSchemy;   // schema/schema.h
-class Merania;          // measuring/merania.h
-class OtvorenaUloha;    // measuring/otvorenauloha.h
-class Relacia;          // session/relaciamodel.h
 class HornaLista;       // session/hornalista.h
 class PanelZdrojov;     // session/zdroje.h
 
 class EditorSchemy;     // editor/editor.h
 class PanelPrvkov;      // editor/panel.h
-class TObrazok;
-class TPopis;
 class TForm2;
 class TForm3;
 class MenuUlohy;        // app/menuulohy.h
 class PrikazySchemy;    // app/schemaprikazy.h
-class Vysledok;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT

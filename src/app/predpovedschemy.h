@@ -4,6 +4,12 @@
 // task change, the meters' boxes on the canvas and the hint line under it, "Vytvoriť úlohu zo
 // simulácie…"; and the catalogue kept per laboratory address for a run without the laboratory.
 #include <QObject>
+#include <QAction>
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 
@@ -11,13 +17,6 @@
 
 #include "measuring/hodnotyschemy.h"
 #include "schema/zapojenie.h"
-
-class QAction;
-class QFont;
-class QImage;
-class QLabel;
-class QMenu;
-class QWidget;
 
 namespace orb {
 
