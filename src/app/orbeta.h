@@ -21,7 +21,14 @@
 #include <memory>
 #include <vector>
 
+#include "app/menuulohy.h"
 #include "app/modely.h"
+#include "app/predpovedschemy.h"
+#include "app/schemaprikazy.h"
+#include "editor/editor.h"
+#include "editor/panel.h"
+#include "session/hornalista.h"
+#include "session/zdroje.h"
 #include "shared/cvars.h"
 
 class QAction;
@@ -33,16 +40,8 @@ class QFrame;
 
 namespace orb {
 
-class PredpovedSchemy;  // app/predpovedschemy.h
-class HornaLista;       // session/hornalista.h
-class PanelZdrojov;     // session/zdroje.h
-
-class EditorSchemy;     // editor/editor.h
-class PanelPrvkov;      // editor/panel.h
 class TForm2;
 class TForm3;
-class MenuUlohy;        // app/menuulohy.h
-class PrikazySchemy;    // app/schemaprikazy.h
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
