@@ -100,6 +100,16 @@ class ZaznamnikTest : public ::testing::Test {
     ASSERT_TRUE(zamok.open(QIODevice::WriteOnly));
     zamok.write("2147483647\norbeta\n" + QSysInfo::machineHostName().toUtf8() + "\n");
   }
+  // The next start after zomri(): a fresh program state, its windows and its notebook.
+  void zacniZnova() {
+    zrusOkna();
+    orbtest::resetStavu();
+    vytvorOkna();
+    orbtest::vybavSiet();
+    f1_ = okna().Form1;
+    f2_ = okna().Form2;
+    spusti();
+  }
   void poloz() {
     EditorSchemy* e = orbtest::ovladac<EditorSchemy>(*f1_, QStringLiteral("editorSchemy"));
     ASSERT_TRUE(e->zmenSchemu(std::make_unique<PridaniePrvku>(11, 32)));
@@ -249,13 +259,7 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheSchemaAndReadingsComeBack) {
   zomri();
 
   // The next start: a fresh program state, the offer in the top bar, no dialog.
-  zrusOkna();
-  orbtest::resetStavu();
-  vytvorOkna();
-  orbtest::vybavSiet();
-  f1_ = okna().Form1;
-  f2_ = okna().Form2;
-  spusti();
+  zacniZnova();
   ASSERT_TRUE(z_->obnova);
   EXPECT_TRUE(z_->obnovaL->isVisibleTo(f1_));
   // The catalogue's note shares the place in the top bar: the offer covers it, opaque, above it.
@@ -313,13 +317,7 @@ TEST_F(ZaznamnikTest, AfterAnUncleanExitTheCloseCountsOnlyTheRestoredReadingsNot
   uloz(1);
   zomri();
 
-  zrusOkna();
-  orbtest::resetStavu();
-  vytvorOkna();
-  orbtest::vybavSiet();
-  f1_ = okna().Form1;
-  f2_ = okna().Form2;
-  spusti();
+  zacniZnova();
   ASSERT_TRUE(z_->obnova);
   z_->obnovaL->klikni();
   ASSERT_EQ(orbtest::merania().pocet(), 3);
