@@ -116,7 +116,7 @@ void PredpovedSchemy::poziadaj() {
   // A source placed or removed since: its field opens or closes (and empties) for the prediction.
   int zdroje = 0;
   for (int i = 1; i <= siete::kZdrojov; ++i)
-    if (c.pouzitePrvky[siete::idSlotu(siete::Skupina::Zdroj, i)] != 0) zdroje |= 1 << (i - 1);
+    if (schema_.pouzite()[siete::idSlotu(siete::Skupina::Zdroj, i)] != 0) zdroje |= 1 << (i - 1);
   if (zdroje != umiestneneZdroje) {
     umiestneneZdroje = zdroje;
     if (!relacia_.meria()) zdroje_.povolZdroje(true);  // the fields set the sources for the prediction
